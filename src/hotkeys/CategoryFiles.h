@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FileResult.h"
+
+#include <QByteArray>
+#include <QList>
+
+struct HotkeyCategory;
+class CategoryLetters;
+
+// The two files every category keeps in the working folder:
+//  - its fragment file, its share of CustomKeys.txt, rebuilt from the current
+//    letters at every load and confirmation;
+//  - its saved-choices file, one letter per line, which keeps the user's
+//    letters from one run to the next.
+// Files are 8-bit text with CR LF after every line, and every write replaces
+// the file whole or leaves the old one untouched.
+
+// The fragment file's bytes for the given letters, line by line as the
+// category's recipe prints them.
+QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &letters);
+
+FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);
+FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters);
+
+struct SavedChoicesRead
+{
+    FileResult result;  // fails only when the file exists but cannot be read
+    bool found = false; // the file exists as an ordinary, visible file
+    int linesRead = 0;  // fewer than boxCount: the rest keep their letters
+};
+
+// Overlays the saved-choices file, when there is one, onto the letters: line i
+// gives letter i, kept to its first byte. At most boxCount lines are read.
+SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetters &letters);
+
+struct CategoryLoad
+{
+    QList<QByteArray> defaultsSnapshot; // the letters as they were before the overlay
+    SavedChoicesRead savedChoices;
+    FileResult fragment;
+
+    bool ok() const { return savedChoices.result.ok() && fragment.ok(); }
+};
+
+// Snapshot, saved-choices overlay, fragment rewrite. keysChanged is left alone.
+CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters);
+
+struct CategoryConfirm
+{
+    FileResult fragment;
+    FileResult savedChoices;
+
+    bool ok() const { return fragment.ok() && savedChoices.ok(); }
+    // The first failure, for telling the user; success when there was none.
+    FileResult firstFailure() const { return fragment.ok() ? savedChoices : fragment; }
+};
+
+// keysChanged first, then the fragment, then the saved-choices file. The
+// saved-choices file is written even when the fragment could not be: it keeps
+// the user's letters, and the exit rebuilds a broken fragment from it.
+CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters);

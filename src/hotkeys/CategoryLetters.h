@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+struct HotkeyCategory;
+
+// The category's current letters, one per box, each empty or a single byte.
+// The editor screen's entry boxes implement this so that they are the letters
+// themselves; tests and the screenless start-up use PlainLetters.
+class CategoryLetters
+{
+public:
+    virtual ~CategoryLetters() = default;
+
+    virtual int count() const = 0;
+    virtual QByteArray letter(int box) const = 0;
+    // Keeps only the first byte of a longer text, like an entry box does.
+    virtual void setLetter(int box, const QByteArray &letter) = 0;
+
+    QList<QByteArray> all() const;
+    void setAll(const QList<QByteArray> &letters);
+};
+
+class PlainLetters : public CategoryLetters
+{
+public:
+    // Starts from the category's design-time letters.
+    explicit PlainLetters(const HotkeyCategory &category);
+
+    int count() const override { return static_cast<int>(m_letters.size()); }
+    QByteArray letter(int box) const override { return m_letters.at(box); }
+    void setLetter(int box, const QByteArray &letter) override { m_letters[box] = letter.left(1); }
+
+private:
+    QList<QByteArray> m_letters;
+};

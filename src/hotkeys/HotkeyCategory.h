@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// The four Orc hotkey categories are fixed data: every box, its label, its
+// design-time letter, where it stands on the editor screen and which lines of
+// the game's CustomKeys.txt it feeds. The screens, the art tool and the file
+// operations all read these tables, so a label can never drift from its box.
+
+// A read-only view of a constexpr table (C++17 has no std::span).
+template <typename T> struct Table
+{
+    const T *rows = nullptr;
+    int size = 0;
+
+    constexpr const T &operator[](int i) const { return rows[i]; }
+    constexpr const T *begin() const { return rows; }
+    constexpr const T *end() const { return rows + size; }
+
+    template <std::size_t N> static constexpr Table of(const std::array<T, N> &a)
+    {
+        return Table{a.data(), static_cast<int>(N)};
+    }
+};
+
+// One entry box of an editor screen and the row painted beside it.
+struct HotkeyEntry
+{
+    int box;            // index in the screen's group of boxes, 0 first
+    const char *label;  // painted left of the box (UTF-8)
+    const char *panel;  // heading of the painted panel that holds the row
+    const char *owner;  // hero or unit the row belongs to; "" where the panel says it
+    char defaultLetter; // design-time letter
+    int leftTwips;      // box position, 15 twips per pixel
+    int topTwips;
+    int tabOrder; // place in the Tab key's order, 0 first
+
+    constexpr int left() const { return leftTwips / 15; }
+    constexpr int top() const { return topTwips / 15; }
+};
+
+// Every entry box has the same size.
+constexpr int kBoxWidth = 25;
+constexpr int kBoxHeight = 18;
+
+// One line of a fragment file: a section literal such as "[CmdMove]", or a key
+// literal such as "Hotkey=" followed by the letters of one to three boxes
+// joined by ",".
+struct RecipeLine
+{
+    enum class Kind
+    {
+        Section,
+        Key
+    };
+
+    Kind kind;
+    const char *literal;
+    std::array<int, 3> boxes;
+    int boxCount;
+};
+
+constexpr RecipeLine section(const char *literal)
+{
+    return {RecipeLine::Kind::Section, literal, {-1, -1, -1}, 0};
+}
+
+constexpr RecipeLine key(const char *literal, int box)
+{
+    return {RecipeLine::Kind::Key, literal, {box, -1, -1}, 1};
+}
+
+constexpr RecipeLine key(const char *literal, int box, int times)
+{
+    return {
+        RecipeLine::Kind::Key, literal, {box, times > 1 ? box : -1, times > 2 ? box : -1}, times};
+}
+
+struct HotkeyCategory
+{
+    const char *id;     // short English name: "commands", "heroes", ...
+    const char *title;  // Chinese title painted on its title image
+    const char *screen; // Chinese name of its editor screen
+    int boxCount;
+    const char *fragmentFile;     // its share of CustomKeys.txt, rebuilt at every load
+    const char *savedChoicesFile; // the user's letters, kept between runs
+    Table<HotkeyEntry> entries;   // indexed by box number
+    Table<RecipeLine> lineRecipe;
+
+    constexpr char defaultLetter(int box) const { return entries[box].defaultLetter; }
+};
+
+// Compile-time checks each table runs on itself: boxes numbered in order,
+// every recipe line naming boxes that exist, every box feeding some line.
+template <std::size_t N> constexpr bool numberedInOrder(const std::array<HotkeyEntry, N> &entries)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (entries[i].box != static_cast<int>(i))
+            return false;
+    }
+    return true;
+}
+
+template <std::size_t N, std::size_t M>
+constexpr bool recipeCoversBoxes(const std::array<RecipeLine, M> &recipe)
+{
+    bool fed[N] = {};
+    for (const RecipeLine &line : recipe) {
+        for (int k = 0; k < line.boxCount; ++k) {
+            const int box = line.boxes[static_cast<std::size_t>(k)];
+            if (box < 0 || box >= static_cast<int>(N))
+                return false;
+            fed[box] = true;
+        }
+    }
+    for (bool f : fed) {
+        if (!f)
+            return false;
+    }
+    return true;
+}
+
+namespace Categories {
+
+const HotkeyCategory &commands();
+const HotkeyCategory &heroes();
+const HotkeyCategory &units();
+const HotkeyCategory &buildings();
+
+// The order in which start-up loads the categories.
+std::array<const HotkeyCategory *, 4> startupOrder();
+
+// The order in which their fragments are joined into CustomKeys.txt.
+std::array<const HotkeyCategory *, 4> assemblyOrder();
+
+// Looks a category up by its editor screen's name; nullptr when there is none.
+const HotkeyCategory *byScreen(const char *screenName);
+
+} // namespace Categories

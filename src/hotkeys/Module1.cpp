@@ -1,0 +1,7 @@
+#include "Module1.h"
+
+namespace Module1 {
+
+qint16 keysChanged = False;
+
+} // namespace Module1

@@ -1,0 +1,1 @@
+// Screens arrive with the shell.
