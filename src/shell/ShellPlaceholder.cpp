@@ -1,1 +1,0 @@
-// Screens arrive with the shell.
