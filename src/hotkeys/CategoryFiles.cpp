@@ -4,31 +4,14 @@
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "ReplaceFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 const QByteArray kLineEnd("\r\n");
-
-// Writes the whole text through a temporary file beside the target, which
-// replaces the target only once everything is on disk.
-FileResult replaceFile(const QString &fileName, const QByteArray &text)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(FileResult::Problem::CannotWrite, fileName, file.errorString());
-    if (file.write(text) != text.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return FileResult::failure(FileResult::Problem::CannotWrite, fileName, reason);
-    }
-    if (!file.commit())
-        return FileResult::failure(FileResult::Problem::CannotWrite, fileName, file.errorString());
-    return FileResult::success(fileName);
-}
 
 } // namespace
 

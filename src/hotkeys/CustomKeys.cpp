@@ -5,10 +5,10 @@
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "ReplaceFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -37,49 +37,23 @@ QByteArray rebuiltFragment(const HotkeyCategory &category)
     return fragmentText(category, letters);
 }
 
-FileResult writeFailure(QSaveFile &file)
-{
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return FileResult::failure(FileResult::Problem::CannotWrite,
-                               QString::fromLatin1(kCustomKeysFile), reason);
-}
-
 } // namespace
 
 AssemblyReport assembleCustomKeys()
 {
     AssemblyReport report;
-    const QString target = QString::fromLatin1(kCustomKeysFile);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        report.result = writeFailure(out);
-        return report;
-    }
+    QByteArray joined;
     for (const HotkeyCategory *category : Categories::assemblyOrder()) {
         const QString fragment = QString::fromLatin1(category->fragmentFile);
         QByteArray text;
-        if (readFragment(fragment, &text)) {
-            if (out.write(text) != text.size()) {
-                report.result = writeFailure(out);
-                return report;
-            }
-            continue;
+        if (!readFragment(fragment, &text)) {
+            // Gone or unreadable: the user's confirmed letters still reach the game.
+            text = rebuiltFragment(*category);
+            report.rebuiltFragments.append(fragment);
         }
-        // Gone or unreadable: the user's confirmed letters still reach the game.
-        text = rebuiltFragment(*category);
-        if (out.write(text) != text.size()) {
-            report.result = writeFailure(out);
-            return report;
-        }
-        report.rebuiltFragments.append(fragment);
+        joined += text;
     }
-    if (!out.commit()) {
-        report.result =
-            FileResult::failure(FileResult::Problem::CannotWrite, target, out.errorString());
-        return report;
-    }
-    report.result = FileResult::success(target);
+    report.result = replaceFile(QString::fromLatin1(kCustomKeysFile), joined);
     return report;
 }
 

@@ -1,18 +1,467 @@
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
+#include "FileSizeLimit.h"
 #include "HotkeyCategory.h"
+#include "Module1.h"
+#include "WorkingFolder.h"
 
+#include <QDir>
 #include <QTest>
+
+#include <fstream>
+
+Q_DECLARE_METATYPE(const HotkeyCategory *)
+
+namespace {
+
+QByteArray crlfLines(const QList<QByteArray> &lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// The letters that follow "=" on the key lines, in file order, commas dropped.
+QByteArray keyLetters(const QByteArray &fragment)
+{
+    QByteArray letters;
+    for (const QByteArray &line : WorkingFolder::lines(fragment)) {
+        const int eq = line.indexOf('=');
+        if (!line.startsWith('[') && eq > 0)
+            letters += line.mid(eq + 1).replace(",", "");
+    }
+    return letters;
+}
+
+QByteArray lettersOf(const CategoryLetters &letters)
+{
+    QByteArray joined;
+    for (int box = 0; box < letters.count(); ++box)
+        joined += letters.letter(box).isEmpty() ? QByteArray("_") : letters.letter(box);
+    return joined;
+}
+
+qint64 peakMemoryKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmHWM:") {
+            qint64 kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 class TestCategoryFiles : public QObject
 {
     Q_OBJECT
 private slots:
-    void countsMatchRecords();
+    void init() { Module1::keysChanged = Module1::False; }
+
+    void defaultFragment_data();
+    void defaultFragment();
+    void commandsFragmentBytes();
+    void savedChoicesRoundTrip_data() { categories(); }
+    void savedChoicesRoundTrip();
+    void oddSavedChoices_data();
+    void oddSavedChoices();
+    void longerFileIsCutOnNextConfirm_data() { categories(); }
+    void longerFileIsCutOnNextConfirm();
+    void confirmTwiceIsIdentical_data() { categories(); }
+    void confirmTwiceIsIdentical();
+    void loadRewritesFragmentAndKeepsFlag_data() { categories(); }
+    void loadRewritesFragmentAndKeepsFlag();
+    void lettersFeedTheirLines_data();
+    void lettersFeedTheirLines();
+    void hugeSavedChoicesReadInBoundedMemory();
+    void unreadableSavedChoicesKeepsDefaults();
+    void fragmentThatCannotBeWritten();
+    void fullDiskKeepsOldFiles();
+    void workingFolderRemoved();
+
+private:
+    void categories();
 };
 
-void TestCategoryFiles::countsMatchRecords()
+void TestCategoryFiles::categories()
 {
-    for (const HotkeyCategory *c : Categories::startupOrder())
-        QCOMPARE(c->entries.size, c->boxCount);
+    QTest::addColumn<const HotkeyCategory *>("category");
+    for (const HotkeyCategory *category : Categories::startupOrder())
+        QTest::newRow(category->id) << category;
+}
+
+void TestCategoryFiles::defaultFragment_data()
+{
+    QTest::addColumn<const HotkeyCategory *>("category");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("lastLine");
+    QTest::addColumn<QByteArray>("keyLetters");
+
+    QTest::newRow("commands") << &Categories::commands() << 23 << QByteArray("[CmdMove]")
+                              << QByteArray("Hotkey=U") << QByteArray("MPSHAOYBBRRU");
+    QTest::newRow("heroes") << &Categories::heroes() << 48 << QByteArray("[AOwk]")
+                            << QByteArray("Researchhotkey=V")
+                            << QByteArray("WWRRCCBBCCFFTTEEWWTTEERREEXXWWVV");
+    QTest::newRow("units") << &Categories::units() << 54 << QByteArray("[Aprg]")
+                           << QByteArray("Hotkey=B") << QByteArray("GLBBWTEEDOCCRDCFFFFHBMWASETVB");
+    QTest::newRow("buildings") << &Categories::buildings() << 80 << QByteArray("[opeo]")
+                               << QByteArray("Hotkey=D")
+                               << QByteArray("PBFTHRWKBNEDLTPGTTDBRENBDUUGBSWTMMDDRRMMMRRRAAASSSD");
+}
+
+void TestCategoryFiles::defaultFragment()
+{
+    QFETCH(const HotkeyCategory *, category);
+    QFETCH(int, lineCount);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, lastLine);
+    QFETCH(QByteArray, keyLetters);
+
+    WorkingFolder folder;
+    PlainLetters letters(*category);
+    const CategoryLoad load = loadCategory(*category, letters);
+    QVERIFY(load.ok());
+    QVERIFY(!load.savedChoices.found);
+    QVERIFY2(!WorkingFolder::exists(category->savedChoicesFile),
+             "loading creates no saved choices");
+
+    const QByteArray text = WorkingFolder::read(category->fragmentFile);
+    QCOMPARE(text.count("\r\n"), lineCount);
+    QCOMPARE(text.count('\n'), lineCount);
+    QCOMPARE(text.count('\r'), lineCount);
+    QVERIFY(text.endsWith("\r\n"));
+    const QList<QByteArray> lines = WorkingFolder::lines(text);
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines.first(), firstLine);
+    QCOMPARE(lines.last(), lastLine);
+    QCOMPARE(::keyLetters(text), keyLetters);
+    for (const QByteArray &line : lines)
+        QVERIFY2(!line.isEmpty() && line.at(0) != ' ', line.constData());
+    QCOMPARE(text, fragmentText(*category, letters));
+}
+
+void TestCategoryFiles::commandsFragmentBytes()
+{
+    WorkingFolder folder;
+    PlainLetters letters(Categories::commands());
+    loadCategory(Categories::commands(), letters);
+    QCOMPARE(
+        WorkingFolder::read("ml.dat"),
+        crlfLines({"[CmdMove]",        "Hotkey=M",      "[CmdPatrol]", "Hotkey=P",    "[CmdStop]",
+                   "Hotkey=S",         "[CmdHoldPos]",  "Hotkey=H",    "[CmdAttack]", "Hotkey=A",
+                   "[CmdSelectSkill]", "Hotkey=O",      "[CmdRally]",  "Hotkey=Y",    "[CmdBuild]",
+                   "Hotkey=B",         "[CmdBuildOrc]", "Hotkey=B",    "[Arep]",      "Hotkey=R",
+                   "Unhotkey=R",       "[Anei]",        "Hotkey=U"}));
+}
+
+void TestCategoryFiles::savedChoicesRoundTrip()
+{
+    QFETCH(const HotkeyCategory *, category);
+    WorkingFolder folder;
+
+    PlainLetters edited(*category);
+    for (int box = 0; box < edited.count(); ++box)
+        edited.setLetter(box, QByteArray(1, char('A' + (box * 7) % 26)));
+    QVERIFY(confirmCategory(*category, edited).ok());
+    QCOMPARE(Module1::keysChanged, Module1::True);
+
+    const QByteArray saved = WorkingFolder::read(category->savedChoicesFile);
+    QCOMPARE(WorkingFolder::lines(saved).size(), category->boxCount);
+    QCOMPARE(saved.count("\r\n"), category->boxCount);
+    QCOMPARE(saved.size(), category->boxCount * 3);
+
+    PlainLetters reloaded(*category);
+    const CategoryLoad load = loadCategory(*category, reloaded);
+    QVERIFY(load.ok());
+    QCOMPARE(load.savedChoices.linesRead, category->boxCount);
+    QCOMPARE(reloaded.all(), edited.all());
+    QCOMPARE(load.defaultsSnapshot, PlainLetters(*category).all());
+    QCOMPARE(WorkingFolder::read(category->fragmentFile), fragmentText(*category, edited));
+}
+
+void TestCategoryFiles::oddSavedChoices_data()
+{
+    // Commands defaults: MPSHAOYBRU.
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("letters"); // "_" marks an empty letter
+    QTest::addColumn<int>("linesRead");
+
+    QTest::newRow("empty file") << QByteArray() << QByteArray("MPSHAOYBRU") << 0;
+    QTest::newRow("three lines") << QByteArray("X\r\nY\r\nZ\r\n") << QByteArray("XYZHAOYBRU") << 3;
+    QTest::newRow("last line unterminated")
+        << QByteArray("X\r\nY") << QByteArray("XYSHAOYBRU") << 2;
+    QTest::newRow("empty line") << QByteArray("X\r\n\r\nZ\r\n") << QByteArray("X_ZHAOYBRU") << 3;
+    QTest::newRow("two characters") << QByteArray("ab\r\n") << QByteArray("aPSHAOYBRU") << 1;
+    QTest::newRow("lower case, digit, 8-bit")
+        << QByteArray("q\r\n7\r\n\xe9\r\n") << QByteArray("q7\xe9HAOYBRU") << 3;
+    QTest::newRow("lone CR ends a line") << QByteArray("X\rY\rZ") << QByteArray("XYZHAOYBRU") << 3;
+    QTest::newRow("LF alone is part of the line")
+        << QByteArray("X\nY\r\nZ\r\n") << QByteArray("XZSHAOYBRU") << 2;
+    QTest::newRow("twelve lines") << crlfLines({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+                                                "K", "L"})
+                                  << QByteArray("ABCDEFGHIJ") << 10;
+}
+
+void TestCategoryFiles::oddSavedChoices()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, letters);
+    QFETCH(int, linesRead);
+    const HotkeyCategory &commands = Categories::commands();
+
+    WorkingFolder folder;
+    WorkingFolder::write("mlchange.dat", file);
+    PlainLetters current(commands);
+    const CategoryLoad load = loadCategory(commands, current);
+    QVERIFY(load.ok());
+    QVERIFY(load.savedChoices.found);
+    QCOMPARE(load.savedChoices.linesRead, linesRead);
+    QCOMPARE(lettersOf(current), letters);
+    QCOMPARE(WorkingFolder::read("mlchange.dat"), file); // untouched until the next OK
+
+    // Whatever was read reaches the fragment byte for byte.
+    const QByteArray fragment = WorkingFolder::read("ml.dat");
+    QCOMPARE(WorkingFolder::lines(fragment).at(1), "Hotkey=" + current.letter(0));
+    QCOMPARE(fragment, fragmentText(commands, current));
+
+    // And the next confirmation writes exactly ten lines of those letters.
+    QVERIFY(confirmCategory(commands, current).ok());
+    QByteArray expected;
+    for (int box = 0; box < commands.boxCount; ++box)
+        expected += current.letter(box) + "\r\n";
+    QCOMPARE(WorkingFolder::read("mlchange.dat"), expected);
+}
+
+void TestCategoryFiles::longerFileIsCutOnNextConfirm()
+{
+    QFETCH(const HotkeyCategory *, category);
+    WorkingFolder folder;
+
+    QList<QByteArray> lines;
+    for (int i = 0; i < category->boxCount + 2; ++i)
+        lines.append(QByteArray(1, char('A' + i % 26)));
+    WorkingFolder::write(category->savedChoicesFile, crlfLines(lines));
+
+    PlainLetters letters(*category);
+    QCOMPARE(loadCategory(*category, letters).savedChoices.linesRead, category->boxCount);
+    QCOMPARE(letters.all(), lines.mid(0, category->boxCount));
+
+    QVERIFY(confirmCategory(*category, letters).ok());
+    QCOMPARE(WorkingFolder::read(category->savedChoicesFile),
+             crlfLines(lines.mid(0, category->boxCount)));
+}
+
+void TestCategoryFiles::confirmTwiceIsIdentical()
+{
+    QFETCH(const HotkeyCategory *, category);
+    WorkingFolder folder;
+    PlainLetters letters(*category);
+    loadCategory(*category, letters);
+    const QByteArray loadedFragment = WorkingFolder::read(category->fragmentFile);
+
+    QVERIFY(confirmCategory(*category, letters).ok());
+    const QByteArray fragment = WorkingFolder::read(category->fragmentFile);
+    const QByteArray saved = WorkingFolder::read(category->savedChoicesFile);
+    QCOMPARE(fragment, loadedFragment);
+    QVERIFY(confirmCategory(*category, letters).ok());
+    QCOMPARE(WorkingFolder::read(category->fragmentFile), fragment);
+    QCOMPARE(WorkingFolder::read(category->savedChoicesFile), saved);
+    QCOMPARE(QDir().entryList(QDir::Files).size(), 2); // no temporary files left behind
+}
+
+void TestCategoryFiles::loadRewritesFragmentAndKeepsFlag()
+{
+    QFETCH(const HotkeyCategory *, category);
+    WorkingFolder folder;
+    for (const qint16 flag : {Module1::False, Module1::True}) {
+        WorkingFolder::write(category->fragmentFile, "stale content of an earlier run\n");
+        Module1::keysChanged = flag;
+        PlainLetters letters(*category);
+        QVERIFY(loadCategory(*category, letters).ok());
+        QCOMPARE(Module1::keysChanged, flag);
+        QCOMPARE(WorkingFolder::read(category->fragmentFile), fragmentText(*category, letters));
+    }
+}
+
+void TestCategoryFiles::lettersFeedTheirLines_data()
+{
+    QTest::addColumn<const HotkeyCategory *>("category");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QList<int>>("changedLines"); // 1-based
+    QTest::addColumn<QByteArray>("changedText");  // the first changed line afterwards
+
+    QTest::newRow("commands box 7: build, both sections")
+        << &Categories::commands() << 7 << QList<int>{16, 18} << QByteArray("Hotkey=K");
+    QTest::newRow("commands box 8: repair, hotkey and unhotkey")
+        << &Categories::commands() << 8 << QList<int>{20, 21} << QByteArray("Hotkey=K");
+    QTest::newRow("heroes box 13: hex, cast and learn")
+        << &Categories::heroes() << 13 << QList<int>{41, 42} << QByteArray("Hotkey=K");
+    QTest::newRow("units box 13: corporeal and ethereal form")
+        << &Categories::units() << 13 << QList<int>{30, 31, 33, 34} << QByteArray("Hotkey=K");
+    QTest::newRow("units box 8: orc burrow")
+        << &Categories::units() << 8 << QList<int>{19} << QByteArray("Hotkey=K");
+    QTest::newRow("buildings box 16: headhunter and berserker")
+        << &Categories::buildings() << 16 << QList<int>{34, 36} << QByteArray("Hotkey=K");
+    QTest::newRow("buildings box 24: hall upgrades")
+        << &Categories::buildings() << 24 << QList<int>{52, 54} << QByteArray("Hotkey=K");
+    QTest::newRow("buildings box 33: three levels")
+        << &Categories::buildings() << 33 << QList<int>{72} << QByteArray("Hotkey=K,K,K");
+    QTest::newRow("buildings box 34")
+        << &Categories::buildings() << 34 << QList<int>{74} << QByteArray("Hotkey=K,K,K");
+    QTest::newRow("buildings box 35")
+        << &Categories::buildings() << 35 << QList<int>{76} << QByteArray("Hotkey=K,K,K");
+    QTest::newRow("buildings box 36")
+        << &Categories::buildings() << 36 << QList<int>{78} << QByteArray("Hotkey=K,K,K");
+    QTest::newRow("buildings box 37: one level")
+        << &Categories::buildings() << 37 << QList<int>{80} << QByteArray("Hotkey=K");
+    QTest::newRow("buildings box 30: two levels")
+        << &Categories::buildings() << 30 << QList<int>{66} << QByteArray("Hotkey=K,K");
+}
+
+void TestCategoryFiles::lettersFeedTheirLines()
+{
+    QFETCH(const HotkeyCategory *, category);
+    QFETCH(int, box);
+    QFETCH(QList<int>, changedLines);
+    QFETCH(QByteArray, changedText);
+
+    WorkingFolder folder;
+    PlainLetters letters(*category);
+    loadCategory(*category, letters);
+    const QList<QByteArray> before =
+        WorkingFolder::lines(WorkingFolder::read(category->fragmentFile));
+
+    letters.setLetter(box, "K");
+    QVERIFY(confirmCategory(*category, letters).ok());
+    const QList<QByteArray> after =
+        WorkingFolder::lines(WorkingFolder::read(category->fragmentFile));
+    QCOMPARE(after.size(), before.size());
+
+    QList<int> changed;
+    for (int i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i])
+            changed.append(i + 1);
+    }
+    QCOMPARE(changed, changedLines);
+    QCOMPARE(after[changedLines.first() - 1], changedText);
+
+    // The saved-choices file carries the letter on line box + 1.
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read(category->savedChoicesFile)).at(box),
+             QByteArray("K"));
+
+    // An emptied box leaves only the key literal and its commas.
+    letters.setLetter(box, {});
+    QVERIFY(writeFragment(*category, letters).ok());
+    const QByteArray emptied = WorkingFolder::lines(WorkingFolder::read(category->fragmentFile))
+                                   .at(changedLines.first() - 1);
+    QCOMPARE(emptied, QByteArray(changedText).replace("K", ""));
+}
+
+void TestCategoryFiles::hugeSavedChoicesReadInBoundedMemory()
+{
+    WorkingFolder folder;
+    {
+        // 200 MiB in one line without a terminator, then nothing.
+        QFile file("jzchange.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("Q") == 1);
+        QVERIFY(file.resize(200 * 1024 * 1024));
+    }
+    const qint64 before = peakMemoryKiB();
+    PlainLetters letters(Categories::buildings());
+    const CategoryLoad load = loadCategory(Categories::buildings(), letters);
+    const qint64 growth = peakMemoryKiB() - before;
+
+    QVERIFY(load.ok());
+    QCOMPARE(load.savedChoices.linesRead, 1);
+    QCOMPARE(letters.letter(0), QByteArray("Q"));
+    QCOMPARE(letters.letter(1), QByteArray("B"));
+    QVERIFY2(growth < 8 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(growth)));
+}
+
+void TestCategoryFiles::unreadableSavedChoicesKeepsDefaults()
+{
+    WorkingFolder folder;
+    QVERIFY(QDir().mkdir("yxchange.dat"));
+    PlainLetters letters(Categories::heroes());
+    const CategoryLoad load = loadCategory(Categories::heroes(), letters);
+
+    QVERIFY(!load.savedChoices.result.ok());
+    QCOMPARE(load.savedChoices.result.problem, FileResult::Problem::CannotRead);
+    QCOMPARE(load.savedChoices.result.fileName, QStringLiteral("yxchange.dat"));
+    QVERIFY(!load.savedChoices.result.reason.isEmpty());
+    QCOMPARE(letters.all(), PlainLetters(Categories::heroes()).all());
+    QVERIFY(load.fragment.ok());
+    QVERIFY(QFileInfo("yxchange.dat").isDir());
+}
+
+void TestCategoryFiles::fragmentThatCannotBeWritten()
+{
+    WorkingFolder folder;
+    QVERIFY(QDir().mkdir("ml.dat"));
+    PlainLetters letters(Categories::commands());
+    const CategoryLoad load = loadCategory(Categories::commands(), letters);
+    QVERIFY(!load.ok());
+    QCOMPARE(load.fragment.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(load.fragment.fileName, QStringLiteral("ml.dat"));
+
+    // A confirmation still keeps the user's letters in the saved-choices file.
+    letters.setLetter(0, "Z");
+    const CategoryConfirm confirm = confirmCategory(Categories::commands(), letters);
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QVERIFY(!confirm.ok());
+    QCOMPARE(confirm.firstFailure().fileName, QStringLiteral("ml.dat"));
+    QVERIFY(confirm.savedChoices.ok());
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("mlchange.dat")).at(0), QByteArray("Z"));
+}
+
+void TestCategoryFiles::fullDiskKeepsOldFiles()
+{
+    const HotkeyCategory &units = Categories::units();
+    WorkingFolder folder;
+    const QByteArray oldSaved = crlfLines(QList<QByteArray>(24, "Q"));
+    WorkingFolder::write("dwchange.dat", oldSaved);
+    PlainLetters letters(units);
+    loadCategory(units, letters);
+    const QByteArray oldFragment = WorkingFolder::read("dw.dat");
+
+    letters.setLetter(0, "Z");
+    CategoryConfirm confirm;
+    {
+        FileSizeLimit diskFull(16);
+        confirm = confirmCategory(units, letters);
+    }
+    QVERIFY(!confirm.ok());
+    QCOMPARE(confirm.fragment.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(confirm.savedChoices.fileName, QStringLiteral("dwchange.dat"));
+    QVERIFY(!confirm.savedChoices.reason.isEmpty());
+    QCOMPARE(WorkingFolder::read("dwchange.dat"), oldSaved);
+    QCOMPARE(WorkingFolder::read("dw.dat"), oldFragment);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestCategoryFiles::workingFolderRemoved()
+{
+    WorkingFolder folder;
+    QVERIFY(QDir().mkdir("gone"));
+    QDir::setCurrent("gone");
+    QVERIFY(QDir(folder.path()).rmdir("gone"));
+
+    PlainLetters letters(Categories::buildings());
+    const CategoryLoad load = loadCategory(Categories::buildings(), letters);
+    QVERIFY(load.savedChoices.result.ok());
+    QVERIFY(!load.fragment.ok());
+    QCOMPARE(load.fragment.fileName, QStringLiteral("jz.dat"));
+    const CategoryConfirm confirm = confirmCategory(Categories::buildings(), letters);
+    QVERIFY(!confirm.fragment.ok());
+    QVERIFY(!confirm.savedChoices.ok());
 }
 
 QTEST_GUILESS_MAIN(TestCategoryFiles)
