@@ -1,18 +1,264 @@
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
+#include "CustomKeys.h"
+#include "FileSizeLimit.h"
 #include "HotkeyCategory.h"
+#include "Module1.h"
+#include "Startup.h"
+#include "WorkingFolder.h"
 
+#include <QDir>
 #include <QTest>
 
+namespace {
+
+const QStringList kFragments{"yx.dat", "dw.dat", "ml.dat", "jz.dat"};
+
+QByteArray joinedFragments()
+{
+    QByteArray joined;
+    for (const QString &fragment : kFragments)
+        joined += WorkingFolder::read(fragment);
+    return joined;
+}
+
+bool anyFragmentLeft()
+{
+    for (const QString &fragment : kFragments) {
+        if (WorkingFolder::exists(fragment))
+            return true;
+    }
+    return false;
+}
+
+void confirmWithFirstLetter(const HotkeyCategory &category, const QByteArray &letter)
+{
+    PlainLetters letters(category);
+    loadCategory(category, letters);
+    letters.setLetter(0, letter);
+    QVERIFY(confirmCategory(category, letters).ok());
+}
+
+} // namespace
+
+// The program's run as a whole without screens: start-up loads and the exit.
 class TestRunFiles : public QObject
 {
     Q_OBJECT
 private slots:
-    void countsMatchRecords();
+    void startupLoadsInOrderAndClearsFlag();
+    void startupUsesSavedChoices();
+    void exitWithoutConfirmationLeavesCustomKeys();
+    void exitAfterConfirmationJoinsFragments();
+    void laterCancelKeepsTheFlag();
+    void missingFragmentIsRebuilt();
+    void unreadableFragmentIsRebuiltAndReported();
+    void fragmentLineEnds_data();
+    void fragmentLineEnds();
+    void customKeysThatCannotBeWritten();
+    void fullDiskKeepsOldCustomKeys();
 };
 
-void TestRunFiles::countsMatchRecords()
+void TestRunFiles::startupLoadsInOrderAndClearsFlag()
 {
-    for (const HotkeyCategory *c : Categories::startupOrder())
-        QCOMPARE(c->entries.size, c->boxCount);
+    WorkingFolder folder;
+    Module1::keysChanged = Module1::True;
+    const QList<StartupLoad> loads = loadAllCategories();
+
+    QStringList order;
+    for (const StartupLoad &load : loads) {
+        order << QString::fromLatin1(load.category->id);
+        QVERIFY(load.load.ok());
+    }
+    QCOMPARE(order, (QStringList{"heroes", "commands", "buildings", "units"}));
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    QCOMPARE(QDir().entryList(QDir::Files, QDir::Name),
+             (QStringList{"dw.dat", "jz.dat", "ml.dat", "yx.dat"}));
+}
+
+void TestRunFiles::startupUsesSavedChoices()
+{
+    WorkingFolder folder;
+    QByteArray saved;
+    for (int box = 0; box < 16; ++box)
+        saved += "Q\r\n";
+    WorkingFolder::write("yxchange.dat", saved);
+    loadAllCategories();
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("yx.dat")).at(1), QByteArray("Hotkey=Q"));
+    QCOMPARE(WorkingFolder::read("yxchange.dat"), saved);
+}
+
+void TestRunFiles::exitWithoutConfirmationLeavesCustomKeys()
+{
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", "[Custom]\r\nHotkey=Q\r\n");
+    WorkingFolder::write("mlchange.dat", "Z\r\n");
+    loadAllCategories();
+
+    const ExitReport report = finishRun();
+    QVERIFY(!report.assembled);
+    QVERIFY(report.fragmentsDeleted);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), QByteArray("[Custom]\r\nHotkey=Q\r\n"));
+    QVERIFY(!anyFragmentLeft());
+    QCOMPARE(WorkingFolder::read("mlchange.dat"), QByteArray("Z\r\n"));
+
+    // And without an earlier file, none is created.
+    QVERIFY(QFile::remove("CustomKeys.txt"));
+    loadAllCategories();
+    finishRun();
+    QVERIFY(!WorkingFolder::exists("CustomKeys.txt"));
+}
+
+void TestRunFiles::exitAfterConfirmationJoinsFragments()
+{
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", "an older file with lines we do not make\r\n");
+    loadAllCategories();
+    confirmWithFirstLetter(Categories::commands(), "Z");
+    const QByteArray expected = joinedFragments();
+    QVERIFY(expected.startsWith("[AOwk]\r\nHotkey=W\r\n"));
+    QVERIFY(expected.contains("[CmdMove]\r\nHotkey=Z\r\n"));
+    QVERIFY(expected.endsWith("[Rorb]\r\nHotkey=D\r\n"));
+    QCOMPARE(expected.count("\r\n"), 48 + 54 + 23 + 80);
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QVERIFY(report.assembly.rebuiltFragments.isEmpty());
+    QVERIFY(report.fragmentsDeleted);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QVERIFY(!anyFragmentLeft());
+    QVERIFY(WorkingFolder::exists("mlchange.dat"));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"CustomKeys.txt", "mlchange.dat"}));
+}
+
+void TestRunFiles::laterCancelKeepsTheFlag()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    confirmWithFirstLetter(Categories::units(), "Z");
+    // A later visit to another category that is left with Cancel reloads it
+    // and writes nothing of its own, but the run still ends with the file.
+    PlainLetters heroes(Categories::heroes());
+    loadCategory(Categories::heroes(), heroes);
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    const QByteArray expected = joinedFragments();
+    QVERIFY(finishRun().assembled);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+}
+
+void TestRunFiles::missingFragmentIsRebuilt()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    confirmWithFirstLetter(Categories::units(), "Z");
+    const QByteArray expected = joinedFragments();
+
+    QVERIFY(QFile::remove("dw.dat")); // deleted behind the program's back
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"dw.dat"});
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QVERIFY(report.fragmentsDeleted);
+    QVERIFY(!anyFragmentLeft());
+}
+
+void TestRunFiles::unreadableFragmentIsRebuiltAndReported()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    confirmWithFirstLetter(Categories::buildings(), "Z");
+    const QByteArray expected = joinedFragments();
+
+    QVERIFY(QFile::remove("jz.dat"));
+    QVERIFY(QDir().mkdir("jz.dat"));
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"jz.dat"});
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+
+    // The other fragments are still deleted; the folder is reported, not removed.
+    QVERIFY(!report.fragmentsDeleted);
+    QCOMPARE(report.deletions.size(), 1);
+    QCOMPARE(report.deletions.first().fileName, QStringLiteral("jz.dat"));
+    QCOMPARE(report.deletions.first().problem, FileResult::Problem::CannotDelete);
+    QVERIFY(QFileInfo("jz.dat").isDir());
+    for (const char *fragment : {"yx.dat", "dw.dat", "ml.dat"})
+        QVERIFY2(!WorkingFolder::exists(fragment), fragment);
+}
+
+void TestRunFiles::fragmentLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("fragment");
+    QTest::addColumn<QByteArray>("copied");
+
+    QTest::newRow("CR LF kept") << QByteArray("[a]\r\nb\r\n") << QByteArray("[a]\r\nb\r\n");
+    QTest::newRow("lone CR ends a line") << QByteArray("[a]\rb\r") << QByteArray("[a]\r\nb\r\n");
+    QTest::newRow("LF alone is an ordinary byte")
+        << QByteArray("[a]\nb\r\n") << QByteArray("[a]\nb\r\n");
+    QTest::newRow("last line without line end")
+        << QByteArray("[a]\r\nb") << QByteArray("[a]\r\nb\r\n");
+    QTest::newRow("empty fragment contributes nothing") << QByteArray() << QByteArray();
+    QTest::newRow("empty lines kept") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
+}
+
+void TestRunFiles::fragmentLineEnds()
+{
+    QFETCH(QByteArray, fragment);
+    QFETCH(QByteArray, copied);
+    WorkingFolder folder;
+    loadAllCategories();
+    Module1::keysChanged = Module1::True;
+    WorkingFolder::write("dw.dat", fragment);
+    const QByteArray heroes = WorkingFolder::read("yx.dat");
+    const QByteArray rest = WorkingFolder::read("ml.dat") + WorkingFolder::read("jz.dat");
+
+    QVERIFY(finishRun().assembled);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), heroes + copied + rest);
+}
+
+void TestRunFiles::customKeysThatCannotBeWritten()
+{
+    WorkingFolder folder;
+    QVERIFY(QDir().mkdir("CustomKeys.txt"));
+    loadAllCategories();
+    confirmWithFirstLetter(Categories::heroes(), "Z");
+
+    const ExitReport report = finishRun();
+    QVERIFY(!report.assembled);
+    QCOMPARE(report.assembly.result.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
+    QVERIFY(!report.assembly.result.reason.isEmpty());
+    QVERIFY(!report.fragmentsDeleted);
+    for (const QString &fragment : kFragments)
+        QVERIFY2(WorkingFolder::exists(fragment), qPrintable(fragment));
+    QVERIFY(QFileInfo("CustomKeys.txt").isDir());
+}
+
+void TestRunFiles::fullDiskKeepsOldCustomKeys()
+{
+    WorkingFolder folder;
+    const QByteArray old("[Old]\r\nHotkey=Q\r\n");
+    WorkingFolder::write("CustomKeys.txt", old);
+    loadAllCategories();
+    confirmWithFirstLetter(Categories::heroes(), "Z");
+
+    ExitReport report;
+    {
+        FileSizeLimit diskFull(1024);
+        report = finishRun();
+    }
+    QVERIFY(!report.assembled);
+    QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), old);
+    QVERIFY(!report.fragmentsDeleted);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 6); // no temporary file left
+
+    // Once there is room again, the next try writes the whole file.
+    const QByteArray expected = joinedFragments();
+    report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRunFiles)
