@@ -1,18 +1,18 @@
-#include "CustomKeys.h"
-#include "Startup.h"
+#include "ScreenManager.h"
+#include "ScreenNames.h"
+#include "Screens.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    loadAllCategories();
-    QLabel window(QStringLiteral("Varnok"));
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    window.resize(517, 383);
-    window.show();
-    const int code = app.exec();
-    finishRun();
-    return code;
+    QApplication::setApplicationName(QStringLiteral("Varnok"));
+    // Screens hide and show one another; only the main menu's exit ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ScreenManager screens;
+    registerScreens(screens);
+    screens.show(ScreenNames::mainMenu());
+    return app.exec();
 }

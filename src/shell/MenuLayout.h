@@ -1,0 +1,81 @@
+#pragma once
+
+#include "HotkeyCategory.h"
+
+// A menu screen as data: its size, background, pictures and picture buttons,
+// and where each button leads. Geometry is in twips, 15 to the pixel.
+
+struct PictureSpec
+{
+    int number; // the picture is named Image<number>
+    int leftTwips;
+    int topTwips;
+    int widthTwips;
+    int heightTwips;
+    const char *resource; // file name under :/art/
+};
+
+// What a click on a button's twin does: leave this screen (hide or unload)
+// and show the next one, or end the program.
+struct ButtonStep
+{
+    enum class Kind
+    {
+        None,
+        Navigate,
+        Exit,
+    };
+    enum class Leave
+    {
+        Hide,
+        Unload,
+    };
+
+    Kind kind;
+    Leave leave;
+    const char *next; // screen name (UTF-8); only for Navigate
+};
+
+constexpr ButtonStep noAction()
+{
+    return {ButtonStep::Kind::None, ButtonStep::Leave::Hide, nullptr};
+}
+constexpr ButtonStep hideAndShow(const char *next)
+{
+    return {ButtonStep::Kind::Navigate, ButtonStep::Leave::Hide, next};
+}
+constexpr ButtonStep unloadAndShow(const char *next)
+{
+    return {ButtonStep::Kind::Navigate, ButtonStep::Leave::Unload, next};
+}
+constexpr ButtonStep exitProgramStep()
+{
+    return {ButtonStep::Kind::Exit, ButtonStep::Leave::Unload, nullptr};
+}
+
+struct ButtonSpec
+{
+    int normal;
+    int twin;
+    int companion; // 0: none
+    ButtonStep step;
+};
+
+struct MenuLayout
+{
+    const char *name; // the screen's Chinese name (UTF-8)
+    int widthTwips;
+    int heightTwips;
+    const char *background;      // file name under :/art/
+    Table<PictureSpec> pictures; // bottom to top
+    Table<ButtonSpec> buttons;   // in hover order
+    int closeTwin;               // the button whose step a close request takes
+};
+
+namespace MenuLayouts {
+
+const MenuLayout &mainMenu();
+const MenuLayout &categoryMenu();
+const MenuLayout &help();
+
+} // namespace MenuLayouts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "SkinnedScreen.h"
+
+struct ButtonStep;
+struct MenuLayout;
+class ScreenManager;
+
+// A screen built from a MenuLayout table: its pictures, its hover pairs in
+// table order, and each button's step through the screen manager. A close
+// request takes the step of the layout's close button.
+class MenuScreen : public SkinnedScreen
+{
+    Q_OBJECT
+
+public:
+    MenuScreen(const MenuLayout &layout, ScreenManager &screens);
+
+protected:
+    ScreenManager &screens() const { return m_screens; }
+
+private:
+    void takeStep(const ButtonStep &step);
+
+    ScreenManager &m_screens;
+};

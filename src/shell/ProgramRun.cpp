@@ -1,0 +1,65 @@
+#include "ProgramRun.h"
+
+#include "CustomKeys.h"
+#include "FileErrorText.h"
+#include "MessageBox.h"
+#include "Module1.h"
+#include "ScreenManager.h"
+#include "ScreenNames.h"
+#include "SkinnedScreen.h"
+
+namespace {
+
+QString assemblyFailureText(const FileResult &result)
+{
+    return describeFileError(result) +
+           QStringLiteral(
+               "\n\n按“重试”(Retry)再写一次；按“放弃”(Abort)则不写 CustomKeys.txt 直接退出，"
+               "原来的 CustomKeys.txt 保持不变，片段文件 yx.dat、dw.dat、ml.dat、jz.dat "
+               "留在文件夹里。已确认的快捷键仍保存在各个 change.dat 文件中。");
+}
+
+// True when the user chose to try again.
+bool askRetry(QWidget *parent, const FileResult &result)
+{
+    const QMessageBox::StandardButton answer = MessageBox::show(
+        parent, QMessageBox::Warning, QStringLiteral("Varnok"), assemblyFailureText(result),
+        QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
+    return answer == QMessageBox::Retry;
+}
+
+} // namespace
+
+QList<FileResult> startProgram(ScreenManager &screens)
+{
+    const QString order[] = {ScreenNames::heroes(),    ScreenNames::commands(),
+                             ScreenNames::buildings(), ScreenNames::units(),
+                             ScreenNames::help(),      ScreenNames::categoryMenu()};
+    QList<FileResult> problems;
+    for (const QString &name : order)
+        screens.load(name, &problems);
+    Module1::keysChanged = Module1::False;
+    return problems;
+}
+
+void exitProgram(ScreenManager &screens)
+{
+    QWidget *parent = screens.screen(ScreenNames::mainMenu());
+    for (;;) {
+        const bool wanted = Module1::keysChanged == Module1::True;
+        const ExitReport report = finishRun();
+        if (wanted && !report.assembled) {
+            if (askRetry(parent, report.assembly.result))
+                continue;
+            break;
+        }
+        if (!report.deletions.isEmpty()) {
+            MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
+                             describeFileErrors(report.deletions) +
+                                 QStringLiteral("\n\n这些临时文件可以手动删除。"));
+        }
+        break;
+    }
+    screens.unloadAll();
+    screens.quit();
+}

@@ -1,0 +1,102 @@
+#include "ScreenManager.h"
+
+#include "FileProblemNotice.h"
+#include "SkinnedScreen.h"
+
+#include <QCoreApplication>
+
+ScreenManager::ScreenManager() : m_quit([] { QCoreApplication::exit(0); }) {}
+
+ScreenManager::~ScreenManager()
+{
+    for (const QPointer<SkinnedScreen> &screen : std::as_const(m_loaded))
+        delete screen.data();
+}
+
+void ScreenManager::registerScreen(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *problems)
+{
+    if (SkinnedScreen *loaded = screen(name))
+        return loaded;
+    const Factory factory = m_factories.value(name);
+    if (!factory)
+        return nullptr;
+    SkinnedScreen *created = factory(*this);
+    if (!created)
+        return nullptr;
+    // Registered before its load event, which may itself load other screens.
+    m_loaded.insert(name, created);
+    const QList<FileResult> found = created->onLoad();
+    if (problems) {
+        for (const FileResult &result : found) {
+            if (!result.ok())
+                problems->append(result);
+        }
+    }
+    return screen(name);
+}
+
+SkinnedScreen *ScreenManager::show(const QString &name)
+{
+    QList<FileResult> problems;
+    SkinnedScreen *target = load(name, &problems);
+    if (!target)
+        return nullptr;
+    target->show();
+    target->raise();
+    target->activateWindow();
+    target->onActivated();
+    if (!problems.isEmpty())
+        tellFileProblems(target, problems);
+    return screen(name);
+}
+
+void ScreenManager::hide(const QString &name)
+{
+    if (SkinnedScreen *target = screen(name))
+        target->hide();
+}
+
+void ScreenManager::unload(const QString &name)
+{
+    const QPointer<SkinnedScreen> target = m_loaded.take(name);
+    if (!target)
+        return;
+    target->hide();
+    target->deleteLater();
+}
+
+void ScreenManager::unloadAll()
+{
+    const QStringList names = m_loaded.keys();
+    for (const QString &name : names)
+        unload(name);
+}
+
+ScreenState ScreenManager::state(const QString &name) const
+{
+    const SkinnedScreen *target = screen(name);
+    if (!target)
+        return ScreenState::Unloaded;
+    return target->isVisible() ? ScreenState::Shown : ScreenState::Loaded;
+}
+
+SkinnedScreen *ScreenManager::screen(const QString &name) const
+{
+    return m_loaded.value(name).data();
+}
+
+void ScreenManager::setQuitHandler(std::function<void()> handler)
+{
+    m_quit = std::move(handler);
+}
+
+void ScreenManager::quit()
+{
+    if (m_quit)
+        m_quit();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "FileResult.h"
+#include "ScreenState.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class SkinnedScreen;
+
+// Knows the program's screens by name and moves them between unloaded, loaded
+// (hidden) and shown. All navigation is made of its four operations:
+//  - load: create the screen through its factory and run its onLoad(); a
+//    loaded screen is left as it is;
+//  - show: load first when unloaded, then make it visible and active and run
+//    its onActivated();
+//  - hide: make it invisible; it keeps everything it holds;
+//  - unload: destroy it; the next show loads it afresh.
+// Problems reported by a load that show() ran are told to the user.
+class ScreenManager
+{
+public:
+    using Factory = std::function<SkinnedScreen *(ScreenManager &)>;
+
+    ScreenManager();
+    ~ScreenManager();
+    ScreenManager(const ScreenManager &) = delete;
+    ScreenManager &operator=(const ScreenManager &) = delete;
+
+    void registerScreen(const QString &name, Factory factory);
+
+    // The loaded screen, or nullptr when the name is unknown. The load's file
+    // problems are appended to *problems when given.
+    SkinnedScreen *load(const QString &name, QList<FileResult> *problems = nullptr);
+    SkinnedScreen *show(const QString &name);
+    void hide(const QString &name);
+    void unload(const QString &name);
+    // Discards every screen without running any more of their events.
+    void unloadAll();
+
+    ScreenState state(const QString &name) const;
+    // nullptr while the screen is unloaded.
+    SkinnedScreen *screen(const QString &name) const;
+
+    // Ends the process's event loop; tests replace it to stay alive.
+    void setQuitHandler(std::function<void()> handler);
+    void quit();
+
+private:
+    QMap<QString, Factory> m_factories;
+    QMap<QString, QPointer<SkinnedScreen>> m_loaded;
+    std::function<void()> m_quit;
+};

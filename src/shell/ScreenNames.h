@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The seven screens are known by their Chinese names.
+namespace ScreenNames {
+
+inline QString mainMenu()
+{
+    return QStringLiteral("主菜单");
+}
+inline QString categoryMenu()
+{
+    return QStringLiteral("副菜单");
+}
+inline QString help()
+{
+    return QStringLiteral("帮助");
+}
+inline QString commands()
+{
+    return QStringLiteral("兽族命令");
+}
+inline QString heroes()
+{
+    return QStringLiteral("兽族英雄");
+}
+inline QString units()
+{
+    return QStringLiteral("兽族单位");
+}
+inline QString buildings()
+{
+    return QStringLiteral("兽族建筑");
+}
+
+} // namespace ScreenNames

@@ -1,0 +1,159 @@
+#include "SkinnedScreen.h"
+
+#include "Picture.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+SkinnedScreen::SkinnedScreen(const QString &name, const QSize &clientSize,
+                             const QString &background)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_background(background)
+{
+    setObjectName(name);
+    setWindowTitle(name);
+    setFixedSize(clientSize);
+    setMouseTracking(true);
+}
+
+SkinnedScreen::~SkinnedScreen() = default;
+
+Picture *SkinnedScreen::addPicture(int number, const QRect &rect, const QString &resource)
+{
+    auto *picture = new Picture(number, rect, resource, this);
+    connect(picture, &Picture::pointerMoved, this, &SkinnedScreen::pictureMoved);
+    connect(picture, &Picture::clicked, this, &SkinnedScreen::pictureClicked);
+    m_pictures.insert(number, picture);
+    return picture;
+}
+
+Picture *SkinnedScreen::picture(int number) const
+{
+    return m_pictures.value(number, nullptr);
+}
+
+void SkinnedScreen::addHoverPair(const HoverPair &pair)
+{
+    m_pairs.append(pair);
+    if (m_ownHoverSettings)
+        return;
+    m_hoverSettings.append({pair.twin, false});
+    for (int companion : pair.companions)
+        m_hoverSettings.append({companion, false});
+    m_hoverSettings.append({pair.normal, true});
+}
+
+void SkinnedScreen::setHoverSettings(const QList<HoverSetting> &settings)
+{
+    m_hoverSettings = settings;
+    m_ownHoverSettings = true;
+}
+
+void SkinnedScreen::highlightPair(const HoverPair &pair)
+{
+    setPictureVisible(pair.normal, false);
+    setPictureVisible(pair.twin, true);
+    for (int companion : pair.companions)
+        setPictureVisible(companion, true);
+}
+
+void SkinnedScreen::resetHover()
+{
+    for (const HoverSetting &setting : std::as_const(m_hoverSettings))
+        setPictureVisible(setting.picture, setting.visible);
+}
+
+void SkinnedScreen::absorbPointer(QWidget *widget)
+{
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void SkinnedScreen::setCloseAction(std::function<void()> action)
+{
+    m_closeAction = std::move(action);
+}
+
+QList<FileResult> SkinnedScreen::onLoad()
+{
+    resetHover();
+    return {};
+}
+
+void SkinnedScreen::onActivated() {}
+
+void SkinnedScreen::onCloseRequested()
+{
+    if (m_closeAction)
+        m_closeAction();
+}
+
+void SkinnedScreen::setVisible(bool visible)
+{
+    if (visible && !m_placed) {
+        centreOnScreen();
+        m_placed = true;
+    }
+    QWidget::setVisible(visible);
+}
+
+void SkinnedScreen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void SkinnedScreen::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only movement over the bare surface gets here: pictures keep theirs.
+    event->accept();
+    resetHover();
+}
+
+void SkinnedScreen::closeEvent(QCloseEvent *event)
+{
+    // The screen is left only through its own way out, never just closed.
+    event->ignore();
+    onCloseRequested();
+}
+
+void SkinnedScreen::pictureMoved(Picture *picture)
+{
+    for (const HoverPair &pair : std::as_const(m_pairs)) {
+        if (pair.normal == picture->number()) {
+            highlightPair(pair);
+            return;
+        }
+    }
+}
+
+void SkinnedScreen::pictureClicked(Picture *picture)
+{
+    for (const HoverPair &pair : std::as_const(m_pairs)) {
+        if (pair.twin == picture->number()) {
+            // A copy: the action may unload this screen and its pairs.
+            const std::function<void()> action = pair.action;
+            if (action)
+                action();
+            return;
+        }
+    }
+}
+
+void SkinnedScreen::setPictureVisible(int number, bool visible)
+{
+    if (Picture *p = picture(number))
+        p->setVisible(visible);
+}
+
+void SkinnedScreen::centreOnScreen()
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+}

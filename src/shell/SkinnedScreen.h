@@ -1,0 +1,105 @@
+#pragma once
+
+#include "FileResult.h"
+#include "HoverPair.h"
+
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+class Picture;
+
+// The base of every screen of the program: a frameless, fixed-size top-level
+// window painted with one background picture, carrying pictures and hover
+// pairs (picture buttons).
+//
+// Window: no title bar, border or window buttons; not resizable or movable;
+// the client area is exactly the given size. Object name and window title are
+// the screen's Chinese name. The background is drawn unscaled from the
+// top-left corner and clipped; the system window colour shows where it does
+// not reach. The first show after a load centres the screen on the available
+// area of its display; later shows keep it where it is.
+//
+// Pictures: addPicture() puts a Picture (object name Image<number>) at an
+// exact rectangle. Pointer movement goes to the topmost visible picture under
+// the pointer, over its whole rectangle; hidden pictures get nothing. Movement
+// over no picture (the bare surface) reaches the screen and runs resetHover().
+// Other widgets placed on the screen (entry boxes) should go through
+// absorbPointer() so that movement over them neither highlights nor resets.
+//
+// Hover pairs: addHoverPair() in the screen's order. Movement over a pair's
+// normal picture runs highlightPair(); a click (left press and release inside
+// the picture) on a twin runs the pair's action. Nothing else reacts to
+// clicks. resetHover() applies the hover settings: by default, for each pair
+// in order, hide the twin and its companions and show the normal picture; a
+// screen that lists its settings in its own order passes them to
+// setHoverSettings().
+//
+// Life cycle, driven by ScreenManager:
+//  - onLoad() runs once after construction (the screen's load event). The
+//    default runs resetHover(). It returns the file problems of the load; the
+//    manager tells the user about them.
+//  - onActivated() runs every time the manager shows the screen.
+//  - onCloseRequested() runs when the window system asks to close the screen
+//    (Alt+F4, a window manager's close). The window itself never closes on
+//    such a request; the default runs the action given to setCloseAction(),
+//    which should be the screen's own way out.
+//
+// Actions may hide or unload the screen they run on: the manager destroys
+// screens with deleteLater(), so an event handler never loses its object.
+class SkinnedScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SkinnedScreen(const QString &name, const QSize &clientSize, const QString &background);
+    ~SkinnedScreen() override;
+
+    QString name() const { return objectName(); }
+
+    Picture *addPicture(int number, const QRect &rect, const QString &resource);
+    // nullptr when the screen has no such picture.
+    Picture *picture(int number) const;
+
+    void addHoverPair(const HoverPair &pair);
+    const QList<HoverPair> &hoverPairs() const { return m_pairs; }
+    void setHoverSettings(const QList<HoverSetting> &settings);
+
+    // Normal picture hidden, twin shown, companions shown; other pairs stay.
+    void highlightPair(const HoverPair &pair);
+    // Every pair back to normal, no companion visible.
+    void resetHover();
+
+    // Movement over the widget is taken by it and never reaches the surface.
+    static void absorbPointer(QWidget *widget);
+
+    void setCloseAction(std::function<void()> action);
+
+    virtual QList<FileResult> onLoad();
+    virtual void onActivated();
+    virtual void onCloseRequested();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void pictureMoved(Picture *picture);
+    void pictureClicked(Picture *picture);
+    void setPictureVisible(int number, bool visible);
+    void centreOnScreen();
+
+    QPixmap m_background;
+    QMap<int, Picture *> m_pictures;
+    QList<HoverPair> m_pairs;
+    QList<HoverSetting> m_hoverSettings;
+    bool m_ownHoverSettings = false;
+    std::function<void()> m_closeAction;
+    bool m_placed = false;
+};
