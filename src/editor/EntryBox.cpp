@@ -1,0 +1,151 @@
+#include "EntryBox.h"
+
+#include "EntryBoxGroup.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+constexpr QChar kBackspace(8);
+constexpr QChar kEnter(13);
+constexpr QChar kEscape(27);
+constexpr QChar kDelete(127);
+
+// The character a key press types, or an empty string for keys that type
+// none (arrows, Home, End, Delete, function keys, Ctrl+arrow...), which the
+// line edit handles as usual. Backspace, Enter and Escape count as the
+// control characters they are in a classic text box, and so does Ctrl with a
+// letter (codes 1 to 26, Ctrl+C and Ctrl+V included): the rule rejects them
+// all instead of letting them edit or clear the box.
+QString typedCharacter(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return QString(kBackspace);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QString(kEnter);
+    case Qt::Key_Escape:
+        return QString(kEscape);
+    case Qt::Key_Delete:
+        return {};
+    default:
+        break;
+    }
+
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (ctrl && !alt && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return QString(QChar(event.key() - Qt::Key_A + 1));
+    // Ctrl or Alt chords type nothing; Ctrl+Alt together is AltGr on Windows,
+    // which types the character of its key.
+    if (ctrl != alt || modifiers.testFlag(Qt::MetaModifier))
+        return {};
+
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0) == kDelete)
+        return {};
+    return text;
+}
+
+} // namespace
+
+EntryBox::EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidget *parent)
+    : QLineEdit(parent), m_group(group), m_index(index)
+{
+    setObjectName(QStringLiteral("Text%1").arg(index));
+    setFixedSize(25, 18);
+    setMaxLength(1);
+    setAlignment(Qt::AlignCenter);
+    setTextMargins(0, 0, 0, 0);
+    setAccessibleName(label);
+    setToolTip(label);
+
+    // A thin dark frame and no padding leave 16 px of height, enough for a
+    // bold letter at this size on any style.
+    setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192);"
+                                 " color: black; border: 1px solid rgb(60, 44, 20);"
+                                 " padding: 0px; margin: 0px;"
+                                 " selection-background-color: rgb(40, 70, 140);"
+                                 " selection-color: white; }"));
+    QFont letterFont = font();
+    letterFont.setPixelSize(11);
+    letterFont.setBold(true);
+    setFont(letterFont);
+
+    m_group.add(this);
+}
+
+void EntryBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = typedCharacter(*event);
+    if (typed.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    type(typed);
+}
+
+void EntryBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const bool composing = !event->preeditString().isEmpty();
+    // A composition that starts over a selected letter makes the line edit
+    // remove the letter at once; remember the box as it was, so a rejected
+    // or cancelled composition leaves it unchanged.
+    if (composing && !m_composing) {
+        m_beforeComposition = captureEditing();
+        m_beforeComposition.text = text();
+        m_composing = true;
+    }
+
+    const QString committed = event->commitString();
+    if (committed.isEmpty() && composing) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+
+    // The composition is over, committed or cancelled: let the line edit clear
+    // its preview, put the box back as it was, then judge the committed text.
+    QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preeditOnly);
+    event->accept();
+    if (m_composing) {
+        m_composing = false;
+        setText(m_beforeComposition.text);
+        restoreEditing(m_beforeComposition);
+    }
+    if (!committed.isEmpty())
+        type(committed);
+}
+
+EntryBox::Editing EntryBox::captureEditing() const
+{
+    return {{}, selectionStart(), static_cast<int>(selectedText().size()), cursorPosition()};
+}
+
+void EntryBox::restoreEditing(const Editing &editing)
+{
+    if (editing.selectionStart >= 0)
+        setSelection(editing.selectionStart, editing.selectionLength);
+    else
+        setCursorPosition(editing.cursor);
+}
+
+void EntryBox::type(const QString &typed)
+{
+    // The rule may move the focus away, which clears this box's selection,
+    // yet the character still reaches the box as it stood when it was typed.
+    const Editing before = captureEditing();
+    QPointer<EntryBox> self(this);
+    const QString received = m_group.keystroke(m_index, typed);
+    if (!self || received.isEmpty())
+        return;
+    restoreEditing(before);
+    // insert() replaces a selection and otherwise keeps to the one-character
+    // limit, so a full box with nothing selected refuses the character.
+    insert(received);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+
+class EntryBoxGroup;
+
+// One single-letter box of an editor screen. Every character typed into it,
+// from the keyboard or committed by an input method, goes through the group's
+// keystroke rule first; the box then takes whatever character the rule leaves,
+// under its one-character limit. Keys that produce no character (arrows, Home,
+// End, Delete, function keys) behave as in any line edit.
+class EntryBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidget *parent = nullptr);
+
+    int index() const { return m_index; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // What typing acts on: the selection, or the caret when nothing is
+    // selected, and the text where a composition may have changed it.
+    struct Editing
+    {
+        QString text;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        int cursor = 0;
+    };
+
+    void type(const QString &typed);
+    Editing captureEditing() const;
+    void restoreEditing(const Editing &editing);
+
+    EntryBoxGroup &m_group;
+    int m_index;
+    bool m_composing = false;
+    Editing m_beforeComposition;
+};
