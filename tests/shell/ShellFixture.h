@@ -1,0 +1,143 @@
+#pragma once
+
+#include "MessageBox.h"
+#include "Module1.h"
+#include "Picture.h"
+#include "ScreenManager.h"
+#include "ScreenNames.h"
+#include "Screens.h"
+#include "SkinnedScreen.h"
+#include "WorkingFolder.h"
+
+#include <QApplication>
+#include <QList>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+// The whole program on the offscreen platform, in its own working folder:
+// the real screens behind a manager whose quit only records that the process
+// would end, and message boxes answered from a queue instead of shown.
+class ShellFixture
+{
+public:
+    ShellFixture()
+    {
+        MessageBox::setTestHook([this](const MessageBox::Shown &shown) {
+            m_messages.append(shown);
+            if (m_answers.isEmpty())
+                return QMessageBox::Ok;
+            return m_answers.takeFirst();
+        });
+        m_screens.setQuitHandler([this] { ++m_quits; });
+        registerScreens(m_screens);
+    }
+
+    ~ShellFixture()
+    {
+        MessageBox::setTestHook({});
+        m_screens.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScreenManager &screens() { return m_screens; }
+    const QList<MessageBox::Shown> &messages() const { return m_messages; }
+    void answerNext(QMessageBox::StandardButton answer) { m_answers.append(answer); }
+    int quits() const { return m_quits; }
+    QString folder() const { return m_folder.path(); }
+
+    // Starts the program as main() does and waits for the main menu to appear.
+    SkinnedScreen *start()
+    {
+        SkinnedScreen *menu = m_screens.show(ScreenNames::mainMenu());
+        if (menu && !QTest::qWaitForWindowExposed(menu))
+            return nullptr;
+        return menu;
+    }
+
+    // The seven screens' states in a fixed order (main menu, category menu,
+    // help, commands, heroes, units, buildings): U unloaded, L loaded and
+    // hidden, S shown.
+    QString states() const
+    {
+        const QString names[] = {ScreenNames::mainMenu(), ScreenNames::categoryMenu(),
+                                 ScreenNames::help(),     ScreenNames::commands(),
+                                 ScreenNames::heroes(),   ScreenNames::units(),
+                                 ScreenNames::buildings()};
+        QString result;
+        for (const QString &name : names) {
+            switch (m_screens.state(name)) {
+            case ScreenState::Unloaded:
+                result += QLatin1Char('U');
+                break;
+            case ScreenState::Loaded:
+                result += QLatin1Char('L');
+                break;
+            case ScreenState::Shown:
+                result += QLatin1Char('S');
+                break;
+            }
+        }
+        return result;
+    }
+
+    // Every visible top-level window of the process.
+    static int visibleWindows()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return static_cast<int>(std::count_if(windows.cbegin(), windows.cend(),
+                                              [](QWidget *w) { return w->isVisible(); }));
+    }
+
+private:
+    WorkingFolder m_folder;
+    ScreenManager m_screens;
+    QList<MessageBox::Shown> m_messages;
+    QList<QMessageBox::StandardButton> m_answers;
+    int m_quits = 0;
+};
+
+// Pointer input through the window, so that Qt's own routing decides which
+// child of the screen gets it (the topmost visible one under the pointer).
+namespace Pointer {
+
+inline void moveTo(QWidget *screen, const QPoint &pos)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QTest::mouseMove(screen->windowHandle(), pos);
+    QCoreApplication::processEvents();
+}
+
+inline void clickAt(QWidget *screen, const QPoint &pos)
+{
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QCoreApplication::processEvents();
+}
+
+// Moves onto the button at pos (swapping in its twin) and clicks the twin.
+inline void press(QWidget *screen, const QPoint &pos)
+{
+    moveTo(screen, pos);
+    clickAt(screen, pos);
+}
+
+inline QPoint centreOf(const SkinnedScreen *screen, int picture)
+{
+    const Picture *p = screen->picture(picture);
+    return p ? p->geometry().center() : QPoint(-1, -1);
+}
+
+} // namespace Pointer
+
+// The numbers of the screen's pictures that are not hidden, in ascending order.
+inline QList<int> visiblePictures(const SkinnedScreen *screen)
+{
+    QList<int> numbers;
+    for (const Picture *p : screen->findChildren<Picture *>()) {
+        if (!p->isHidden())
+            numbers.append(p->number());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}

@@ -1,0 +1,201 @@
+// Hover pairs on the real main menu and on a small screen built for the
+// routing cases: which picture takes the pointer, what reacts to clicks.
+
+#include "ShellFixture.h"
+
+#include <QLineEdit>
+
+class TestHoverPairs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainMenuWorkedExample();
+    void twoPairsHighlightedAtOnce();
+    void companionAbsorbsMovement();
+    void clicksThatDoNothing_data();
+    void clicksThatDoNothing();
+    void clickOnNormalPictureBeforeMovement();
+    void topmostVisiblePictureTakesMovement();
+    void entryBoxAbsorbsMovement();
+    void ownHoverSettingsOrder();
+};
+
+namespace {
+
+const QList<int> kMainMenuAtRest{1, 2, 3, 4, 9, 11};
+
+// A screen with one pair (1 -> 2), a title picture 3 lying over part of the
+// pair, and an entry box; the rest is bare surface.
+std::unique_ptr<SkinnedScreen> makeRoutingScreen(int *actions)
+{
+    auto screen =
+        std::make_unique<SkinnedScreen>(QStringLiteral("routing"), QSize(300, 200), QString());
+    screen->addPicture(1, QRect(10, 10, 100, 40), QString());
+    screen->addPicture(2, QRect(10, 10, 100, 40), QString());
+    screen->addPicture(3, QRect(80, 20, 100, 40), QString());
+    screen->addHoverPair({1, 2, {}, [actions] { ++*actions; }});
+    auto *box = new QLineEdit(screen.get());
+    box->setGeometry(200, 100, 25, 18);
+    SkinnedScreen::absorbPointer(box);
+    screen->resetHover();
+    screen->show();
+    return screen;
+}
+
+} // namespace
+
+void TestHoverPairs::mainMenuWorkedExample()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 2));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 13}));
+
+    // Still over the twin, even when moving on it.
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 2) + QPoint(3, 1));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 13}));
+
+    Pointer::moveTo(menu, QPoint(200, 360)); // below the race buttons
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+}
+
+void TestHoverPairs::twoPairsHighlightedAtOnce()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    // Straight from the Orc twin onto the help button: no bare surface seen.
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 11));
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12}));
+
+    Pointer::moveTo(menu, QPoint(5, 5));
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+}
+
+void TestHoverPairs::companionAbsorbsMovement()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 3));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 4, 8, 9, 11, 15}));
+
+    // Landing on the sketch without crossing the surface keeps both on.
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 15));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 4, 8, 9, 11, 15}));
+
+    Pointer::moveTo(menu, QPoint(100, 200)); // left of the sketches
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+}
+
+void TestHoverPairs::clicksThatDoNothing_data()
+{
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<int>("target"); // the picture clicked once the pair is on
+    QTest::addColumn<QList<int>>("highlighted");
+
+    QTest::newRow("Undead twin") << 2 << 6 << QList<int>{1, 3, 4, 6, 9, 11, 13};
+    QTest::newRow("Human twin") << 4 << 7 << QList<int>{1, 2, 3, 7, 9, 11, 14};
+    QTest::newRow("Night Elf twin") << 3 << 8 << QList<int>{1, 2, 4, 8, 9, 11, 15};
+    QTest::newRow("Undead sketch") << 2 << 13 << QList<int>{1, 3, 4, 6, 9, 11, 13};
+    QTest::newRow("Human sketch") << 4 << 14 << QList<int>{1, 2, 3, 7, 9, 11, 14};
+}
+
+void TestHoverPairs::clicksThatDoNothing()
+{
+    QFETCH(int, normal);
+    QFETCH(int, target);
+    QFETCH(QList<int>, highlighted);
+
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    Pointer::moveTo(menu, Pointer::centreOf(menu, normal));
+    Pointer::clickAt(menu, Pointer::centreOf(menu, target));
+
+    QCOMPARE(visiblePictures(menu), highlighted);
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+    QCOMPARE(run.quits(), 0);
+    QVERIFY(run.messages().isEmpty());
+}
+
+void TestHoverPairs::clickOnNormalPictureBeforeMovement()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    // The pointer rests on the Orc button when the screen comes up normal.
+    const QPoint orc = Pointer::centreOf(menu, 1);
+    Pointer::moveTo(menu, orc);
+    menu->resetHover();
+
+    Pointer::clickAt(menu, orc);
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+}
+
+void TestHoverPairs::topmostVisiblePictureTakesMovement()
+{
+    int actions = 0;
+    auto screen = makeRoutingScreen(&actions);
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    const QPoint overlap(90, 30);
+    const QPoint pairOnly(20, 30);
+
+    // The title picture lies over the pair there and takes the movement.
+    Pointer::moveTo(screen.get(), overlap);
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 3}));
+
+    // Hidden, it takes nothing: the normal picture under it does.
+    screen->picture(3)->hide();
+    Pointer::moveTo(screen.get(), overlap + QPoint(5, 5));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2}));
+
+    Pointer::clickAt(screen.get(), pairOnly);
+    QCOMPARE(actions, 1);
+
+    Pointer::moveTo(screen.get(), QPoint(250, 180));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1}));
+    // A click on the bare surface does nothing.
+    Pointer::clickAt(screen.get(), QPoint(250, 180));
+    QCOMPARE(actions, 1);
+}
+
+void TestHoverPairs::entryBoxAbsorbsMovement()
+{
+    int actions = 0;
+    auto screen = makeRoutingScreen(&actions);
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    Pointer::moveTo(screen.get(), QPoint(20, 30));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3}));
+
+    Pointer::moveTo(screen.get(), QPoint(210, 108)); // the entry box
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3}));
+    Pointer::moveTo(screen.get(), QPoint(150, 40)); // the title picture alone
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3}));
+
+    Pointer::moveTo(screen.get(), QPoint(250, 180));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 3}));
+}
+
+void TestHoverPairs::ownHoverSettingsOrder()
+{
+    SkinnedScreen screen(QStringLiteral("settings"), QSize(100, 100), QString());
+    for (int number = 1; number <= 3; ++number)
+        screen.addPicture(number, QRect(0, 0, 10, 10), QString());
+    screen.setHoverSettings({{2, false}, {1, true}, {3, true}});
+    screen.addHoverPair({1, 2, {}, {}});
+    screen.picture(1)->hide();
+    screen.picture(3)->hide();
+
+    screen.resetHover();
+    QCOMPARE(visiblePictures(&screen), (QList<int>{1, 3}));
+}
+
+QTEST_MAIN(TestHoverPairs)
+#include "TestHoverPairs.moc"
