@@ -118,6 +118,8 @@ inline void clickAt(QWidget *screen, const QPoint &pos)
 // Moves onto the button at pos (swapping in its twin) and clicks the twin.
 inline void press(QWidget *screen, const QPoint &pos)
 {
+    // Two moves, so that a pointer already resting at pos still moves.
+    moveTo(screen, pos + QPoint(1, 0));
     moveTo(screen, pos);
     clickAt(screen, pos);
 }

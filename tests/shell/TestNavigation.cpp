@@ -1,0 +1,237 @@
+// The navigation table row by row, through the real screens: which screen is
+// unloaded, loaded and hidden, or shown after each button, and the hover state
+// a screen comes back in.
+
+#include "ShellFixture.h"
+
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startupLeavesOnlyTheMainMenuShown();
+    void buttons_data();
+    void buttons();
+    void menusComeBackWithTheClickedButtonHighlighted_data();
+    void menusComeBackWithTheClickedButtonHighlighted();
+    void categoryMenuIsFreshAfterAnEditor();
+    void helpOpenedTwice();
+    void categoryButtonsTopToBottom();
+    void closeRequestsTakeTheScreensOwnWayOut_data();
+    void closeRequestsTakeTheScreensOwnWayOut();
+};
+
+namespace {
+
+// The editor buttons sit at the same place on every editor screen.
+const QPoint kEditorOk(640, 521);
+const QPoint kEditorCancel(736, 521);
+
+// One press: the screen it happens on and the normal picture of its button,
+// or, on editors (named "editor"), the button's position.
+struct Press
+{
+    QString screen;
+    int picture;
+    QPoint position;
+};
+
+Press on(const QString &screen, int picture)
+{
+    return {screen, picture, {}};
+}
+
+Press onEditor(const QString &screen, const QPoint &position)
+{
+    return {screen, 0, position};
+}
+
+bool pressAll(ShellFixture &run, const QList<Press> &presses)
+{
+    for (const Press &step : presses) {
+        SkinnedScreen *screen = run.screens().screen(step.screen);
+        if (!screen || !screen->isVisible()) {
+            qWarning("%s is not shown", qPrintable(step.screen));
+            return false;
+        }
+        const QPoint at =
+            step.picture != 0 ? Pointer::centreOf(screen, step.picture) : step.position;
+        Pointer::press(screen, at);
+    }
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Press>)
+
+void TestNavigation::startupLeavesOnlyTheMainMenuShown()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+    QCOMPARE(ShellFixture::visibleWindows(), 1);
+}
+
+void TestNavigation::buttons_data()
+{
+    using namespace ScreenNames;
+    QTest::addColumn<QList<Press>>("presses");
+    QTest::addColumn<QString>("states"); // main, category, help, commands, heroes, units, buildings
+    QTest::addColumn<bool>("confirmed");
+
+    const Press orc = on(mainMenu(), 1);
+    QTest::newRow("main menu: Orc") << QList<Press>{orc} << "LSLLLLL" << false;
+    QTest::newRow("main menu: help") << QList<Press>{on(mainMenu(), 11)} << "LLSLLLL" << false;
+    QTest::newRow("help: close") << QList<Press>{on(mainMenu(), 11), on(help(), 1)} << "SLULLLL"
+                                 << false;
+    QTest::newRow("category menu: commands")
+        << QList<Press>{orc, on(categoryMenu(), 1)} << "LULSLLL" << false;
+    QTest::newRow("category menu: heroes")
+        << QList<Press>{orc, on(categoryMenu(), 3)} << "LULLSLL" << false;
+    QTest::newRow("category menu: buildings")
+        << QList<Press>{orc, on(categoryMenu(), 5)} << "LULLLLS" << false;
+    QTest::newRow("category menu: units")
+        << QList<Press>{orc, on(categoryMenu(), 7)} << "LULLLSL" << false;
+    QTest::newRow("category menu: back")
+        << QList<Press>{orc, on(categoryMenu(), 9)} << "SLLLLLL" << false;
+    QTest::newRow("editor: OK") << QList<Press>{orc, on(categoryMenu(), 3),
+                                                onEditor(heroes(), kEditorOk)}
+                                << "LSLLULL" << true;
+    QTest::newRow("editor: Cancel")
+        << QList<Press>{orc, on(categoryMenu(), 1), onEditor(commands(), kEditorCancel)}
+        << "LSLULLL" << false;
+    QTest::newRow("editor: Cancel, then the same editor again")
+        << QList<Press>{orc, on(categoryMenu(), 7), onEditor(units(), kEditorCancel),
+                        on(categoryMenu(), 7)}
+        << "LULLLSL" << false;
+}
+
+void TestNavigation::buttons()
+{
+    QFETCH(QList<Press>, presses);
+    QFETCH(QString, states);
+    QFETCH(bool, confirmed);
+
+    ShellFixture run;
+    QVERIFY(run.start());
+    QVERIFY(pressAll(run, presses));
+
+    QCOMPARE(run.states(), states);
+    QCOMPARE(ShellFixture::visibleWindows(), 1);
+    QCOMPARE(Module1::keysChanged, confirmed ? Module1::True : Module1::False);
+    QCOMPARE(run.quits(), 0);
+    QVERIFY(run.messages().isEmpty());
+}
+
+void TestNavigation::menusComeBackWithTheClickedButtonHighlighted_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<int>("wayBack");
+    QTest::addColumn<QList<int>>("highlighted");
+
+    QTest::newRow("from the category menu")
+        << 1 << ScreenNames::categoryMenu() << 9 << QList<int>{2, 3, 4, 5, 9, 11};
+    QTest::newRow("from help") << 11 << ScreenNames::help() << 1 << QList<int>{1, 2, 3, 4, 9, 12};
+}
+
+void TestNavigation::menusComeBackWithTheClickedButtonHighlighted()
+{
+    QFETCH(int, button);
+    QFETCH(QString, away);
+    QFETCH(int, wayBack);
+    QFETCH(QList<int>, highlighted);
+
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    QVERIFY(pressAll(run, {on(ScreenNames::mainMenu(), button), on(away, wayBack)}));
+    QCOMPARE(run.states().at(0), QLatin1Char('S'));
+    QCOMPARE(visiblePictures(menu), highlighted);
+
+    Pointer::moveTo(menu, QPoint(5, 5));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11}));
+}
+
+void TestNavigation::categoryMenuIsFreshAfterAnEditor()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    // Back highlights the back button; the category menu keeps that while hidden.
+    QVERIFY(pressAll(run, {on(ScreenNames::mainMenu(), 1), on(ScreenNames::categoryMenu(), 9),
+                           on(ScreenNames::mainMenu(), 1)}));
+    SkinnedScreen *categories = run.screens().screen(ScreenNames::categoryMenu());
+    QCOMPARE(visiblePictures(categories), (QList<int>{1, 3, 5, 7, 10}));
+
+    QVERIFY(pressAll(run, {on(ScreenNames::categoryMenu(), 5),
+                           onEditor(ScreenNames::buildings(), kEditorCancel)}));
+    categories = run.screens().screen(ScreenNames::categoryMenu());
+    QVERIFY(categories);
+    QCOMPARE(visiblePictures(categories), (QList<int>{1, 3, 5, 7, 9}));
+}
+
+void TestNavigation::helpOpenedTwice()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    for (int visit = 0; visit < 2; ++visit) {
+        QVERIFY(pressAll(run, {on(ScreenNames::mainMenu(), 11)}));
+        SkinnedScreen *help = run.screens().screen(ScreenNames::help());
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(visiblePictures(help), QList<int>{1});
+
+        QVERIFY(pressAll(run, {on(ScreenNames::help(), 1)}));
+        QCOMPARE(run.states(), QStringLiteral("SLULLLL"));
+        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 12}));
+    }
+}
+
+void TestNavigation::categoryButtonsTopToBottom()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    const SkinnedScreen *categories = run.screens().screen(ScreenNames::categoryMenu());
+    QVERIFY(categories);
+    // Commands, heroes, buildings, units from the top, each leading to its editor.
+    const QList<int> buttons{1, 3, 5, 7};
+    for (int i = 1; i < buttons.size(); ++i)
+        QVERIFY(Pointer::centreOf(categories, buttons[i - 1]).y() <
+                Pointer::centreOf(categories, buttons[i]).y());
+}
+
+void TestNavigation::closeRequestsTakeTheScreensOwnWayOut_data()
+{
+    using namespace ScreenNames;
+    QTest::addColumn<QList<Press>>("presses");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("states");
+
+    const Press orc = on(mainMenu(), 1);
+    QTest::newRow("help") << QList<Press>{on(mainMenu(), 11)} << help() << "SLULLLL";
+    QTest::newRow("category menu") << QList<Press>{orc} << categoryMenu() << "SLLLLLL";
+    QTest::newRow("editor") << QList<Press>{orc, on(categoryMenu(), 1)} << commands() << "LSLULLL";
+}
+
+void TestNavigation::closeRequestsTakeTheScreensOwnWayOut()
+{
+    QFETCH(QList<Press>, presses);
+    QFETCH(QString, closed);
+    QFETCH(QString, states);
+
+    ShellFixture run;
+    QVERIFY(run.start());
+    QVERIFY(pressAll(run, presses));
+    SkinnedScreen *screen = run.screens().screen(closed);
+    QVERIFY(screen && screen->isVisible());
+
+    // What Alt+F4 or a window manager's close button sends.
+    QVERIFY(!screen->close());
+    QCOMPARE(run.states(), states);
+    QCOMPARE(ShellFixture::visibleWindows(), 1);
+    QCOMPARE(run.quits(), 0);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "TestNavigation.moc"
