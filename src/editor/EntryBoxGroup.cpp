@@ -1,7 +1,7 @@
 #include "EntryBoxGroup.h"
 
 #include "EntryBox.h"
-#include "shell/MessageBox.h"
+#include "MessageBox.h"
 
 #include <QPointer>
 

@@ -1,0 +1,130 @@
+#include "CategoryEditor.h"
+
+#include "CategoryFiles.h"
+#include "EditorPictures.h"
+#include "EntryBox.h"
+#include "EntryBoxGroup.h"
+#include "FileErrorText.h"
+#include "HotkeyCategory.h"
+#include "MessageBox.h"
+#include "ScreenManager.h"
+#include "ScreenNames.h"
+
+#include <algorithm>
+
+CategoryEditor::CategoryEditor(const HotkeyCategory &category, ScreenManager &screens)
+    : SkinnedScreen(QString::fromUtf8(category.screen), EditorGeometry::kClientSize,
+                    editorBackground(category)),
+      m_category(category), m_screens(screens), m_boxes(new EntryBoxGroup(this))
+{
+    addPicture(EditorGeometry::kTitlePicture, EditorGeometry::kTitle, editorTitleImage(category));
+    addBottomBar();
+    addBoxes();
+    setCloseAction([this] { cancel(); });
+}
+
+CategoryEditor::~CategoryEditor() = default;
+
+int CategoryEditor::boxCount() const
+{
+    return m_boxes->count();
+}
+
+EntryBox *CategoryEditor::box(int index) const
+{
+    return m_boxes->box(index);
+}
+
+CategoryLetters &CategoryEditor::letters()
+{
+    return *m_boxes;
+}
+
+void CategoryEditor::addBottomBar()
+{
+    const EditorPictures &pictures = editorPictures(m_category);
+    addPicture(pictures.restore, EditorGeometry::kRestore, QStringLiteral(":/art/restore.jpg"));
+    addPicture(pictures.restoreBright, EditorGeometry::kRestore,
+               QStringLiteral(":/art/restore_bright.jpg"));
+    addPicture(pictures.ok, EditorGeometry::kOk, QStringLiteral(":/art/ok.jpg"));
+    addPicture(pictures.okBright, EditorGeometry::kOk, QStringLiteral(":/art/ok_bright.jpg"));
+    addPicture(pictures.cancel, EditorGeometry::kCancel, QStringLiteral(":/art/cancel.jpg"));
+    addPicture(pictures.cancelBright, EditorGeometry::kCancel,
+               QStringLiteral(":/art/cancel_bright.jpg"));
+
+    addHoverPair({pictures.restore, pictures.restoreBright, {}, [this] { restoreDefaults(); }});
+    addHoverPair({pictures.ok, pictures.okBright, {}, [this] { confirm(); }});
+    addHoverPair({pictures.cancel, pictures.cancelBright, {}, [this] { cancel(); }});
+    setHoverSettings({pictures.hoverSettings.cbegin(), pictures.hoverSettings.cend()});
+}
+
+void CategoryEditor::addBoxes()
+{
+    QList<EntryBox *> tabOrder;
+    for (const HotkeyEntry &entry : m_category.entries) {
+        auto *box = new EntryBox(*m_boxes, entry.box, QString::fromUtf8(entry.label), this);
+        box->setGeometry(entry.left(), entry.top(), kBoxWidth, kBoxHeight);
+        box->setText(QString(QLatin1Char(entry.defaultLetter)));
+        absorbPointer(box);
+        tabOrder.append(box);
+    }
+    // The Tab key follows the table's order, which on the buildings screen
+    // walks the altar panel upwards; typing still walks by box number.
+    std::stable_sort(tabOrder.begin(), tabOrder.end(), [this](EntryBox *a, EntryBox *b) {
+        return m_category.entries[a->index()].tabOrder < m_category.entries[b->index()].tabOrder;
+    });
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+}
+
+QList<FileResult> CategoryEditor::onLoad()
+{
+    resetHover();
+    const CategoryLoad load = loadCategory(m_category, *m_boxes);
+    m_defaults = load.defaultsSnapshot;
+
+    QList<FileResult> problems;
+    for (const FileResult &result : {load.savedChoices.result, load.fragment}) {
+        if (!result.ok())
+            problems.append(result);
+    }
+    return problems;
+}
+
+void CategoryEditor::onActivated()
+{
+    m_boxes->focusAndSelect(0);
+}
+
+void CategoryEditor::restoreDefaults()
+{
+    m_boxes->setAll(m_defaults);
+}
+
+void CategoryEditor::confirm()
+{
+    const CategoryConfirm result = confirmCategory(m_category, *m_boxes);
+    if (result.ok()) {
+        leave();
+        return;
+    }
+    // The screen stays open with the letters as typed, so nothing is lost:
+    // the user can try OK again once the file is free, or leave with Cancel.
+    MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
+                     describeFileErrors({result.fragment, result.savedChoices}) +
+                         QStringLiteral("\n\n填好的字母仍留在本页上，没有丢失。"
+                                        "请确认该文件没有被别的程序占用、文件夹可以写入，"
+                                        "然后再按“确定”；按“取消”则放弃这次的修改。"));
+}
+
+void CategoryEditor::cancel()
+{
+    leave();
+}
+
+void CategoryEditor::leave()
+{
+    // Unloading only schedules the screen's deletion, so it is safe to go on.
+    m_screens.unload(name());
+    m_screens.show(ScreenNames::categoryMenu());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "HoverPair.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+struct HotkeyCategory;
+
+// The parts of an editor screen that are the same on all four screens.
+namespace EditorGeometry {
+
+constexpr QSize kClientSize(797, 546);
+constexpr QRect kTitle(344, 8, 102, 38);
+constexpr QRect kRestore(40, 504, 97, 34);
+constexpr QRect kOk(600, 504, 80, 34);
+constexpr QRect kCancel(696, 504, 80, 34);
+constexpr int kTitlePicture = 1;
+
+} // namespace EditorGeometry
+
+// How one category's editor screen numbers its pictures, and the order in
+// which its hover settings hide the three bright buttons and show the rest.
+// The commands screen was drawn first and numbers its bottom bar differently
+// from the other three.
+struct EditorPictures
+{
+    const char *categoryId; // HotkeyCategory::id
+    int restore;
+    int restoreBright;
+    int ok;
+    int okBright;
+    int cancel;
+    int cancelBright;
+    std::array<HoverSetting, 7> hoverSettings;
+};
+
+// The row for the category; every category has one.
+const EditorPictures &editorPictures(const HotkeyCategory &category);
+
+// Picture files, embedded under :/art/.
+QString editorBackground(const HotkeyCategory &category);
+QString editorTitleImage(const HotkeyCategory &category);
