@@ -1,0 +1,152 @@
+// Every menu screen's window and pictures at the sizes and places of the
+// layout (in pixels), and where screens appear on the display.
+
+#include "ShellFixture.h"
+
+#include <QScreen>
+
+class TestScreenGeometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screens_data();
+    void screens();
+    void editorScreensHaveTheirClientSize();
+    void firstShowCentresLaterShowsKeepThePlace();
+    void backgroundDrawnUnscaledFromTheTopLeft();
+};
+
+namespace {
+
+struct Placed
+{
+    int number;
+    QRect rect;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Placed>)
+
+void TestScreenGeometry::screens_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<QList<Placed>>("pictures");
+
+    QTest::newRow("main menu") << ScreenNames::mainMenu() << QSize(517, 383)
+                               << QList<Placed>{
+                                      {1, {16, 312, 102, 38}},  {5, {16, 312, 102, 38}},
+                                      {2, {144, 312, 102, 38}}, {6, {144, 312, 102, 38}},
+                                      {4, {272, 312, 102, 38}}, {7, {272, 312, 102, 38}},
+                                      {3, {400, 312, 102, 38}}, {8, {400, 312, 102, 38}},
+                                      {13, {160, 8, 206, 298}}, {14, {160, 8, 206, 297}},
+                                      {15, {160, 8, 206, 298}}, {11, {464, 16, 15, 17}},
+                                      {12, {464, 16, 15, 17}},  {9, {488, 16, 15, 17}},
+                                      {10, {488, 16, 15, 17}},
+                                  };
+    QTest::newRow("category menu")
+        << ScreenNames::categoryMenu() << QSize(601, 402)
+        << QList<Placed>{
+               {1, {88, 40, 102, 38}},   {2, {88, 40, 102, 38}},  {3, {88, 120, 102, 38}},
+               {4, {88, 120, 102, 38}},  {5, {88, 208, 102, 38}}, {6, {88, 208, 102, 38}},
+               {7, {88, 288, 102, 38}},  {8, {88, 288, 102, 38}}, {9, {480, 336, 80, 34}},
+               {10, {480, 336, 80, 34}},
+           };
+    QTest::newRow("help") << ScreenNames::help() << QSize(399, 445)
+                          << QList<Placed>{{1, {376, 8, 15, 17}}, {2, {376, 8, 15, 17}}};
+}
+
+void TestScreenGeometry::screens()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, clientSize);
+    QFETCH(QList<Placed>, pictures);
+
+    ShellFixture run;
+    QVERIFY(run.start());
+    SkinnedScreen *screen = run.screens().show(name);
+    QVERIFY(screen);
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+
+    QCOMPARE(screen->objectName(), name);
+    QCOMPARE(screen->windowTitle(), name);
+    QVERIFY(screen->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(screen->size(), clientSize);
+    QCOMPARE(screen->minimumSize(), clientSize);
+    QCOMPARE(screen->maximumSize(), clientSize);
+
+    QCOMPARE(screen->findChildren<Picture *>().size(), pictures.size());
+    for (const Placed &placed : pictures) {
+        const QString image = QStringLiteral("Image%1").arg(placed.number);
+        const auto *picture = screen->findChild<Picture *>(image);
+        QVERIFY2(picture, qPrintable(image));
+        QCOMPARE(picture->geometry(), placed.rect);
+        QVERIFY2(!picture->pixmap().isNull(), qPrintable(image));
+        // Pictures are shown at their own size, never scaled.
+        QCOMPARE(picture->pixmap().size(), placed.rect.size());
+    }
+}
+
+void TestScreenGeometry::editorScreensHaveTheirClientSize()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    const QString editors[] = {ScreenNames::commands(), ScreenNames::heroes(), ScreenNames::units(),
+                               ScreenNames::buildings()};
+    for (const QString &name : editors) {
+        const SkinnedScreen *editor = run.screens().screen(name);
+        QVERIFY2(editor, qPrintable(name));
+        QCOMPARE(editor->size(), QSize(797, 546));
+        QVERIFY(editor->windowFlags() & Qt::FramelessWindowHint);
+    }
+}
+
+void TestScreenGeometry::firstShowCentresLaterShowsKeepThePlace()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    const QRect available = menu->screen()->availableGeometry();
+    const QPoint offset = menu->geometry().center() - available.center();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+
+    // Orc, then back: the category menu was centred, then comes back where it was.
+    SkinnedScreen *categories = run.screens().screen(ScreenNames::categoryMenu());
+    Pointer::press(menu, Pointer::centreOf(menu, 1));
+    QVERIFY(categories->isVisible());
+    const QPoint centred = categories->geometry().center() - available.center();
+    QVERIFY(qAbs(centred.x()) <= 1 && qAbs(centred.y()) <= 1);
+    categories->move(categories->pos() + QPoint(30, 20));
+    const QPoint moved = categories->pos();
+    Pointer::press(categories, Pointer::centreOf(categories, 9));
+    Pointer::press(menu, Pointer::centreOf(menu, 1));
+    QVERIFY(categories->isVisible());
+    QCOMPARE(categories->pos(), moved);
+}
+
+void TestScreenGeometry::backgroundDrawnUnscaledFromTheTopLeft()
+{
+    // A 4 x 3 picture on a 6 x 5 screen: copied pixel for pixel at the top
+    // left, the window colour elsewhere.
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(QColor(200, 10, 10));
+    picture.setPixel(3, 2, qRgb(10, 200, 10));
+    const QString file = QDir::temp().filePath(QStringLiteral("varnok_background_test.png"));
+    QVERIFY(picture.save(file));
+
+    SkinnedScreen screen(QStringLiteral("background"), QSize(6, 5), file);
+    const QImage drawn = screen.grab().toImage();
+    QFile::remove(file);
+    QCOMPARE(drawn.size(), QSize(6, 5));
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(200, 10, 10));
+    QCOMPARE(drawn.pixelColor(3, 2), QColor(10, 200, 10));
+    const QColor window = screen.palette().color(QPalette::Window);
+    QCOMPARE(drawn.pixelColor(4, 0), window);
+    QCOMPARE(drawn.pixelColor(0, 3), window);
+}
+
+QTEST_MAIN(TestScreenGeometry)
+#include "TestScreenGeometry.moc"

@@ -1,0 +1,249 @@
+// Start-up and exit through the real screens: the files in the working folder,
+// what the user is told when a file cannot be written, and that the process
+// ends only through the main menu's way out.
+
+#include "ShellFixture.h"
+
+#include <QDir>
+
+class TestStartupExit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startupWritesAllFragments();
+    void exitWithoutConfirmation();
+    void exitAfterConfirmation_data();
+    void exitAfterConfirmation();
+    void customKeysCannotBeWritten_data();
+    void customKeysCannotBeWritten();
+    void startupInFolderThatCannotTakeFragments_data();
+    void startupInFolderThatCannotTakeFragments();
+    void editorReloadFailureIsTold();
+};
+
+namespace {
+
+const QStringList kFragments{QStringLiteral("yx.dat"), QStringLiteral("dw.dat"),
+                             QStringLiteral("ml.dat"), QStringLiteral("jz.dat")};
+const QPoint kEditorOk(640, 521);
+
+QByteArray joinedFragments()
+{
+    QByteArray text;
+    for (const QString &name : kFragments)
+        text += WorkingFolder::read(name);
+    return text;
+}
+
+bool noFragmentLeft()
+{
+    return std::none_of(kFragments.cbegin(), kFragments.cend(), WorkingFolder::exists);
+}
+
+bool allFragmentsThere()
+{
+    return std::all_of(kFragments.cbegin(), kFragments.cend(),
+                       [](const QString &name) { return QFileInfo(name).isFile(); });
+}
+
+void pressOn(ShellFixture &run, const QString &screen, int picture)
+{
+    SkinnedScreen *target = run.screens().screen(screen);
+    QVERIFY2(target && target->isVisible(), qPrintable(screen));
+    Pointer::press(target, Pointer::centreOf(target, picture));
+}
+
+// Orc, heroes, OK, back: the main menu is shown again with heroes confirmed.
+void confirmHeroes(ShellFixture &run)
+{
+    pressOn(run, ScreenNames::mainMenu(), 1);
+    pressOn(run, ScreenNames::categoryMenu(), 3);
+    SkinnedScreen *editor = run.screens().screen(ScreenNames::heroes());
+    QVERIFY(editor && editor->isVisible());
+    Pointer::press(editor, kEditorOk);
+    pressOn(run, ScreenNames::categoryMenu(), 9);
+    QCOMPARE(Module1::keysChanged, Module1::True);
+}
+
+void closeMainMenu(ShellFixture &run, bool throughWindowSystem)
+{
+    SkinnedScreen *menu = run.screens().screen(ScreenNames::mainMenu());
+    QVERIFY(menu && menu->isVisible());
+    if (throughWindowSystem)
+        QVERIFY(!menu->close());
+    else
+        Pointer::press(menu, Pointer::centreOf(menu, 9));
+}
+
+} // namespace
+
+void TestStartupExit::startupWritesAllFragments()
+{
+    ShellFixture run;
+    Module1::keysChanged = Module1::True; // left over from an earlier run in this process
+    QVERIFY(run.start());
+    QVERIFY(allFragmentsThere());
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    QVERIFY(run.messages().isEmpty());
+}
+
+void TestStartupExit::exitWithoutConfirmation()
+{
+    ShellFixture run;
+    WorkingFolder::write(QStringLiteral("CustomKeys.txt"), "[Old]\r\nHotkey=Q\r\n");
+    QVERIFY(run.start());
+    // Cancel does not count as a confirmation.
+    pressOn(run, ScreenNames::mainMenu(), 1);
+    pressOn(run, ScreenNames::categoryMenu(), 1);
+    Pointer::press(run.screens().screen(ScreenNames::commands()), QPoint(736, 521));
+    pressOn(run, ScreenNames::categoryMenu(), 9);
+
+    closeMainMenu(run, false);
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    QCOMPARE(ShellFixture::visibleWindows(), 0);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")),
+             QByteArray("[Old]\r\nHotkey=Q\r\n"));
+    QVERIFY(noFragmentLeft());
+    QVERIFY(run.messages().isEmpty());
+}
+
+void TestStartupExit::exitAfterConfirmation_data()
+{
+    QTest::addColumn<bool>("throughWindowSystem");
+    QTest::newRow("close button") << false;
+    QTest::newRow("window system close") << true;
+}
+
+void TestStartupExit::exitAfterConfirmation()
+{
+    QFETCH(bool, throughWindowSystem);
+
+    ShellFixture run;
+    WorkingFolder::write(QStringLiteral("CustomKeys.txt"), "[Old]\r\nHotkey=Q\r\n");
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    const QByteArray expected = joinedFragments();
+    QVERIFY(expected.startsWith('['));
+
+    closeMainMenu(run, throughWindowSystem);
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
+    QVERIFY(noFragmentLeft());
+    QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
+    QVERIFY(run.messages().isEmpty());
+}
+
+void TestStartupExit::customKeysCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("retryHelps");
+    QTest::newRow("quit without writing") << false;
+    QTest::newRow("retry after the folder is cleared") << true;
+}
+
+void TestStartupExit::customKeysCannotBeWritten()
+{
+    QFETCH(bool, retryHelps);
+
+    ShellFixture run;
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    const QByteArray expected = joinedFragments();
+    // A folder in the way: even root cannot write a file there.
+    QVERIFY(QDir().mkdir(QStringLiteral("CustomKeys.txt")));
+
+    QList<MessageBox::Shown> shown;
+    MessageBox::setTestHook([&](const MessageBox::Shown &box) {
+        shown.append(box);
+        if (shown.size() == 1)
+            return QMessageBox::Retry; // the same failure again
+        if (retryHelps) {
+            QDir().rmdir(QStringLiteral("CustomKeys.txt"));
+            return QMessageBox::Retry;
+        }
+        return QMessageBox::Abort;
+    });
+    closeMainMenu(run, false);
+
+    QCOMPARE(shown.size(), 2);
+    for (const MessageBox::Shown &box : shown) {
+        QVERIFY(box.text.contains(QStringLiteral("无法写入")));
+        QVERIFY(box.text.contains(QStringLiteral("CustomKeys.txt")));
+        QVERIFY(box.text.contains(QStringLiteral("片段文件")));
+        QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
+    }
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    if (retryHelps) {
+        QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
+        QVERIFY(noFragmentLeft());
+    } else {
+        QVERIFY(QFileInfo(QStringLiteral("CustomKeys.txt")).isDir());
+        QCOMPARE(joinedFragments(), expected);
+    }
+}
+
+void TestStartupExit::startupInFolderThatCannotTakeFragments_data()
+{
+    QTest::addColumn<bool>("folderRemoved"); // else folders named like the fragments
+    QTest::newRow("folders in the fragments' place") << false;
+    QTest::newRow("working folder removed") << true;
+}
+
+void TestStartupExit::startupInFolderThatCannotTakeFragments()
+{
+    QFETCH(bool, folderRemoved);
+
+    ShellFixture run;
+    if (folderRemoved) {
+        QVERIFY(QDir(run.folder()).removeRecursively());
+    } else {
+        for (const QString &name : kFragments)
+            QVERIFY(QDir().mkdir(name));
+    }
+    QVERIFY(run.start());
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+
+    // One message for all of start-up, naming every fragment.
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    for (const QString &name : kFragments)
+        QVERIFY2(text.contains(name), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("请把本程序拷贝到魔兽的目录下运行")));
+
+    // Leaving still works and ends the process.
+    closeMainMenu(run, false);
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    if (!folderRemoved) {
+        // The folders cannot be deleted as fragment files: the user hears so.
+        QCOMPARE(run.messages().size(), 2);
+        QVERIFY(run.messages().last().text.contains(QStringLiteral("无法删除")));
+    } else {
+        QCOMPARE(run.messages().size(), 1);
+    }
+}
+
+void TestStartupExit::editorReloadFailureIsTold()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    pressOn(run, ScreenNames::mainMenu(), 1);
+    pressOn(run, ScreenNames::categoryMenu(), 1);
+    Pointer::press(run.screens().screen(ScreenNames::commands()), QPoint(736, 521));
+    QVERIFY(QFile::remove(QStringLiteral("ml.dat")));
+    QVERIFY(QDir().mkdir(QStringLiteral("ml.dat")));
+    QVERIFY(run.messages().isEmpty());
+
+    // The second visit loads the category again and cannot rewrite ml.dat.
+    pressOn(run, ScreenNames::categoryMenu(), 1);
+    QCOMPARE(run.states(), QStringLiteral("LULSLLL"));
+    QCOMPARE(run.messages().size(), 1);
+    QVERIFY(run.messages().first().text.contains(QStringLiteral("ml.dat")));
+    QVERIFY(run.messages().first().text.contains(QStringLiteral("无法写入")));
+}
+
+QTEST_MAIN(TestStartupExit)
+#include "TestStartupExit.moc"
