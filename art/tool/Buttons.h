@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The picture buttons: plates with transparent ends, the small square
+// buttons and the rectangular bar buttons, each with its highlighted twin.
+namespace Buttons {
+
+enum class Look
+{
+    Normal,
+    Highlighted
+};
+
+// 102 x 38 race plate: dark blue-grey with pale letters, or red.
+QImage racePlate(const QString &name, Look look);
+
+// 102 x 38 bronze category plate: dim gold letters, or bright ones.
+QImage categoryPlate(const QString &name, Look look);
+
+// 15 x 17 dark square with a gold (or red) "?" or "X".
+QImage helpButton(Look look);
+QImage closeButton(Look look);
+
+// A rectangular button of the given size: caption on a dark plate.
+QImage barButton(int width, int height, const QString &caption, Look look);
+
+} // namespace Buttons

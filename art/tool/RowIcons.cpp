@@ -1,0 +1,440 @@
+#include "RowIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+enum class Symbol
+{
+    Arrow,
+    Loop,
+    Stop,
+    Shield,
+    Sword,
+    Star,
+    Flag,
+    Hammer,
+    Coin,
+    Swirl,
+    Spirit,
+    Lightning,
+    Eye,
+    Paw,
+    Quake,
+    Wave,
+    Aura,
+    Ankh,
+    Drop,
+    Fang,
+    Mask,
+    Gear,
+    Totem,
+    Net,
+    Hut,
+    Tower,
+    Flame,
+    Chain,
+    Crown,
+    Book,
+    UpArrow,
+    Axe
+};
+
+struct Rule
+{
+    const char *keyword;
+    Symbol symbol;
+};
+
+// First match wins, so the more specific words come first.
+const Rule kRules[] = {
+    {"移动", Symbol::Arrow},   {"巡逻", Symbol::Loop},   {"停止", Symbol::Stop},
+    {"防守", Symbol::Shield},  {"攻击", Symbol::Sword},  {"魔法选择", Symbol::Star},
+    {"集结", Symbol::Flag},    {"建造", Symbol::Hammer}, {"修理", Symbol::Hammer},
+    {"买主", Symbol::Coin},    {"疾风", Symbol::Swirl},  {"分身", Symbol::Spirit},
+    {"致命", Symbol::Sword},   {"风暴", Symbol::Swirl},  {"闪电", Symbol::Lightning},
+    {"透视", Symbol::Eye},     {"侦察", Symbol::Eye},    {"狼", Symbol::Paw},
+    {"地震", Symbol::Quake},   {"践踏", Symbol::Quake},  {"震荡", Symbol::Wave},
+    {"光环", Symbol::Aura},    {"重生", Symbol::Ankh},   {"复活", Symbol::Ankh},
+    {"医疗", Symbol::Drop},    {"嗜血", Symbol::Drop},   {"净化", Symbol::Drop},
+    {"变形", Symbol::Star},    {"驱魔", Symbol::Star},   {"毒蛇", Symbol::Fang},
+    {"吞吃", Symbol::Fang},    {"魔咒", Symbol::Mask},   {"陷阱", Symbol::Gear},
+    {"图腾", Symbol::Totem},   {"诱捕", Symbol::Net},    {"捕网", Symbol::Net},
+    {"自爆", Symbol::Flame},   {"烧油", Symbol::Flame},  {"炸弹", Symbol::Flame},
+    {"锁链", Symbol::Chain},   {"现身", Symbol::Spirit}, {"灵魂", Symbol::Spirit},
+    {"唤醒", Symbol::Crown},   {"祭坛", Symbol::Crown},  {"箭塔", Symbol::Tower},
+    {"升级", Symbol::UpArrow}, {"研究", Symbol::Book},   {"召唤防守", Symbol::Shield},
+    {"卸载", Symbol::Arrow},   {"狂暴", Symbol::Axe},    {"生产", Symbol::Axe},
+    {"大厅", Symbol::Hut},     {"兵营", Symbol::Hut},    {"磨房", Symbol::Hammer},
+    {"地穴", Symbol::Hut},     {"兽栏", Symbol::Paw},    {"商店", Symbol::Coin},
+};
+
+Symbol symbolFor(const QString &label)
+{
+    for (const Rule &rule : kRules) {
+        if (label.contains(QString::fromUtf8(rule.keyword)))
+            return rule.symbol;
+    }
+    return Symbol::Star;
+}
+
+// FNV-1a over the UTF-8 bytes: a stable hue per label on every run.
+std::uint32_t stableHash(const QString &text)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : text.toUtf8()) {
+        h ^= std::uint8_t(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+QPainterPath star(qreal outer, qreal inner, int points)
+{
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const qreal r = i % 2 ? inner : outer;
+        const qreal a = -M_PI / 2 + i * M_PI / points;
+        const QPointF p(12 + r * std::cos(a), 12 + r * std::sin(a));
+        if (i == 0)
+            path.moveTo(p);
+        else
+            path.lineTo(p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// Each symbol as a path in a 24 x 24 box.
+QPainterPath symbolPath(Symbol symbol)
+{
+    QPainterPath p;
+    switch (symbol) {
+    case Symbol::Arrow:
+        p.moveTo(4, 10);
+        p.lineTo(13, 10);
+        p.lineTo(13, 5);
+        p.lineTo(21, 12);
+        p.lineTo(13, 19);
+        p.lineTo(13, 14);
+        p.lineTo(4, 14);
+        p.closeSubpath();
+        break;
+    case Symbol::UpArrow:
+        p.moveTo(10, 20);
+        p.lineTo(10, 11);
+        p.lineTo(5, 11);
+        p.lineTo(12, 3);
+        p.lineTo(19, 11);
+        p.lineTo(14, 11);
+        p.lineTo(14, 20);
+        p.closeSubpath();
+        break;
+    case Symbol::Loop:
+        p.addEllipse(QPointF(12, 12), 8, 8);
+        p.addEllipse(QPointF(12, 12), 5, 5);
+        p.moveTo(17, 3);
+        p.lineTo(22, 8);
+        p.lineTo(15, 9);
+        p.closeSubpath();
+        break;
+    case Symbol::Stop: {
+        for (int i = 0; i < 8; ++i) {
+            const qreal a = M_PI / 8 + i * M_PI / 4;
+            const QPointF q(12 + 9 * std::cos(a), 12 + 9 * std::sin(a));
+            i == 0 ? p.moveTo(q) : p.lineTo(q);
+        }
+        p.closeSubpath();
+        p.addRect(7, 10.5, 10, 3);
+        break;
+    }
+    case Symbol::Shield:
+        p.moveTo(12, 3);
+        p.cubicTo(15, 5, 18, 5, 20, 5);
+        p.cubicTo(20, 13, 17, 18, 12, 21);
+        p.cubicTo(7, 18, 4, 13, 4, 5);
+        p.cubicTo(6, 5, 9, 5, 12, 3);
+        p.closeSubpath();
+        break;
+    case Symbol::Sword:
+        p.moveTo(18, 3);
+        p.lineTo(21, 3);
+        p.lineTo(21, 6);
+        p.lineTo(10, 17);
+        p.lineTo(7, 14);
+        p.closeSubpath();
+        p.moveTo(5, 13);
+        p.lineTo(11, 19);
+        p.lineTo(9.5, 20.5);
+        p.lineTo(3.5, 14.5);
+        p.closeSubpath();
+        p.moveTo(6, 17);
+        p.lineTo(7.5, 18.5);
+        p.lineTo(4, 22);
+        p.lineTo(2.5, 20.5);
+        p.closeSubpath();
+        break;
+    case Symbol::Star:
+        p = star(9, 4, 5);
+        break;
+    case Symbol::Flag:
+        p.addRect(5, 3, 2, 18);
+        p.moveTo(7, 4);
+        p.lineTo(20, 7);
+        p.lineTo(7, 12);
+        p.closeSubpath();
+        break;
+    case Symbol::Hammer:
+        p.moveTo(5, 5);
+        p.lineTo(14, 5);
+        p.lineTo(16, 8);
+        p.lineTo(14, 11);
+        p.lineTo(5, 11);
+        p.closeSubpath();
+        p.addRect(9, 11, 3, 10);
+        break;
+    case Symbol::Coin:
+        p.addEllipse(QPointF(12, 12), 8, 8);
+        p.addRect(10.5, 7, 3, 10);
+        break;
+    case Symbol::Swirl:
+        p.moveTo(12, 12);
+        for (int i = 0; i <= 40; ++i) {
+            const qreal a = i * 0.33;
+            const qreal r = 1 + i * 0.22;
+            p.lineTo(12 + r * std::cos(a), 12 + r * std::sin(a));
+        }
+        for (int i = 40; i >= 0; --i) {
+            const qreal a = i * 0.33;
+            const qreal r = 0.2 + i * 0.17;
+            p.lineTo(12 + r * std::cos(a), 12 + r * std::sin(a));
+        }
+        p.closeSubpath();
+        break;
+    case Symbol::Spirit:
+        p.moveTo(6, 21);
+        p.lineTo(6, 10);
+        p.cubicTo(6, 2, 18, 2, 18, 10);
+        p.lineTo(18, 21);
+        p.lineTo(15, 18);
+        p.lineTo(12, 21);
+        p.lineTo(9, 18);
+        p.closeSubpath();
+        p.addEllipse(QPointF(9.5, 10), 1.5, 2);
+        p.addEllipse(QPointF(14.5, 10), 1.5, 2);
+        break;
+    case Symbol::Lightning:
+        p.moveTo(14, 2);
+        p.lineTo(6, 13);
+        p.lineTo(11, 13);
+        p.lineTo(9, 22);
+        p.lineTo(18, 10);
+        p.lineTo(13, 10);
+        p.closeSubpath();
+        break;
+    case Symbol::Eye:
+        p.moveTo(2, 12);
+        p.quadTo(12, 2, 22, 12);
+        p.quadTo(12, 22, 2, 12);
+        p.closeSubpath();
+        p.addEllipse(QPointF(12, 12), 3.5, 3.5);
+        break;
+    case Symbol::Paw:
+        p.addEllipse(QPointF(12, 15), 5, 4.5);
+        p.addEllipse(QPointF(6, 9), 2, 2.5);
+        p.addEllipse(QPointF(10, 6), 2, 2.5);
+        p.addEllipse(QPointF(14, 6), 2, 2.5);
+        p.addEllipse(QPointF(18, 9), 2, 2.5);
+        break;
+    case Symbol::Quake:
+        p.moveTo(2, 14);
+        p.lineTo(22, 14);
+        p.lineTo(22, 21);
+        p.lineTo(2, 21);
+        p.closeSubpath();
+        p.moveTo(10, 14);
+        p.lineTo(13, 9);
+        p.lineTo(11, 6);
+        p.lineTo(14, 3);
+        p.lineTo(13, 7);
+        p.lineTo(15, 10);
+        p.lineTo(13, 14);
+        p.closeSubpath();
+        break;
+    case Symbol::Wave:
+        for (int row = 0; row < 3; ++row) {
+            const qreal y = 7 + row * 5;
+            p.moveTo(3, y);
+            p.cubicTo(7, y - 4, 9, y + 4, 13, y);
+            p.cubicTo(17, y - 4, 19, y + 4, 22, y);
+            p.lineTo(22, y + 2);
+            p.cubicTo(19, y + 6, 17, y - 2, 13, y + 2);
+            p.cubicTo(9, y + 6, 7, y - 2, 3, y + 2);
+            p.closeSubpath();
+        }
+        break;
+    case Symbol::Aura:
+        p.addEllipse(QPointF(12, 12), 9, 9);
+        p.addEllipse(QPointF(12, 12), 6.5, 6.5);
+        p.addEllipse(QPointF(12, 12), 3, 3);
+        break;
+    case Symbol::Ankh:
+        p.addEllipse(QPointF(12, 7), 4.5, 4.5);
+        p.addEllipse(QPointF(12, 7), 2.2, 2.2);
+        p.addRect(10.5, 11, 3, 11);
+        p.addRect(5, 13, 14, 3);
+        break;
+    case Symbol::Drop:
+        p.moveTo(12, 2);
+        p.cubicTo(15, 8, 19, 11, 19, 15);
+        p.cubicTo(19, 19, 16, 22, 12, 22);
+        p.cubicTo(8, 22, 5, 19, 5, 15);
+        p.cubicTo(5, 11, 9, 8, 12, 2);
+        p.closeSubpath();
+        break;
+    case Symbol::Fang:
+        p.moveTo(5, 4);
+        p.cubicTo(5, 12, 8, 18, 11, 21);
+        p.cubicTo(10, 14, 10, 9, 11, 4);
+        p.closeSubpath();
+        p.moveTo(19, 4);
+        p.cubicTo(19, 12, 16, 18, 13, 21);
+        p.cubicTo(14, 14, 14, 9, 13, 4);
+        p.closeSubpath();
+        break;
+    case Symbol::Mask:
+        p.moveTo(4, 4);
+        p.lineTo(20, 4);
+        p.cubicTo(21, 14, 17, 21, 12, 22);
+        p.cubicTo(7, 21, 3, 14, 4, 4);
+        p.closeSubpath();
+        p.addEllipse(QPointF(8.5, 10), 2.2, 1.6);
+        p.addEllipse(QPointF(15.5, 10), 2.2, 1.6);
+        p.addRect(9, 16, 6, 1.6);
+        break;
+    case Symbol::Gear:
+        p = star(9.5, 6.5, 8);
+        p.addEllipse(QPointF(12, 12), 3, 3);
+        break;
+    case Symbol::Totem:
+        p.addRect(8, 3, 8, 19);
+        p.addRect(4, 7, 16, 3);
+        p.addEllipse(QPointF(10.5, 14), 1.4, 1.4);
+        p.addEllipse(QPointF(13.5, 14), 1.4, 1.4);
+        break;
+    case Symbol::Net:
+        for (int i = 0; i < 4; ++i) {
+            p.addRect(4 + i * 5, 3, 1.6, 18);
+            p.addRect(3, 4 + i * 5, 18, 1.6);
+        }
+        break;
+    case Symbol::Hut:
+        p.moveTo(2, 13);
+        p.lineTo(12, 3);
+        p.lineTo(22, 13);
+        p.lineTo(19, 13);
+        p.lineTo(19, 21);
+        p.lineTo(5, 21);
+        p.lineTo(5, 13);
+        p.closeSubpath();
+        p.addRect(10, 15, 4, 6);
+        break;
+    case Symbol::Tower:
+        p.moveTo(7, 22);
+        p.lineTo(9, 9);
+        p.lineTo(6, 9);
+        p.lineTo(6, 4);
+        p.lineTo(18, 4);
+        p.lineTo(18, 9);
+        p.lineTo(15, 9);
+        p.lineTo(17, 22);
+        p.closeSubpath();
+        break;
+    case Symbol::Flame:
+        p.moveTo(12, 2);
+        p.cubicTo(14, 7, 20, 10, 18, 17);
+        p.cubicTo(17, 21, 14, 22, 12, 22);
+        p.cubicTo(8, 22, 5, 19, 6, 14);
+        p.cubicTo(7, 10, 10, 9, 9, 5);
+        p.cubicTo(11, 7, 12, 9, 11, 12);
+        p.cubicTo(13, 10, 13, 6, 12, 2);
+        p.closeSubpath();
+        break;
+    case Symbol::Chain:
+        p.addEllipse(QPointF(8, 12), 5.5, 3.5);
+        p.addEllipse(QPointF(8, 12), 3.5, 1.6);
+        p.addEllipse(QPointF(16, 12), 5.5, 3.5);
+        p.addEllipse(QPointF(16, 12), 3.5, 1.6);
+        break;
+    case Symbol::Crown:
+        p.moveTo(3, 19);
+        p.lineTo(3, 7);
+        p.lineTo(8, 12);
+        p.lineTo(12, 4);
+        p.lineTo(16, 12);
+        p.lineTo(21, 7);
+        p.lineTo(21, 19);
+        p.closeSubpath();
+        break;
+    case Symbol::Book:
+        p.moveTo(3, 5);
+        p.lineTo(11, 6);
+        p.lineTo(11, 21);
+        p.lineTo(3, 19);
+        p.closeSubpath();
+        p.moveTo(13, 6);
+        p.lineTo(21, 5);
+        p.lineTo(21, 19);
+        p.lineTo(13, 21);
+        p.closeSubpath();
+        break;
+    case Symbol::Axe:
+        p.addRect(11, 3, 2.5, 19);
+        p.moveTo(13, 4);
+        p.cubicTo(20, 3, 22, 9, 21, 14);
+        p.cubicTo(18, 11, 16, 11, 13, 12);
+        p.closeSubpath();
+        break;
+    }
+    p.setFillRule(Qt::OddEvenFill);
+    return p;
+}
+
+} // namespace
+
+void RowIcons::draw(QPainter &painter, const QRectF &rect, const QString &label)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const int hue = int(stableHash(label) % 360);
+    QRadialGradient back(rect.center() - QPointF(rect.width() * 0.2, rect.height() * 0.25),
+                         rect.width() * 0.9);
+    back.setColorAt(0, QColor::fromHsv(hue, 150, 150));
+    back.setColorAt(1, QColor::fromHsv(hue, 200, 40));
+    painter.setPen(QPen(QColor(24, 16, 8), 1));
+    painter.setBrush(back);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.setPen(QPen(QColor(214, 170, 96), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+
+    painter.translate(rect.topLeft() + QPointF(2.5, 2.5));
+    painter.scale((rect.width() - 5) / 24.0, (rect.height() - 5) / 24.0);
+    const QPainterPath path = symbolPath(symbolFor(label));
+    painter.setPen(QPen(QColor(20, 12, 6, 200), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    QLinearGradient ink(QPointF(0, 2), QPointF(0, 22));
+    ink.setColorAt(0, QColor(255, 248, 220));
+    ink.setColorAt(1, QColor(230, 196, 120));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPath(path);
+    painter.restore();
+}

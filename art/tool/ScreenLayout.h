@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+
+// Where the screens put their pictures, in pixels of the client area. The
+// backgrounds keep these places clear of painted text, and the previews
+// compose the pictures here.
+namespace ScreenLayout {
+
+// Main menu: four race plates along the bottom, help and close top right.
+constexpr QRect kRaceButtons[4] = {
+    {16, 312, 102, 38}, {144, 312, 102, 38}, {272, 312, 102, 38}, {400, 312, 102, 38}};
+constexpr QRect kSketch{160, 8, 206, 298};
+constexpr QRect kMainHelp{464, 16, 15, 17};
+constexpr QRect kMainClose{488, 16, 15, 17};
+
+// Category menu: commands, heroes, buildings, units from the top, and back.
+constexpr QRect kCategoryButtons[4] = {
+    {88, 40, 102, 38}, {88, 120, 102, 38}, {88, 208, 102, 38}, {88, 288, 102, 38}};
+constexpr QRect kBack{480, 336, 80, 34};
+
+// Help page.
+constexpr QRect kHelpClose{376, 8, 15, 17};
+
+// Every editor screen.
+constexpr QRect kTitle{344, 8, 102, 38};
+constexpr QRect kRestore{40, 504, 97, 34};
+constexpr QRect kOk{600, 504, 80, 34};
+constexpr QRect kCancel{696, 504, 80, 34};
+
+// The part of each background the window shows.
+constexpr QRect kMainVisible{0, 0, 517, 383};
+constexpr QRect kCategoryVisible{0, 0, 601, 402};
+constexpr QRect kHelpVisible{0, 0, 399, 444};
+constexpr QRect kEditorVisible{0, 0, 797, 546};
+
+} // namespace ScreenLayout
