@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgif-dev \
-fonts-noto-cjk xvfb xdotool x11-utils imagemagick"
+fonts-noto-cjk qt6-translations-l10n xvfb xdotool x11-utils imagemagick"
 
 missing=""
 for p in $PACKAGES; do

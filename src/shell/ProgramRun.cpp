@@ -8,15 +8,24 @@
 #include "ScreenNames.h"
 #include "SkinnedScreen.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The buttons' own labels, in whatever language Qt shows them.
+QString buttonLabel(const char *text)
+{
+    return QCoreApplication::translate("QPlatformTheme", text);
+}
 
 QString assemblyFailureText(const FileResult &result)
 {
     return describeFileError(result) +
-           QStringLiteral(
-               "\n\n按“重试”(Retry)再写一次；按“放弃”(Abort)则不写 CustomKeys.txt 直接退出，"
-               "原来的 CustomKeys.txt 保持不变，片段文件 yx.dat、dw.dat、ml.dat、jz.dat "
-               "留在文件夹里。已确认的快捷键仍保存在各个 change.dat 文件中。");
+           QStringLiteral("\n\n按“%1”再写一次；按“%2”则不写 CustomKeys.txt 直接退出，"
+                          "原来的 CustomKeys.txt 保持不变，片段文件 yx.dat、dw.dat、ml.dat、jz.dat "
+                          "留在文件夹里。已确认的快捷键仍保存在 yxchange.dat、dwchange.dat、"
+                          "mlchange.dat、jzchange.dat 中。")
+               .arg(buttonLabel("Retry"), buttonLabel("Abort"));
 }
 
 // True when the user chose to try again.

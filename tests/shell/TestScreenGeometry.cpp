@@ -15,6 +15,7 @@ private slots:
     void editorScreensHaveTheirClientSize();
     void firstShowCentresLaterShowsKeepThePlace();
     void backgroundDrawnUnscaledFromTheTopLeft();
+    void onlyTheMainMenuCarriesTheProgramIcon();
 };
 
 namespace {
@@ -146,6 +147,24 @@ void TestScreenGeometry::backgroundDrawnUnscaledFromTheTopLeft()
     const QColor window = screen.palette().color(QPalette::Window);
     QCOMPARE(drawn.pixelColor(4, 0), window);
     QCOMPARE(drawn.pixelColor(0, 3), window);
+}
+
+void TestScreenGeometry::onlyTheMainMenuCarriesTheProgramIcon()
+{
+    ShellFixture run;
+    const SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    QVERIFY(menu->testAttribute(Qt::WA_SetWindowIcon));
+    QCOMPARE(menu->windowIcon().pixmap(QSize(76, 80)).size(), QSize(76, 80));
+
+    const QString others[] = {ScreenNames::categoryMenu(), ScreenNames::help(),
+                              ScreenNames::commands(),     ScreenNames::heroes(),
+                              ScreenNames::units(),        ScreenNames::buildings()};
+    for (const QString &name : others) {
+        const SkinnedScreen *screen = run.screens().screen(name);
+        QVERIFY2(screen, qPrintable(name));
+        QVERIFY2(!screen->testAttribute(Qt::WA_SetWindowIcon), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestScreenGeometry)
