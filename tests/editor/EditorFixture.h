@@ -1,0 +1,110 @@
+#pragma once
+
+#include "NoticeRecorder.h"
+#include "WorkingFolder.h"
+#include "editor/CategoryEditor.h"
+#include "editor/EntryBox.h"
+
+#include "HotkeyCategory.h"
+#include "Picture.h"
+#include "ScreenManager.h"
+#include "ScreenNames.h"
+#include "Screens.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The program's screens in a fresh working folder, with message boxes
+// recorded instead of shown and the process's end only counted.
+class EditorFixture
+{
+public:
+    EditorFixture()
+    {
+        m_screens.setQuitHandler([this] { ++m_quits; });
+        registerScreens(m_screens);
+    }
+
+    ~EditorFixture()
+    {
+        m_screens.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    EditorFixture(const EditorFixture &) = delete;
+    EditorFixture &operator=(const EditorFixture &) = delete;
+
+    ScreenManager &screens() { return m_screens; }
+    NoticeRecorder &notices() { return m_notices; }
+    int quits() const { return m_quits; }
+
+    static QString screenName(const HotkeyCategory &category)
+    {
+        return QString::fromUtf8(category.screen);
+    }
+
+    // Shows the category's editor as the category menu does, loading it
+    // first when it is not loaded, and waits until it has the focus.
+    CategoryEditor *open(const HotkeyCategory &category)
+    {
+        auto *editor = qobject_cast<CategoryEditor *>(m_screens.show(screenName(category)));
+        if (!editor || !QTest::qWaitForWindowActive(editor))
+            return nullptr;
+        return editor;
+    }
+
+    CategoryEditor *editor(const HotkeyCategory &category) const
+    {
+        return qobject_cast<CategoryEditor *>(m_screens.screen(screenName(category)));
+    }
+
+    // Lets unloaded screens actually go.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    WorkingFolder m_folder;
+    NoticeRecorder m_notices;
+    ScreenManager m_screens;
+    int m_quits = 0;
+};
+
+// Pointer input through the window, so Qt routes it to whatever lies under
+// the pointer, as it does for the user.
+namespace Pointer {
+
+inline void moveTo(QWidget *screen, const QPoint &pos)
+{
+    QTest::mouseMove(screen->windowHandle(), pos);
+    QCoreApplication::processEvents();
+}
+
+inline void clickAt(QWidget *screen, const QPoint &pos)
+{
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QCoreApplication::processEvents();
+}
+
+inline QPoint centreOf(const SkinnedScreen *screen, int picture)
+{
+    const Picture *p = screen->picture(picture);
+    return p ? p->geometry().center() : QPoint(-1, -1);
+}
+
+// Moves onto a button's normal picture, which swaps in its twin, and clicks.
+inline void press(SkinnedScreen *screen, int normalPicture)
+{
+    const QPoint pos = centreOf(screen, normalPicture);
+    moveTo(screen, pos);
+    clickAt(screen, pos);
+}
+
+} // namespace Pointer
+
+inline EntryBox *focusedBox()
+{
+    return qobject_cast<EntryBox *>(QApplication::focusWidget());
+}

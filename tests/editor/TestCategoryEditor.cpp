@@ -1,0 +1,289 @@
+#include "EditorFixture.h"
+
+#include <algorithm>
+#include <memory>
+
+// The editor screens as the user sees them: where every part stands, which
+// buttons light up, and where the focus goes.
+class TestCategoryEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void hover_data();
+    void hover();
+    void typingWalksByBoxNumber_data();
+    void typingWalksByBoxNumber();
+    void tabKeyFollowsTabOrder_data();
+    void tabKeyFollowsTabOrder();
+    void everyShowFocusesFirstBox();
+
+private:
+    std::unique_ptr<EditorFixture> m_fixture;
+};
+
+namespace {
+
+const HotkeyCategory &categoryById(const QString &id)
+{
+    for (const HotkeyCategory *category : Categories::startupOrder()) {
+        if (id == QLatin1String(category->id))
+            return *category;
+    }
+    qFatal("no category %s", qPrintable(id));
+}
+
+QList<int> pictureNumbers(const SkinnedScreen *screen, bool visibleOnly)
+{
+    QList<int> numbers;
+    for (const Picture *p : screen->findChildren<Picture *>()) {
+        if (!visibleOnly || !p->isHidden())
+            numbers.append(p->number());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The bottom bar as pairs (normal, bright) in the order restore, OK, Cancel.
+constexpr int kRestore = 0;
+constexpr int kOk = 2;
+constexpr int kCancel = 4;
+
+void addPictureColumns()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QList<int>>("bar");
+    QTest::addColumn<QList<int>>("atRest");
+}
+
+// clang-format off
+void addPictureRow(const char *id)
+{
+    const bool commands = qstrcmp(id, "commands") == 0;
+    QTest::newRow(id) << id
+        << (commands ? QList<int>{2, 3, 8, 9, 10, 11} : QList<int>{6, 7, 2, 3, 4, 5})
+        << (commands ? QList<int>{1, 2, 8, 10} : QList<int>{1, 2, 4, 6});
+}
+// clang-format on
+
+} // namespace
+
+void TestCategoryEditor::init()
+{
+    m_fixture = std::make_unique<EditorFixture>();
+}
+
+void TestCategoryEditor::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestCategoryEditor::layout_data()
+{
+    addPictureColumns();
+    QTest::addColumn<int>("spotBox");
+    QTest::addColumn<QPoint>("spotPosition");
+
+    // One box per screen at its place in pixels, written out here rather
+    // than taken from the category tables.
+    QTest::addRow("commands box 9") << "commands" << QList<int>{2, 3, 8, 9, 10, 11}
+                                    << QList<int>{1, 2, 8, 10} << 9 << QPoint(672, 264);
+    QTest::addRow("heroes box 1") << "heroes" << QList<int>{6, 7, 2, 3, 4, 5}
+                                  << QList<int>{1, 2, 4, 6} << 1 << QPoint(328, 144);
+    QTest::addRow("units box 8") << "units" << QList<int>{6, 7, 2, 3, 4, 5}
+                                 << QList<int>{1, 2, 4, 6} << 8 << QPoint(696, 256);
+    QTest::addRow("buildings box 1") << "buildings" << QList<int>{6, 7, 2, 3, 4, 5}
+                                     << QList<int>{1, 2, 4, 6} << 1 << QPoint(714, 124);
+}
+
+void TestCategoryEditor::layout()
+{
+    QFETCH(QString, id);
+    QFETCH(QList<int>, bar);
+    QFETCH(QList<int>, atRest);
+    QFETCH(int, spotBox);
+    QFETCH(QPoint, spotPosition);
+
+    const HotkeyCategory &category = categoryById(id);
+    CategoryEditor *editor = m_fixture->open(category);
+    QVERIFY(editor);
+    QCOMPARE(editor->objectName(), QString::fromUtf8(category.screen));
+    QCOMPARE(editor->windowTitle(), QString::fromUtf8(category.screen));
+    QCOMPARE(editor->size(), QSize(797, 546));
+
+    // The title and the three buttons, each pair on one rectangle.
+    QList<int> expectedPictures = bar;
+    expectedPictures.append(1);
+    std::sort(expectedPictures.begin(), expectedPictures.end());
+    QCOMPARE(pictureNumbers(editor, false), expectedPictures);
+    QCOMPARE(editor->picture(1)->geometry(), QRect(344, 8, 102, 38));
+    const QRect buttons[] = {{40, 504, 97, 34}, {600, 504, 80, 34}, {696, 504, 80, 34}};
+    for (int b = 0; b < 3; ++b) {
+        QCOMPARE(editor->picture(bar.at(2 * b))->geometry(), buttons[b]);
+        QCOMPARE(editor->picture(bar.at(2 * b + 1))->geometry(), buttons[b]);
+    }
+    QCOMPARE(pictureNumbers(editor, true), atRest);
+
+    // Every box where its row is painted, labelled, inside the screen and
+    // clear of every other box and of the pictures.
+    QCOMPARE(editor->boxCount(), category.boxCount);
+    QCOMPARE(editor->box(spotBox)->pos(), spotPosition);
+    for (int i = 0; i < category.boxCount; ++i) {
+        const EntryBox *box = editor->box(i);
+        const HotkeyEntry &entry = category.entries[i];
+        QCOMPARE(box->objectName(), QStringLiteral("Text%1").arg(i));
+        QCOMPARE(box->geometry(), QRect(entry.left(), entry.top(), 25, 18));
+        QCOMPARE(box->toolTip(), QString::fromUtf8(entry.label));
+        QCOMPARE(box->text(), QString(QLatin1Char(entry.defaultLetter)));
+        QVERIFY(box->isVisible());
+        QVERIFY(editor->rect().contains(box->geometry()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY2(!box->geometry().intersects(editor->box(j)->geometry()),
+                     qPrintable(QStringLiteral("boxes %1 and %2").arg(i).arg(j)));
+        for (const Picture *p : editor->findChildren<Picture *>())
+            QVERIFY(!box->geometry().intersects(p->geometry()));
+    }
+}
+
+void TestCategoryEditor::hover_data()
+{
+    addPictureColumns();
+    addPictureRow("commands");
+    addPictureRow("heroes");
+    addPictureRow("units");
+    addPictureRow("buildings");
+}
+
+void TestCategoryEditor::hover()
+{
+    QFETCH(QString, id);
+    QFETCH(QList<int>, bar);
+    QFETCH(QList<int>, atRest);
+
+    CategoryEditor *editor = m_fixture->open(categoryById(id));
+    QVERIFY(editor);
+    const QPoint bare(5, 5);
+    for (int b : {kRestore, kOk, kCancel}) {
+        Pointer::moveTo(editor, bare);
+        QCOMPARE(pictureNumbers(editor, true), atRest);
+
+        Pointer::moveTo(editor, Pointer::centreOf(editor, bar.at(b)));
+        QVERIFY(editor->picture(bar.at(b))->isHidden());
+        QVERIFY(!editor->picture(bar.at(b + 1))->isHidden());
+
+        // Boxes and the title neither highlight nor reset.
+        Pointer::moveTo(editor, editor->box(0)->geometry().center());
+        QVERIFY(!editor->picture(bar.at(b + 1))->isHidden());
+        Pointer::moveTo(editor, Pointer::centreOf(editor, 1));
+        QVERIFY(!editor->picture(bar.at(b + 1))->isHidden());
+    }
+    Pointer::moveTo(editor, bare);
+    QCOMPARE(pictureNumbers(editor, true), atRest);
+    QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+void TestCategoryEditor::typingWalksByBoxNumber_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    // clang-format off
+    QTest::newRow("commands 4")   << "commands"  << 4  << 5;
+    QTest::newRow("commands 9")   << "commands"  << 9  << 9;
+    QTest::newRow("heroes 3")     << "heroes"    << 3  << 4;
+    QTest::newRow("heroes 7")     << "heroes"    << 7  << 8;
+    QTest::newRow("heroes 15")    << "heroes"    << 15 << 15;
+    QTest::newRow("units 7")      << "units"     << 7  << 8;
+    QTest::newRow("units 8")      << "units"     << 8  << 9;
+    QTest::newRow("units 13")     << "units"     << 13 << 14;
+    QTest::newRow("units 22")     << "units"     << 22 << 23;
+    QTest::newRow("units 23")     << "units"     << 23 << 23;
+    QTest::newRow("buildings 0")  << "buildings" << 0  << 1;
+    QTest::newRow("buildings 1")  << "buildings" << 1  << 2;
+    QTest::newRow("buildings 36") << "buildings" << 36 << 37;
+    QTest::newRow("buildings 37") << "buildings" << 37 << 37;
+    // clang-format on
+}
+
+void TestCategoryEditor::typingWalksByBoxNumber()
+{
+    QFETCH(QString, id);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    CategoryEditor *editor = m_fixture->open(categoryById(id));
+    QVERIFY(editor);
+    EntryBox *box = editor->box(from);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X);
+
+    QCOMPARE(box->text(), QStringLiteral("X"));
+    QTRY_COMPARE(focusedBox(), editor->box(to));
+    if (to != from)
+        QTRY_COMPARE(editor->box(to)->selectedText(), editor->box(to)->text());
+    QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+void TestCategoryEditor::tabKeyFollowsTabOrder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    // clang-format off
+    QTest::newRow("buildings 0")  << "buildings" << 0  << 4;
+    QTest::newRow("buildings 4")  << "buildings" << 4  << 3;
+    QTest::newRow("buildings 3")  << "buildings" << 3  << 2;
+    QTest::newRow("buildings 2")  << "buildings" << 2  << 1;
+    QTest::newRow("buildings 1")  << "buildings" << 1  << 5;
+    QTest::newRow("buildings 5")  << "buildings" << 5  << 6;
+    QTest::newRow("units 7")      << "units"     << 7  << 8;
+    QTest::newRow("commands 4")   << "commands"  << 4  << 5;
+    // clang-format on
+}
+
+void TestCategoryEditor::tabKeyFollowsTabOrder()
+{
+    QFETCH(QString, id);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    CategoryEditor *editor = m_fixture->open(categoryById(id));
+    QVERIFY(editor);
+    editor->box(from)->setFocus();
+    QTRY_COMPARE(focusedBox(), editor->box(from));
+    QTest::keyClick(editor->box(from), Qt::Key_Tab);
+    QCOMPARE(focusedBox(), editor->box(to));
+    QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+void TestCategoryEditor::everyShowFocusesFirstBox()
+{
+    const HotkeyCategory &units = Categories::units();
+    ScreenManager &screens = m_fixture->screens();
+    // Loaded hidden, as at start-up, then shown.
+    screens.load(EditorFixture::screenName(units));
+    CategoryEditor *editor = m_fixture->open(units);
+    QVERIFY(editor);
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("G"));
+
+    QTest::keyClick(editor->box(0), Qt::Key_K);
+    QTRY_COMPARE(focusedBox(), editor->box(1));
+
+    // Hidden and shown again: box 0 again, its letter selected.
+    screens.hide(EditorFixture::screenName(units));
+    QCOMPARE(screens.show(EditorFixture::screenName(units)), editor);
+    QTRY_COMPARE(editor->focusWidget(), editor->box(0));
+    QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("K"));
+}
+
+QTEST_MAIN(TestCategoryEditor)
+#include "TestCategoryEditor.moc"
