@@ -1,0 +1,187 @@
+// The screen manager's four operations and the order of start-up's loads,
+// on small screens that record their events.
+
+#include "ShellFixture.h"
+
+#include "ProgramRun.h"
+
+class TestScreenManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadRunsTheLoadEventOnce();
+    void showLoadsFirstAndActivatesEveryTime();
+    void hideKeepsUnloadDiscards();
+    void problemsOfALoadByShowAreTold();
+    void startupLoadsInOrderThenClearsTheFlag();
+};
+
+namespace {
+
+// Every event of every recording screen, as "name:event".
+QStringList events;
+// Set while start-up runs: the flag must still be set while the screens load.
+bool watchFlag = false;
+
+class RecordingScreen : public SkinnedScreen
+{
+public:
+    RecordingScreen(const QString &name, QList<FileResult> problems = {})
+        : SkinnedScreen(name, QSize(40, 30), QString()), m_problems(std::move(problems))
+    {
+        addPicture(1, QRect(0, 0, 10, 10), QString());
+        addPicture(2, QRect(0, 0, 10, 10), QString());
+        addHoverPair({1, 2, {}, {}});
+    }
+
+    QList<FileResult> onLoad() override
+    {
+        events.append(name() + QStringLiteral(":load"));
+        if (watchFlag && Module1::keysChanged == Module1::False)
+            events.append(QStringLiteral("flag cleared too early"));
+        return SkinnedScreen::onLoad() + m_problems;
+    }
+    void onActivated() override { events.append(name() + QStringLiteral(":activated")); }
+
+private:
+    QList<FileResult> m_problems;
+};
+
+void registerRecording(ScreenManager &screens, const QString &name,
+                       const QList<FileResult> &problems = {})
+{
+    screens.registerScreen(
+        name, [name, problems](ScreenManager &) { return new RecordingScreen(name, problems); });
+}
+
+struct Recording
+{
+    Recording()
+    {
+        events.clear();
+        MessageBox::setTestHook([this](const MessageBox::Shown &shown) {
+            messages.append(shown.text);
+            return QMessageBox::Ok;
+        });
+    }
+    ~Recording()
+    {
+        MessageBox::setTestHook({});
+        screens.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    WorkingFolder folder;
+    ScreenManager screens;
+    QStringList messages;
+};
+
+} // namespace
+
+void TestScreenManager::loadRunsTheLoadEventOnce()
+{
+    Recording run;
+    registerRecording(run.screens, QStringLiteral("a"));
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Unloaded);
+
+    SkinnedScreen *first = run.screens.load(QStringLiteral("a"));
+    QVERIFY(first);
+    first->highlightPair(first->hoverPairs().first());
+    QCOMPARE(run.screens.load(QStringLiteral("a")), first);
+    QCOMPARE(events, QStringList{QStringLiteral("a:load")});
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Loaded);
+    QCOMPARE(visiblePictures(first), QList<int>{2}); // a second load changed nothing
+
+    QVERIFY(!run.screens.load(QStringLiteral("unknown")));
+    QCOMPARE(run.screens.state(QStringLiteral("unknown")), ScreenState::Unloaded);
+}
+
+void TestScreenManager::showLoadsFirstAndActivatesEveryTime()
+{
+    Recording run;
+    registerRecording(run.screens, QStringLiteral("a"));
+    SkinnedScreen *shown = run.screens.show(QStringLiteral("a"));
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Shown);
+    run.screens.hide(QStringLiteral("a"));
+    QCOMPARE(run.screens.show(QStringLiteral("a")), shown);
+    QCOMPARE(events, (QStringList{QStringLiteral("a:load"), QStringLiteral("a:activated"),
+                                  QStringLiteral("a:activated")}));
+}
+
+void TestScreenManager::hideKeepsUnloadDiscards()
+{
+    Recording run;
+    registerRecording(run.screens, QStringLiteral("a"));
+    QPointer<SkinnedScreen> first = run.screens.show(QStringLiteral("a"));
+    first->highlightPair(first->hoverPairs().first());
+
+    run.screens.hide(QStringLiteral("a"));
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Loaded);
+    QCOMPARE(visiblePictures(first), QList<int>{2});
+
+    run.screens.unload(QStringLiteral("a"));
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Unloaded);
+    QVERIFY(!run.screens.screen(QStringLiteral("a")));
+    QTRY_VERIFY(first.isNull());
+
+    SkinnedScreen *second = run.screens.show(QStringLiteral("a"));
+    QVERIFY(second);
+    QCOMPARE(visiblePictures(second), QList<int>{1});
+    QCOMPARE(events.count(QStringLiteral("a:load")), 2);
+}
+
+void TestScreenManager::problemsOfALoadByShowAreTold()
+{
+    Recording run;
+    registerRecording(run.screens, QStringLiteral("quiet"),
+                      {FileResult::success(QStringLiteral("fine.dat"))});
+    registerRecording(run.screens, QStringLiteral("broken"),
+                      {FileResult::failure(FileResult::Problem::CannotRead, QStringLiteral("x.dat"),
+                                           QStringLiteral("Input/output error"))});
+
+    run.screens.show(QStringLiteral("quiet"));
+    QVERIFY(run.messages.isEmpty());
+
+    QList<FileResult> problems;
+    run.screens.load(QStringLiteral("broken"), &problems);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(run.messages.isEmpty()); // a plain load leaves the telling to its caller
+
+    run.screens.unload(QStringLiteral("broken"));
+    run.screens.show(QStringLiteral("broken"));
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.messages.first().contains(QStringLiteral("x.dat")));
+    QVERIFY(run.messages.first().contains(QStringLiteral("Input/output error")));
+}
+
+void TestScreenManager::startupLoadsInOrderThenClearsTheFlag()
+{
+    Recording run;
+    const QString names[] = {ScreenNames::categoryMenu(), ScreenNames::help(),
+                             ScreenNames::commands(),     ScreenNames::heroes(),
+                             ScreenNames::units(),        ScreenNames::buildings()};
+    for (const QString &name : names)
+        registerRecording(run.screens, name);
+    Module1::keysChanged = Module1::True;
+
+    watchFlag = true;
+    const QList<FileResult> problems = startProgram(run.screens);
+    watchFlag = false;
+    QVERIFY(problems.isEmpty());
+    QCOMPARE(events, (QStringList{
+                         ScreenNames::heroes() + QStringLiteral(":load"),
+                         ScreenNames::commands() + QStringLiteral(":load"),
+                         ScreenNames::buildings() + QStringLiteral(":load"),
+                         ScreenNames::units() + QStringLiteral(":load"),
+                         ScreenNames::help() + QStringLiteral(":load"),
+                         ScreenNames::categoryMenu() + QStringLiteral(":load"),
+                     }));
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    for (const QString &name : names)
+        QCOMPARE(run.screens.state(name), ScreenState::Loaded);
+}
+
+QTEST_MAIN(TestScreenManager)
+#include "TestScreenManager.moc"
