@@ -155,7 +155,8 @@ QImage Editors::heroesBackground()
         for (const HotkeyEntry &entry : category.entries) {
             if (!r.contains(boxRect(entry)))
                 continue;
-            hero = text(entry.owner);
+            // The heroes' rows name their hero as the panel.
+            hero = text(entry.panel);
             row(p, entry, r.left() + 92, r.left() + 120, 24, 14);
             // "升级·施放" stands between the label and the box.
             const QRectF box = boxRect(entry);

@@ -42,7 +42,14 @@ enum class Symbol
     Crown,
     Book,
     UpArrow,
-    Axe
+    Axe,
+    Wing,
+    Drum,
+    Spear,
+    Wheel,
+    Horns,
+    Spikes,
+    Bag
 };
 
 struct Rule
@@ -53,25 +60,32 @@ struct Rule
 
 // First match wins, so the more specific words come first.
 const Rule kRules[] = {
-    {"移动", Symbol::Arrow},   {"巡逻", Symbol::Loop},   {"停止", Symbol::Stop},
-    {"防守", Symbol::Shield},  {"攻击", Symbol::Sword},  {"魔法选择", Symbol::Star},
-    {"集结", Symbol::Flag},    {"建造", Symbol::Hammer}, {"修理", Symbol::Hammer},
-    {"买主", Symbol::Coin},    {"疾风", Symbol::Swirl},  {"分身", Symbol::Spirit},
-    {"致命", Symbol::Sword},   {"风暴", Symbol::Swirl},  {"闪电", Symbol::Lightning},
-    {"透视", Symbol::Eye},     {"侦察", Symbol::Eye},    {"狼", Symbol::Paw},
-    {"地震", Symbol::Quake},   {"践踏", Symbol::Quake},  {"震荡", Symbol::Wave},
-    {"光环", Symbol::Aura},    {"重生", Symbol::Ankh},   {"复活", Symbol::Ankh},
-    {"医疗", Symbol::Drop},    {"嗜血", Symbol::Drop},   {"净化", Symbol::Drop},
-    {"变形", Symbol::Star},    {"驱魔", Symbol::Star},   {"毒蛇", Symbol::Fang},
-    {"吞吃", Symbol::Fang},    {"魔咒", Symbol::Mask},   {"陷阱", Symbol::Gear},
-    {"图腾", Symbol::Totem},   {"诱捕", Symbol::Net},    {"捕网", Symbol::Net},
-    {"自爆", Symbol::Flame},   {"烧油", Symbol::Flame},  {"炸弹", Symbol::Flame},
-    {"锁链", Symbol::Chain},   {"现身", Symbol::Spirit}, {"灵魂", Symbol::Spirit},
-    {"唤醒", Symbol::Crown},   {"祭坛", Symbol::Crown},  {"箭塔", Symbol::Tower},
-    {"升级", Symbol::UpArrow}, {"研究", Symbol::Book},   {"召唤防守", Symbol::Shield},
-    {"卸载", Symbol::Arrow},   {"狂暴", Symbol::Axe},    {"生产", Symbol::Axe},
-    {"大厅", Symbol::Hut},     {"兵营", Symbol::Hut},    {"磨房", Symbol::Hammer},
-    {"地穴", Symbol::Hut},     {"兽栏", Symbol::Paw},    {"商店", Symbol::Coin},
+    {"移动", Symbol::Arrow},   {"巡逻", Symbol::Loop},      {"停止", Symbol::Stop},
+    {"防守", Symbol::Shield},  {"攻击", Symbol::Sword},     {"魔法选择", Symbol::Star},
+    {"集结", Symbol::Flag},    {"建造", Symbol::Hammer},    {"修理", Symbol::Hammer},
+    {"买主", Symbol::Coin},    {"疾风", Symbol::Swirl},     {"分身", Symbol::Spirit},
+    {"致命", Symbol::Sword},   {"风暴", Symbol::Swirl},     {"闪电", Symbol::Lightning},
+    {"透视", Symbol::Eye},     {"侦察", Symbol::Eye},       {"狼", Symbol::Paw},
+    {"地震", Symbol::Quake},   {"践踏", Symbol::Quake},     {"震荡", Symbol::Wave},
+    {"光环", Symbol::Aura},    {"重生", Symbol::Ankh},      {"复活", Symbol::Ankh},
+    {"医疗", Symbol::Drop},    {"嗜血", Symbol::Drop},      {"净化", Symbol::Drop},
+    {"变形", Symbol::Star},    {"驱魔", Symbol::Star},      {"毒蛇", Symbol::Fang},
+    {"吞吃", Symbol::Fang},    {"魔咒", Symbol::Mask},      {"陷阱", Symbol::Gear},
+    {"图腾", Symbol::Totem},   {"诱捕", Symbol::Net},       {"捕网", Symbol::Net},
+    {"自爆", Symbol::Flame},   {"烧油", Symbol::Flame},     {"炸弹", Symbol::Flame},
+    {"锁链", Symbol::Chain},   {"现身", Symbol::Spirit},    {"灵魂", Symbol::Spirit},
+    {"唤醒", Symbol::Crown},   {"祭坛", Symbol::Crown},     {"箭塔", Symbol::Tower},
+    {"升级", Symbol::UpArrow}, {"研究", Symbol::Book},      {"召唤防守", Symbol::Shield},
+    {"卸载", Symbol::Arrow},   {"狂暴", Symbol::Axe},       {"飞龙", Symbol::Wing},
+    {"蝙蝠", Symbol::Wing},    {"克多", Symbol::Drum},      {"战鼓", Symbol::Drum},
+    {"苦工", Symbol::Hammer},  {"萨满", Symbol::Lightning}, {"巫医", Symbol::Mask},
+    {"灵者", Symbol::Spirit},  {"猎头", Symbol::Spear},     {"远战", Symbol::Spear},
+    {"战车", Symbol::Wheel},   {"牛头", Symbol::Horns},     {"近战", Symbol::Sword},
+    {"护甲", Symbol::Shield},  {"尖刺", Symbol::Spikes},    {"地洞", Symbol::Hut},
+    {"掠夺", Symbol::Coin},    {"背包", Symbol::Bag},       {"生命", Symbol::Drop},
+    {"粉碎", Symbol::Quake},   {"浸毒", Symbol::Drop},      {"生产", Symbol::Axe},
+    {"大厅", Symbol::Hut},     {"兵营", Symbol::Hut},       {"磨房", Symbol::Hammer},
+    {"地穴", Symbol::Hut},     {"兽栏", Symbol::Paw},       {"商店", Symbol::Coin},
 };
 
 Symbol symbolFor(const QString &label)
@@ -391,6 +405,68 @@ QPainterPath symbolPath(Symbol symbol)
         p.lineTo(21, 5);
         p.lineTo(21, 19);
         p.lineTo(13, 21);
+        p.closeSubpath();
+        break;
+    case Symbol::Wing:
+        p.moveTo(3, 18);
+        p.cubicTo(4, 8, 12, 3, 21, 4);
+        p.cubicTo(18, 7, 18, 9, 20, 11);
+        p.cubicTo(16, 11, 15, 13, 16, 15);
+        p.cubicTo(12, 14, 10, 16, 10, 18);
+        p.cubicTo(8, 16, 5, 16, 3, 18);
+        p.closeSubpath();
+        break;
+    case Symbol::Drum:
+        p.addEllipse(QPointF(12, 7), 8, 3);
+        p.moveTo(4, 7);
+        p.lineTo(4, 17);
+        p.cubicTo(4, 22, 20, 22, 20, 17);
+        p.lineTo(20, 7);
+        p.cubicTo(20, 11, 4, 11, 4, 7);
+        p.closeSubpath();
+        break;
+    case Symbol::Spear:
+        p.moveTo(20, 2);
+        p.lineTo(19, 9);
+        p.lineTo(16.5, 9.5);
+        p.lineTo(5, 21);
+        p.lineTo(3, 19);
+        p.lineTo(14.5, 7.5);
+        p.lineTo(15, 5);
+        p.closeSubpath();
+        break;
+    case Symbol::Wheel:
+        p.addEllipse(QPointF(12, 12), 9, 9);
+        p.addEllipse(QPointF(12, 12), 6.5, 6.5);
+        p.addRect(11, 5, 2, 14);
+        p.addRect(5, 11, 14, 2);
+        break;
+    case Symbol::Horns:
+        p.moveTo(11, 14);
+        p.cubicTo(4, 14, 2, 8, 3, 3);
+        p.cubicTo(6, 8, 8, 10, 12, 10);
+        p.cubicTo(16, 10, 18, 8, 21, 3);
+        p.cubicTo(22, 8, 20, 14, 13, 14);
+        p.closeSubpath();
+        p.addEllipse(QPointF(12, 17), 4, 4);
+        break;
+    case Symbol::Spikes:
+        for (int i = 0; i < 3; ++i) {
+            p.moveTo(3 + i * 6.5, 21);
+            p.lineTo(6.25 + i * 6.5, 4 + (i % 2) * 4);
+            p.lineTo(9.5 + i * 6.5, 21);
+            p.closeSubpath();
+        }
+        break;
+    case Symbol::Bag:
+        p.moveTo(8, 8);
+        p.cubicTo(2, 12, 3, 21, 12, 21);
+        p.cubicTo(21, 21, 22, 12, 16, 8);
+        p.closeSubpath();
+        p.moveTo(8, 8);
+        p.lineTo(6, 3);
+        p.lineTo(18, 3);
+        p.lineTo(16, 8);
         p.closeSubpath();
         break;
     case Symbol::Axe:

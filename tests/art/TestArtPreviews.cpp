@@ -1,0 +1,252 @@
+#include "hotkeys/HotkeyCategory.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <vector>
+
+// Composes each screen the way the program shows it: background clipped to
+// the client area, the pictures visible at rest at their places, and the
+// light-yellow entry boxes. The previews are written for a person to look
+// at; the checks below catch what can be measured.
+namespace {
+
+struct Placed
+{
+    const char *picture;
+    QRect rect;
+};
+
+struct Screen
+{
+    const char *preview;
+    const char *background;
+    QSize clientArea;
+    std::vector<Placed> pictures;
+    const HotkeyCategory *category;
+};
+
+const QRect kTitle(344, 8, 102, 38);
+const std::vector<Placed> bottomBar()
+{
+    return {{"restore.jpg", {40, 504, 97, 34}},
+            {"ok.jpg", {600, 504, 80, 34}},
+            {"cancel.jpg", {696, 504, 80, 34}}};
+}
+
+std::vector<Screen> screens()
+{
+    const std::vector<Placed> mainPictures = {
+        {"race_orc.gif", {16, 312, 102, 38}},    {"race_undead.gif", {144, 312, 102, 38}},
+        {"race_human.gif", {272, 312, 102, 38}}, {"race_nightelf.gif", {400, 312, 102, 38}},
+        {"help.gif", {464, 16, 15, 17}},         {"close.gif", {488, 16, 15, 17}}};
+    std::vector<Placed> undeadHover = mainPictures;
+    undeadHover[1] = {"race_undead_red.gif", {144, 312, 102, 38}};
+    undeadHover.push_back({"sketch_undead.jpg", {160, 8, 206, 298}});
+    std::vector<Placed> humanHover = mainPictures;
+    humanHover[2] = {"race_human_red.gif", {272, 312, 102, 38}};
+    humanHover.push_back({"sketch_human.jpg", {160, 8, 206, 297}});
+    std::vector<Placed> elfHover = mainPictures;
+    elfHover[3] = {"race_nightelf_red.gif", {400, 312, 102, 38}};
+    elfHover[4] = {"help_red.gif", {464, 16, 15, 17}};
+    elfHover[5] = {"close_red.gif", {488, 16, 15, 17}};
+    elfHover.push_back({"sketch_nightelf.jpg", {160, 8, 206, 298}});
+
+    const std::vector<Placed> categoryPictures = {
+        {"category_commands.gif", {88, 40, 102, 38}},
+        {"category_heroes_bright.gif", {88, 120, 102, 38}},
+        {"category_buildings.gif", {88, 208, 102, 38}},
+        {"category_units.gif", {88, 288, 102, 38}},
+        {"back.jpg", {480, 336, 80, 34}}};
+
+    auto editor = [](const char *title) {
+        std::vector<Placed> pictures = bottomBar();
+        pictures.push_back({title, kTitle});
+        return pictures;
+    };
+    std::vector<Placed> commandsPictures = editor("category_commands_bright.gif");
+    commandsPictures[1] = {"ok_bright.jpg", {600, 504, 80, 34}};
+
+    return {
+        {"main", "main_background.jpg", {517, 383}, mainPictures, nullptr},
+        {"main_undead", "main_background.jpg", {517, 383}, undeadHover, nullptr},
+        {"main_human", "main_background.jpg", {517, 383}, humanHover, nullptr},
+        {"main_nightelf", "main_background.jpg", {517, 383}, elfHover, nullptr},
+        {"category", "category_background.jpg", {601, 402}, categoryPictures, nullptr},
+        {"help", "help_background.jpg", {399, 445}, {{"close.gif", {376, 8, 15, 17}}}, nullptr},
+        {"commands",
+         "commands_background.jpg",
+         {797, 546},
+         commandsPictures,
+         &Categories::commands()},
+        {"heroes",
+         "heroes_background.jpg",
+         {797, 546},
+         editor("category_heroes_bright.gif"),
+         &Categories::heroes()},
+        {"units",
+         "units_background.jpg",
+         {797, 546},
+         editor("category_units_bright.gif"),
+         &Categories::units()},
+        {"buildings",
+         "buildings_background.jpg",
+         {797, 546},
+         editor("category_buildings_bright.gif"),
+         &Categories::buildings()},
+    };
+}
+
+QImage art(const char *name)
+{
+    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(name));
+}
+
+QRect boxRect(const HotkeyEntry &entry)
+{
+    return QRect(entry.left(), entry.top(), kBoxWidth, kBoxHeight);
+}
+
+} // namespace
+
+class TestArtPreviews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void preview_data();
+    void preview();
+    void boxesStayOnBarePlaces_data();
+    void boxesStayOnBarePlaces();
+    void buildingsBoxesStandInTheirPanels();
+};
+
+void TestArtPreviews::initTestCase()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral(VARNOK_PREVIEW_DIR)));
+}
+
+void TestArtPreviews::preview_data()
+{
+    QTest::addColumn<int>("index");
+    const std::vector<Screen> all = screens();
+    for (int i = 0; i < int(all.size()); ++i)
+        QTest::newRow(all[std::size_t(i)].preview) << i;
+}
+
+void TestArtPreviews::preview()
+{
+    QFETCH(int, index);
+    const Screen screen = screens()[std::size_t(index)];
+
+    // The window colour shows where the background does not reach.
+    QImage image(screen.clientArea, QImage::Format_RGB32);
+    image.fill(QColor(240, 240, 240));
+    QPainter painter(&image);
+    const QImage background = art(screen.background);
+    QVERIFY(!background.isNull());
+    painter.drawImage(0, 0, background);
+    for (const Placed &placed : screen.pictures) {
+        const QImage picture = art(placed.picture);
+        QVERIFY2(!picture.isNull(), placed.picture);
+        QCOMPARE(picture.size(), placed.rect.size());
+        QVERIFY2(QRect(QPoint(0, 0), screen.clientArea).contains(placed.rect), placed.picture);
+        painter.drawImage(placed.rect.topLeft(), picture);
+    }
+    if (screen.category) {
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(12);
+        painter.setFont(font);
+        for (const HotkeyEntry &entry : screen.category->entries) {
+            const QRect box = boxRect(entry);
+            painter.fillRect(box, QColor(255, 255, 192));
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignCenter, QString(QChar(entry.defaultLetter)));
+        }
+    }
+    painter.end();
+
+    const QString path = QDir(QStringLiteral(VARNOK_PREVIEW_DIR))
+                             .filePath(QString::fromLatin1(screen.preview) + ".png");
+    QVERIFY2(image.save(path), qPrintable(path));
+}
+
+void TestArtPreviews::boxesStayOnBarePlaces_data()
+{
+    QTest::addColumn<int>("index");
+    const std::vector<Screen> all = screens();
+    for (int i = 0; i < int(all.size()); ++i) {
+        if (all[std::size_t(i)].category)
+            QTest::newRow(all[std::size_t(i)].preview) << i;
+    }
+}
+
+// Each box must stand inside the visible client area, apart from every
+// picture and every other box, on background free of painted ink: a label
+// that ran under its box would leave dark strokes there.
+void TestArtPreviews::boxesStayOnBarePlaces()
+{
+    QFETCH(int, index);
+    const Screen screen = screens()[std::size_t(index)];
+    const QImage background = art(screen.background).convertToFormat(QImage::Format_RGB32);
+    const QRect client(QPoint(0, 0), screen.clientArea);
+
+    for (const HotkeyEntry &entry : screen.category->entries) {
+        const QRect box = boxRect(entry);
+        const QString label = QString::fromUtf8(entry.label);
+        QVERIFY2(client.contains(box), qPrintable(label));
+        for (const Placed &placed : screen.pictures)
+            QVERIFY2(!placed.rect.intersects(box), qPrintable(label));
+        for (const HotkeyEntry &other : screen.category->entries) {
+            if (other.box != entry.box)
+                QVERIFY2(!boxRect(other).intersects(box), qPrintable(label));
+        }
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (qGray(background.pixel(x, y)) < 90)
+                    ++inked;
+            }
+        }
+        QVERIFY2(inked == 0, qPrintable(QStringLiteral("ink under the box of %1").arg(label)));
+    }
+}
+
+// The buildings screen's eight panels stand on a fixed grid; every box must
+// fall inside the panel its table row names, at the column the grid gives.
+void TestArtPreviews::buildingsBoxesStandInTheirPanels()
+{
+    struct Panel
+    {
+        const char *heading;
+        QRect rect;
+    };
+    const Panel panels[] = {
+        {"兽栏", QRect(QPoint(41, 78), QPoint(200, 357))},
+        {"牛头图腾", QRect(QPoint(41, 366), QPoint(200, 474))},
+        {"兵营", QRect(QPoint(226, 78), QPoint(385, 357))},
+        {"地穴", QRect(QPoint(226, 366), QPoint(385, 474))},
+        {"大厅", QRect(QPoint(411, 78), QPoint(570, 238))},
+        {"灵魂归宿", QRect(QPoint(411, 246), QPoint(570, 474))},
+        {"英雄祭坛", QRect(QPoint(596, 78), QPoint(755, 238))},
+        {"战争磨房", QRect(QPoint(596, 246), QPoint(755, 474))},
+    };
+    for (const HotkeyEntry &entry : Categories::buildings().entries) {
+        int holders = 0;
+        for (const Panel &panel : panels) {
+            if (panel.rect.contains(boxRect(entry))) {
+                ++holders;
+                QCOMPARE(QString::fromUtf8(entry.panel), QString::fromUtf8(panel.heading));
+            }
+        }
+        QVERIFY2(holders == 1, entry.label);
+    }
+}
+
+QTEST_MAIN(TestArtPreviews)
+#include "TestArtPreviews.moc"
