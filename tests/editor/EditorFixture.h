@@ -95,9 +95,12 @@ inline QPoint centreOf(const SkinnedScreen *screen, int picture)
 }
 
 // Moves onto a button's normal picture, which swaps in its twin, and clicks.
+// The pointer comes from the bare top-left corner, so the move is seen even
+// when the screen appeared under a pointer already resting on the button.
 inline void press(SkinnedScreen *screen, int normalPicture)
 {
     const QPoint pos = centreOf(screen, normalPicture);
+    moveTo(screen, QPoint(2, 2));
     moveTo(screen, pos);
     clickAt(screen, pos);
 }

@@ -1,0 +1,302 @@
+#include "EditorFixture.h"
+
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
+#include "Module1.h"
+
+#include <QDir>
+
+#include <memory>
+
+// Restore defaults, OK and Cancel on the editor screens, seen through the
+// files they leave in the working folder and the keysChanged flag.
+class TestEditorFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void restoreThenCancel_data();
+    void restoreThenCancel();
+    void restoreThenOk_data();
+    void restoreThenOk();
+    void okWithoutChangeStillConfirms();
+    void nextVisitReloads();
+    void closeRequestCancels();
+    void okThatCannotWriteKeepsTheScreen();
+
+private:
+    // Presses a bottom-bar button the way the user does.
+    void press(CategoryEditor *editor, int normalPicture);
+    // Types letters into the focused boxes one key at a time, letting the
+    // queued selection happen in between as it does between real keys.
+    static void type(const QString &letters);
+
+    std::unique_ptr<EditorFixture> m_fixture;
+};
+
+namespace {
+
+const HotkeyCategory &categoryById(const QString &id)
+{
+    for (const HotkeyCategory *category : Categories::startupOrder()) {
+        if (id == QLatin1String(category->id))
+            return *category;
+    }
+    qFatal("no category %s", qPrintable(id));
+}
+
+QByteArray savedChoices(const QList<QByteArray> &letters)
+{
+    QByteArray bytes;
+    for (const QByteArray &letter : letters)
+        bytes += letter + "\r\n";
+    return bytes;
+}
+
+// Every box holding the same letter.
+QList<QByteArray> allLetters(const HotkeyCategory &category, char letter)
+{
+    return QList<QByteArray>(category.boxCount, QByteArray(1, letter));
+}
+
+QList<QByteArray> designLetters(const HotkeyCategory &category)
+{
+    return PlainLetters(category).all();
+}
+
+QByteArray fragmentOf(const HotkeyCategory &category, const QList<QByteArray> &letters)
+{
+    PlainLetters plain(category);
+    plain.setAll(letters);
+    return fragmentText(category, plain);
+}
+
+// Picture numbers of the bottom bar's normal pictures: restore, OK, Cancel.
+struct Bar
+{
+    int restore;
+    int ok;
+    int cancel;
+};
+
+Bar barOf(const HotkeyCategory &category)
+{
+    if (qstrcmp(category.id, "commands") == 0)
+        return {2, 8, 10};
+    return {6, 2, 4};
+}
+
+void addCategoryRows()
+{
+    QTest::addColumn<QString>("id");
+    for (const char *id : {"commands", "heroes", "units", "buildings"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+} // namespace
+
+void TestEditorFiles::init()
+{
+    m_fixture = std::make_unique<EditorFixture>();
+    Module1::keysChanged = Module1::False;
+}
+
+void TestEditorFiles::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestEditorFiles::press(CategoryEditor *editor, int normalPicture)
+{
+    Pointer::press(editor, normalPicture);
+    EditorFixture::settle();
+}
+
+void TestEditorFiles::type(const QString &letters)
+{
+    for (const QChar letter : letters) {
+        QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
+void TestEditorFiles::restoreThenCancel_data()
+{
+    addCategoryRows();
+}
+
+void TestEditorFiles::restoreThenCancel()
+{
+    QFETCH(QString, id);
+    const HotkeyCategory &category = categoryById(id);
+    const QString saved = QString::fromLatin1(category.savedChoicesFile);
+    const QString fragment = QString::fromLatin1(category.fragmentFile);
+    WorkingFolder::write(saved, savedChoices(allLetters(category, 'Z')));
+
+    CategoryEditor *editor = m_fixture->open(category);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().all(), allLetters(category, 'Z'));
+    const QByteArray savedBefore = WorkingFolder::read(saved);
+    const QByteArray fragmentBefore = WorkingFolder::read(fragment);
+    QCOMPARE(fragmentBefore, fragmentOf(category, allLetters(category, 'Z')));
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+
+    press(editor, barOf(category).restore);
+    QCOMPARE(editor->letters().all(), designLetters(category));
+    QCOMPARE(focusedBox(), editor->box(0));
+    QCOMPARE(WorkingFolder::read(saved), savedBefore);
+    QCOMPARE(WorkingFolder::read(fragment), fragmentBefore);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+
+    press(editor, barOf(category).cancel);
+    ScreenManager &screens = m_fixture->screens();
+    QCOMPARE(screens.state(EditorFixture::screenName(category)), ScreenState::Unloaded);
+    QCOMPARE(screens.state(ScreenNames::categoryMenu()), ScreenState::Shown);
+    QCOMPARE(WorkingFolder::read(saved), savedBefore);
+    QCOMPARE(WorkingFolder::read(fragment), fragmentBefore);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+
+    // The next visit shows the saved letters again.
+    editor = m_fixture->open(category);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().all(), allLetters(category, 'Z'));
+    QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+void TestEditorFiles::restoreThenOk_data()
+{
+    addCategoryRows();
+}
+
+void TestEditorFiles::restoreThenOk()
+{
+    QFETCH(QString, id);
+    const HotkeyCategory &category = categoryById(id);
+    const QString saved = QString::fromLatin1(category.savedChoicesFile);
+    WorkingFolder::write(saved, savedChoices(allLetters(category, 'Z')));
+
+    CategoryEditor *editor = m_fixture->open(category);
+    QVERIFY(editor);
+    press(editor, barOf(category).restore);
+    press(editor, barOf(category).ok);
+
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(WorkingFolder::read(saved), savedChoices(designLetters(category)));
+    QCOMPARE(WorkingFolder::read(QString::fromLatin1(category.fragmentFile)),
+             fragmentOf(category, designLetters(category)));
+    ScreenManager &screens = m_fixture->screens();
+    QCOMPARE(screens.state(EditorFixture::screenName(category)), ScreenState::Unloaded);
+    QCOMPARE(screens.state(ScreenNames::categoryMenu()), ScreenState::Shown);
+    QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+void TestEditorFiles::okWithoutChangeStillConfirms()
+{
+    const HotkeyCategory &heroes = Categories::heroes();
+    CategoryEditor *editor = m_fixture->open(heroes);
+    QVERIFY(editor);
+    // Loading wrote the fragment but no saved-choices file.
+    QVERIFY(WorkingFolder::exists(QStringLiteral("yx.dat")));
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("yxchange.dat")));
+    QVERIFY(QFile::remove(QStringLiteral("yx.dat")));
+
+    press(editor, barOf(heroes).ok);
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("yx.dat")),
+             fragmentOf(heroes, designLetters(heroes)));
+    QCOMPARE(WorkingFolder::read(QStringLiteral("yxchange.dat")),
+             savedChoices(designLetters(heroes)));
+}
+
+void TestEditorFiles::nextVisitReloads()
+{
+    const HotkeyCategory &units = Categories::units();
+    CategoryEditor *editor = m_fixture->open(units);
+    QVERIFY(editor);
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    type(QStringLiteral("qwe"));
+    QCOMPARE(editor->letters().all().mid(0, 4), (QList<QByteArray>{"Q", "W", "E", "W"}));
+    press(editor, barOf(units).ok);
+    const QByteArray confirmed = WorkingFolder::read(QStringLiteral("dw.dat"));
+
+    // Back again: a fresh screen with the confirmed letters, fragment rewritten.
+    QVERIFY(QFile::remove(QStringLiteral("dw.dat")));
+    editor = m_fixture->open(units);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().all().mid(0, 4), (QList<QByteArray>{"Q", "W", "E", "W"}));
+    QCOMPARE(WorkingFolder::read(QStringLiteral("dw.dat")), confirmed);
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("Q"));
+
+    // Letters typed and then cancelled are gone next time; the load again
+    // rewrites the fragment from the saved-choices file.
+    type(QStringLiteral("xyz"));
+    press(editor, barOf(units).cancel);
+    QVERIFY(QFile::remove(QStringLiteral("dw.dat")));
+    editor = m_fixture->open(units);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().all().mid(0, 3), (QList<QByteArray>{"Q", "W", "E"}));
+    QCOMPARE(WorkingFolder::read(QStringLiteral("dw.dat")), confirmed);
+}
+
+void TestEditorFiles::closeRequestCancels()
+{
+    const HotkeyCategory &buildings = Categories::buildings();
+    CategoryEditor *editor = m_fixture->open(buildings);
+    QVERIFY(editor);
+    type(QStringLiteral("abc"));
+
+    editor->close();
+    EditorFixture::settle();
+    ScreenManager &screens = m_fixture->screens();
+    QCOMPARE(screens.state(EditorFixture::screenName(buildings)), ScreenState::Unloaded);
+    QCOMPARE(screens.state(ScreenNames::categoryMenu()), ScreenState::Shown);
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("jzchange.dat")));
+    QCOMPARE(Module1::keysChanged, Module1::False);
+}
+
+void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
+{
+    const HotkeyCategory &commands = Categories::commands();
+    // A folder where the saved-choices file should go cannot be replaced.
+    QVERIFY(QDir().mkdir(QStringLiteral("mlchange.dat")));
+    CategoryEditor *editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().all(), designLetters(commands));
+    // The load already told the user it could not read that "file".
+    m_fixture->notices().clear();
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    type(QStringLiteral("kl"));
+
+    press(editor, barOf(commands).ok);
+    QCOMPARE(m_fixture->notices().count(), 1);
+    const MessageBox::Shown &shown = m_fixture->notices().shown().first();
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QVERIFY2(shown.text.contains(QStringLiteral("mlchange.dat")), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("无法写入")), qPrintable(shown.text));
+
+    // Still open, with the letters as typed; the flag is set all the same.
+    ScreenManager &screens = m_fixture->screens();
+    QCOMPARE(screens.state(EditorFixture::screenName(commands)), ScreenState::Shown);
+    QVERIFY(screens.state(ScreenNames::categoryMenu()) != ScreenState::Shown);
+    QCOMPARE(m_fixture->editor(commands), editor);
+    QCOMPARE(editor->letters().letter(0), QByteArray("K"));
+    QCOMPARE(editor->letters().letter(1), QByteArray("L"));
+    QCOMPARE(Module1::keysChanged, Module1::True);
+
+    // Once the way is clear, OK goes through.
+    QVERIFY(QDir().rmdir(QStringLiteral("mlchange.dat")));
+    press(editor, barOf(commands).ok);
+    QCOMPARE(m_fixture->notices().count(), 1);
+    QCOMPARE(screens.state(EditorFixture::screenName(commands)), ScreenState::Unloaded);
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read(QStringLiteral("mlchange.dat"))).mid(0, 3),
+             (QList<QByteArray>{"K", "L", "S"}));
+}
+
+QTEST_MAIN(TestEditorFiles)
+#include "TestEditorFiles.moc"
