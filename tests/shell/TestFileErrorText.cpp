@@ -54,5 +54,5 @@ void TestFileErrorText::severalFailuresOnePerLine()
     QCOMPARE(text, QStringLiteral("无法写入文件“yx.dat”。\n无法写入文件“ml.dat”。"));
 }
 
-QTEST_MAIN(TestFileErrorText)
+QTEST_GUILESS_MAIN(TestFileErrorText)
 #include "TestFileErrorText.moc"
