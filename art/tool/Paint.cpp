@@ -251,27 +251,43 @@ void Paint::emblem(QPainter &painter, const QRectF &rect)
     painter.translate(c);
     painter.scale(s, s);
 
-    // Two crossed axes behind the shield.
+    // Two crossed double-bladed axes behind the shield.
     for (int side = -1; side <= 1; side += 2) {
         painter.save();
-        painter.rotate(side * 38);
+        painter.scale(side, 1);
+        painter.rotate(40);
         QLinearGradient haft(QPointF(-3, 0), QPointF(3, 0));
-        haft.setColorAt(0, QColor(70, 42, 20));
-        haft.setColorAt(0.5, QColor(140, 95, 50));
-        haft.setColorAt(1, QColor(60, 36, 18));
+        haft.setColorAt(0, QColor(60, 36, 18));
+        haft.setColorAt(0.5, QColor(150, 104, 56));
+        haft.setColorAt(1, QColor(54, 32, 16));
         painter.setPen(QPen(QColor(25, 15, 8), 1.2));
         painter.setBrush(haft);
-        painter.drawRoundedRect(QRectF(-3, -46, 6, 92), 2, 2);
-        QPainterPath blade;
-        blade.moveTo(2, -44);
-        blade.cubicTo(22, -52, 30, -36, 26, -22);
-        blade.cubicTo(18, -28, 10, -28, 2, -26);
-        blade.closeSubpath();
-        QLinearGradient steel(QPointF(2, -48), QPointF(26, -24));
-        steel.setColorAt(0, QColor(225, 230, 235));
-        steel.setColorAt(1, QColor(110, 118, 128));
+        painter.drawRoundedRect(QRectF(-2.6, -64, 5.2, 124), 2, 2);
+        painter.setBrush(QColor(200, 150, 70));
+        painter.drawEllipse(QPointF(0, 61), 4, 4);
+        QPainterPath blades;
+        for (int dir = -1; dir <= 1; dir += 2) {
+            blades.moveTo(dir * 2.5, -62);
+            blades.cubicTo(dir * 14, -70, dir * 26, -62, dir * 27, -44);
+            blades.cubicTo(dir * 18, -50, dir * 10, -48, dir * 2.5, -40);
+            blades.closeSubpath();
+        }
+        QLinearGradient steel(QPointF(0, -68), QPointF(0, -40));
+        steel.setColorAt(0, QColor(210, 216, 224));
+        steel.setColorAt(0.5, QColor(120, 128, 140));
+        steel.setColorAt(1, QColor(60, 64, 74));
+        painter.setPen(QPen(QColor(12, 12, 16), 1.6));
         painter.setBrush(steel);
-        painter.drawPath(blade);
+        painter.drawPath(blades);
+        // A bright line along each cutting edge.
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        for (int dir = -1; dir <= 1; dir += 2) {
+            QPainterPath edge;
+            edge.moveTo(dir * 5, -63);
+            edge.cubicTo(dir * 15, -68, dir * 24, -60, dir * 25, -46);
+            painter.drawPath(edge);
+        }
         painter.restore();
     }
 
