@@ -23,22 +23,32 @@ struct Look
     bool ghostly;
     bool wings;
     bool wolfEars;
+    int marks; // Mark flags below
+};
+
+enum Mark
+{
+    Beard = 1,
+    Headband = 2,
+    NoseRing = 4,
+    WarPaint = 8,
+    Spikes = 16
 };
 
 // clang-format off
 const Look kLooks[] = {
-    {"剑圣",     {112, 150, 70},  {120, 40, 30},  {140, 30, 24},  false, false, true,  false, false, true,  false, false, false, false},
-    {"先知",     {120, 146, 84},  {40, 60, 110},  {90, 90, 100},  false, false, true,  false, false, false, false, false, false, true},
-    {"牛头酋长", {130, 92, 60},   {90, 70, 40},   {80, 50, 24},   true,  false, false, false, false, false, true,  false, false, false},
-    {"暗影猎手", {70, 120, 150},  {60, 30, 90},   {60, 40, 80},   false, true,  true,  false, true,  false, false, false, false, false},
-    {"萨满",     {112, 150, 70},  {40, 80, 120},  {120, 70, 30},  false, false, true,  true,  false, false, false, false, false, false},
-    {"巫医",     {80, 130, 140},  {50, 90, 50},   {110, 90, 40},  false, true,  true,  false, true,  false, false, false, false, false},
-    {"灵者",     {170, 200, 210}, {40, 70, 90},   {120, 150, 170}, true, false, false, false, false, false, true,  true,  false, false},
-    {"狼骑",     {112, 150, 70},  {100, 60, 30},  {90, 60, 40},   false, false, true,  false, false, true,  false, false, false, true},
-    {"克多",     {150, 140, 120}, {70, 60, 50},   {100, 70, 40},  true,  false, false, false, false, false, true,  false, false, false},
-    {"蝙蝠",     {90, 130, 140},  {70, 30, 40},   {60, 40, 40},   false, true,  true,  false, false, false, false, false, true,  false},
-    {"猎头",     {90, 140, 130},  {30, 80, 60},   {90, 60, 30},   false, true,  true,  false, true,  false, false, false, false, false},
-    {"苦工",     {120, 150, 80},  {90, 80, 50},   {110, 90, 60},  false, false, true,  false, false, false, false, false, false, false},
+    {"剑圣",     {112, 150, 70},  {120, 40, 30},  {140, 30, 24},  false, false, true,  false, false, true,  false, false, false, false, Headband | Spikes},
+    {"先知",     {120, 146, 84},  {40, 60, 110},  {90, 90, 100},  false, false, true,  false, false, false, false, false, false, true, Beard},
+    {"牛头酋长", {130, 92, 60},   {90, 70, 40},   {80, 50, 24},   true,  false, false, false, false, false, true,  false, false, false, NoseRing | Spikes},
+    {"暗影猎手", {70, 120, 150},  {60, 30, 90},   {60, 40, 80},   false, true,  true,  false, true,  false, false, false, false, false, WarPaint},
+    {"萨满",     {112, 150, 70},  {40, 80, 120},  {120, 70, 30},  false, false, true,  true,  false, false, false, false, false, false, Beard},
+    {"巫医",     {80, 130, 140},  {50, 90, 50},   {110, 90, 40},  false, true,  true,  false, true,  false, false, false, false, false, WarPaint},
+    {"灵者",     {170, 200, 210}, {40, 70, 90},   {120, 150, 170}, true, false, false, false, false, false, true,  true,  false, false, NoseRing},
+    {"狼骑",     {112, 150, 70},  {100, 60, 30},  {90, 60, 40},   false, false, true,  false, false, true,  false, false, false, true, Spikes},
+    {"克多",     {150, 140, 120}, {70, 60, 50},   {100, 70, 40},  true,  false, false, false, false, false, true,  false, false, false, 0},
+    {"蝙蝠",     {90, 130, 140},  {70, 30, 40},   {60, 40, 40},   false, true,  true,  false, false, false, false, false, true,  false, Headband},
+    {"猎头",     {90, 140, 130},  {30, 80, 60},   {90, 60, 30},   false, true,  true,  false, true,  false, false, false, false, false, WarPaint},
+    {"苦工",     {120, 150, 80},  {90, 80, 50},   {110, 90, 60},  false, false, true,  false, false, false, false, false, false, false, 0},
 };
 // clang-format on
 
@@ -240,6 +250,53 @@ void Portraits::draw(QPainter &painter, const QRectF &rect, const QString &name)
         painter.setPen(QPen(outline, 0.6));
         painter.setBrush(QColor(250, 240, 214));
         painter.drawPath(tusks);
+    }
+
+    if (look.marks & Headband) {
+        painter.setPen(QPen(outline, 0.8));
+        painter.setBrush(QColor(190, 30, 24));
+        painter.drawRect(QRectF(18, 18, 24, 4));
+        QPainterPath tail;
+        tail.moveTo(42, 19);
+        tail.lineTo(52, 26);
+        tail.lineTo(50, 29);
+        tail.lineTo(42, 22);
+        tail.closeSubpath();
+        painter.drawPath(tail);
+    }
+    if (look.marks & WarPaint) {
+        painter.setPen(QPen(QColor(240, 240, 230, 210), 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (const qreal x : {22.0, 38.0})
+            painter.drawLine(QPointF(x, 32), QPointF(x + (x < 30 ? 2 : -2), 38));
+        painter.drawLine(QPointF(30, 20), QPointF(30, 26));
+    }
+    if (look.marks & Beard) {
+        QPainterPath beard;
+        beard.moveTo(21, 42);
+        beard.cubicTo(22, 56, 28, 62, 30, 64);
+        beard.cubicTo(32, 62, 38, 56, 39, 42);
+        beard.cubicTo(34, 48, 26, 48, 21, 42);
+        beard.closeSubpath();
+        painter.setPen(QPen(outline, 0.6));
+        painter.setBrush(QColor(226, 222, 214));
+        painter.drawPath(beard);
+    }
+    if (look.marks & NoseRing) {
+        painter.setPen(QPen(QColor(240, 200, 90), 1.4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(30, 47), 3, 2.6);
+    }
+    if (look.marks & Spikes) {
+        painter.setPen(QPen(outline, 0.6));
+        painter.setBrush(QColor(230, 220, 200));
+        for (const qreal x : {10.0, 50.0}) {
+            QPainterPath spike;
+            spike.moveTo(x - 3, 52);
+            spike.lineTo(x + (x < 30 ? -2 : 2), 41);
+            spike.lineTo(x + 3, 52);
+            spike.closeSubpath();
+            painter.drawPath(spike);
+        }
     }
 
     if (look.ghostly) {
