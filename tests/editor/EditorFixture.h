@@ -5,6 +5,7 @@
 #include "editor/CategoryEditor.h"
 #include "editor/EntryBox.h"
 
+#include "CategoryLetters.h"
 #include "HotkeyCategory.h"
 #include "Picture.h"
 #include "ScreenManager.h"
@@ -110,4 +111,14 @@ inline void press(SkinnedScreen *screen, int normalPicture)
 inline EntryBox *focusedBox()
 {
     return qobject_cast<EntryBox *>(QApplication::focusWidget());
+}
+
+// Types letters into whichever box has the focus, one key at a time, letting
+// the queued selection happen in between as it does between real keys.
+inline void typeLetters(const QString &letters)
+{
+    for (const QChar letter : letters) {
+        QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
+        QCoreApplication::processEvents();
+    }
 }

@@ -30,9 +30,6 @@ private slots:
 private:
     // Presses a bottom-bar button the way the user does.
     void press(CategoryEditor *editor, int normalPicture);
-    // Types letters into the focused boxes one key at a time, letting the
-    // queued selection happen in between as it does between real keys.
-    static void type(const QString &letters);
 
     std::unique_ptr<EditorFixture> m_fixture;
 };
@@ -113,14 +110,6 @@ void TestEditorFiles::press(CategoryEditor *editor, int normalPicture)
 {
     Pointer::press(editor, normalPicture);
     EditorFixture::settle();
-}
-
-void TestEditorFiles::type(const QString &letters)
-{
-    for (const QChar letter : letters) {
-        QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
-        QCoreApplication::processEvents();
-    }
 }
 
 void TestEditorFiles::restoreThenCancel_data()
@@ -218,7 +207,7 @@ void TestEditorFiles::nextVisitReloads()
     QVERIFY(editor);
     QTRY_COMPARE(focusedBox(), editor->box(0));
     QTRY_VERIFY(editor->box(0)->hasSelectedText());
-    type(QStringLiteral("qwe"));
+    typeLetters(QStringLiteral("qwe"));
     QCOMPARE(editor->letters().all().mid(0, 4), (QList<QByteArray>{"Q", "W", "E", "W"}));
     press(editor, barOf(units).ok);
     const QByteArray confirmed = WorkingFolder::read(QStringLiteral("dw.dat"));
@@ -234,7 +223,7 @@ void TestEditorFiles::nextVisitReloads()
 
     // Letters typed and then cancelled are gone next time; the load again
     // rewrites the fragment from the saved-choices file.
-    type(QStringLiteral("xyz"));
+    typeLetters(QStringLiteral("xyz"));
     press(editor, barOf(units).cancel);
     QVERIFY(QFile::remove(QStringLiteral("dw.dat")));
     editor = m_fixture->open(units);
@@ -248,7 +237,7 @@ void TestEditorFiles::closeRequestCancels()
     const HotkeyCategory &buildings = Categories::buildings();
     CategoryEditor *editor = m_fixture->open(buildings);
     QVERIFY(editor);
-    type(QStringLiteral("abc"));
+    typeLetters(QStringLiteral("abc"));
 
     editor->close();
     EditorFixture::settle();
@@ -271,7 +260,7 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
     m_fixture->notices().clear();
     QTRY_COMPARE(focusedBox(), editor->box(0));
     QTRY_VERIFY(editor->box(0)->hasSelectedText());
-    type(QStringLiteral("kl"));
+    typeLetters(QStringLiteral("kl"));
 
     press(editor, barOf(commands).ok);
     QCOMPARE(m_fixture->notices().count(), 1);
