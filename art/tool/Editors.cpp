@@ -3,6 +3,7 @@
 #include "Paint.h"
 #include "Portraits.h"
 #include "RowIcons.h"
+#include "Scenery.h"
 #include "ScreenLayout.h"
 
 #include "hotkeys/HotkeyCategory.h"
@@ -10,7 +11,10 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
+
+#include <cmath>
 
 namespace {
 
@@ -99,12 +103,50 @@ void redName(QPainter &p, const QRectF &r, const QString &name, int size = 14)
                         QColor(250, 236, 200, 200), 1.2);
 }
 
-void watermark(QPainter &p, const QRectF &r)
+// A faded ink drawing of a war camp along the bottom of the parchment.
+void inkCamp(QPainter &p, const QRectF &r)
 {
-    p.save();
-    p.setOpacity(0.16);
-    Paint::emblem(p, r);
-    p.restore();
+    QImage layer = Paint::canvas(int(r.width()), int(r.height()));
+    QPainter ink(&layer);
+    ink.setRenderHint(QPainter::Antialiasing);
+    const QColor solid(0, 0, 0);
+    const qreal w = r.width();
+    const qreal h = r.height();
+    Scenery::ridge(ink, w, h * 0.86, h * 0.08, h, solid, solid, 77, 20);
+    Scenery::tower(ink, QRectF(w * 0.06, h * 0.08, 26, h * 0.82), solid);
+    Scenery::tower(ink, QRectF(w * 0.9, h * 0.18, 22, h * 0.72), solid);
+    // A palisade of sharpened stakes between the huts.
+    for (qreal x = w * 0.1; x < w * 0.9; x += 7) {
+        const qreal top = h * (0.6 + 0.06 * std::sin(x * 0.05));
+        QPainterPath stake;
+        stake.moveTo(x, h * 0.9);
+        stake.lineTo(x, top + 4);
+        stake.lineTo(x + 2.5, top);
+        stake.lineTo(x + 5, top + 4);
+        stake.lineTo(x + 5, h * 0.9);
+        stake.closeSubpath();
+        ink.setPen(Qt::NoPen);
+        ink.setBrush(solid);
+        ink.drawPath(stake);
+    }
+    for (const qreal x : {0.2, 0.34, 0.5, 0.64, 0.78})
+        Scenery::hut(ink, QPointF(w * x, h * 0.62), 36 + 10 * std::sin(x * 20), solid);
+    ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    QLinearGradient sepia(QPointF(0, 0), QPointF(0, h));
+    sepia.setColorAt(0, QColor(110, 70, 30, 0));
+    sepia.setColorAt(0.4, QColor(110, 70, 30, 70));
+    sepia.setColorAt(1, QColor(110, 70, 30, 90));
+    ink.fillRect(layer.rect(), sepia);
+    // Fade out towards both ends so the drawing melts into the paper.
+    ink.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient fade(QPointF(0, 0), QPointF(w, 0));
+    fade.setColorAt(0, QColor(0, 0, 0, 0));
+    fade.setColorAt(0.18, QColor(0, 0, 0, 255));
+    fade.setColorAt(0.82, QColor(0, 0, 0, 255));
+    fade.setColorAt(1, QColor(0, 0, 0, 0));
+    ink.fillRect(layer.rect(), fade);
+    ink.end();
+    p.drawImage(r.topLeft(), layer);
 }
 
 } // namespace
@@ -115,7 +157,7 @@ QImage Editors::commandsBackground()
     QImage image = frame(101);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    watermark(p, QRectF(300, 358, 200, 126));
+    inkCamp(p, QRectF(24, 360, 749, 124));
 
     // Left, middle and right panels, each holding the rows whose box lies in it.
     const QRectF panels[3] = {QRectF(22, 100, 232, 250), QRectF(264, 100, 232, 250),

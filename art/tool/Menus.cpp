@@ -1,8 +1,8 @@
 #include "Menus.h"
 
 #include "Buttons.h"
-#include "Noise.h"
 #include "Paint.h"
+#include "Scenery.h"
 #include "ScreenLayout.h"
 
 #include <QLinearGradient>
@@ -13,114 +13,6 @@
 #include <cmath>
 
 namespace {
-
-void sky(QPainter &p, const QRectF &r, const QColor &top, const QColor &middle,
-         const QColor &horizon)
-{
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, top);
-    g.setColorAt(0.6, middle);
-    g.setColorAt(1, horizon);
-    p.fillRect(r, g);
-}
-
-void glow(QPainter &p, const QPointF &c, qreal radius, const QColor &colour)
-{
-    QRadialGradient g(c, radius);
-    g.setColorAt(0, colour);
-    QColor none = colour;
-    none.setAlpha(0);
-    g.setColorAt(1, none);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, radius, radius);
-}
-
-// A jagged ridge from left to right whose peaks rise above baseY.
-void ridge(QPainter &p, qreal width, qreal baseY, qreal height, qreal bottom, const QColor &top,
-           const QColor &low, std::uint32_t seed, qreal step = 14)
-{
-    Noise noise(seed);
-    QPainterPath path;
-    path.moveTo(0, bottom);
-    qreal y = baseY - noise.unit() * height;
-    for (qreal x = 0; x <= width + step; x += step) {
-        y = std::clamp(y + noise.range(-height * 0.45, height * 0.45), baseY - height, baseY);
-        path.lineTo(x, y);
-    }
-    path.lineTo(width, bottom);
-    path.closeSubpath();
-    QLinearGradient g(QPointF(0, baseY - height), QPointF(0, bottom));
-    g.setColorAt(0, top);
-    g.setColorAt(1, low);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawPath(path);
-}
-
-// A spiked orc hut: round body, tusks over the door, a glow inside.
-void hut(QPainter &p, const QPointF &base, qreal size, const QColor &body)
-{
-    p.save();
-    p.translate(base);
-    p.scale(size / 40.0, size / 40.0);
-    QPainterPath roof;
-    roof.moveTo(-22, 0);
-    roof.cubicTo(-22, -22, -10, -34, 0, -36);
-    roof.cubicTo(10, -34, 22, -22, 22, 0);
-    roof.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(body);
-    p.drawPath(roof);
-    // Spikes on the roof.
-    p.setBrush(body.darker(130));
-    for (int i = -2; i <= 2; ++i) {
-        QPainterPath spike;
-        const qreal x = i * 8;
-        const qreal y = -30 + std::abs(i) * 5;
-        spike.moveTo(x - 2, y + 4);
-        spike.lineTo(x + i * 3, y - 10);
-        spike.lineTo(x + 2, y + 4);
-        p.drawPath(spike);
-    }
-    glow(p, QPointF(0, -6), 12, QColor(255, 150, 40, 150));
-    p.setBrush(QColor(255, 170, 60));
-    p.drawRoundedRect(QRectF(-4, -12, 8, 12), 3, 3);
-    p.restore();
-}
-
-// The back wall of a dark stone watchtower with lit slits.
-void tower(QPainter &p, const QRectF &r, const QColor &body)
-{
-    QPainterPath path;
-    path.moveTo(r.left(), r.bottom());
-    path.lineTo(r.left() + r.width() * 0.12, r.top() + r.height() * 0.2);
-    path.lineTo(r.left(), r.top() + r.height() * 0.2);
-    path.lineTo(r.left() + r.width() * 0.5, r.top());
-    path.lineTo(r.right(), r.top() + r.height() * 0.2);
-    path.lineTo(r.right() - r.width() * 0.12, r.top() + r.height() * 0.2);
-    path.lineTo(r.right(), r.bottom());
-    path.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(body);
-    p.drawPath(path);
-    p.setBrush(QColor(255, 180, 70));
-    for (int i = 0; i < 3; ++i) {
-        p.drawRect(QRectF(r.center().x() - 1.5, r.top() + r.height() * (0.32 + i * 0.2), 3,
-                          r.height() * 0.07));
-    }
-}
-
-void sparks(QPainter &p, const QRectF &area, int count, std::uint32_t seed)
-{
-    Noise noise(seed);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < count; ++i) {
-        const QPointF c(area.left() + noise.unit() * area.width(),
-                        area.top() + noise.unit() * area.height());
-        glow(p, c, noise.range(1.5, 3.5), QColor(255, 190, 90, int(noise.range(90, 220))));
-    }
-}
 
 void bronzeRule(QPainter &p, qreal x1, qreal x2, qreal y)
 {
@@ -145,25 +37,26 @@ QImage Menus::mainBackground()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    sky(p, QRectF(0, 0, 517, 300), QColor(12, 14, 34), QColor(62, 34, 64), QColor(210, 96, 36));
-    glow(p, QPointF(300, 236), 200, QColor(255, 140, 60, 110));
+    Scenery::sky(p, QRectF(0, 0, 517, 300), QColor(12, 14, 34), QColor(62, 34, 64),
+                 QColor(210, 96, 36));
+    Scenery::glow(p, QPointF(300, 236), 200, QColor(255, 140, 60, 110));
     // A pale moon high on the left, with a faint halo.
-    glow(p, QPointF(84, 62), 46, QColor(200, 210, 255, 60));
+    Scenery::glow(p, QPointF(84, 62), 46, QColor(200, 210, 255, 60));
     p.setBrush(QColor(230, 232, 240));
     p.drawEllipse(QPointF(84, 62), 17, 17);
     p.setBrush(QColor(30, 26, 50, 160));
     p.drawEllipse(QPointF(92, 56), 15, 15);
 
-    ridge(p, 517, 200, 56, 300, QColor(58, 40, 70), QColor(90, 48, 50), 11, 18);
-    ridge(p, 517, 240, 44, 300, QColor(34, 22, 34), QColor(50, 28, 30), 12, 12);
+    Scenery::ridge(p, 517, 200, 56, 300, QColor(58, 40, 70), QColor(90, 48, 50), 11, 18);
+    Scenery::ridge(p, 517, 240, 44, 300, QColor(34, 22, 34), QColor(50, 28, 30), 12, 12);
     // A fortress on the left hill and a few huts.
-    tower(p, QRectF(22, 138, 38, 110), QColor(24, 16, 22));
-    tower(p, QRectF(64, 162, 26, 86), QColor(28, 18, 24));
-    hut(p, QPointF(120, 250), 30, QColor(36, 22, 22));
-    hut(p, QPointF(430, 252), 26, QColor(36, 22, 22));
-    hut(p, QPointF(474, 256), 34, QColor(30, 18, 18));
-    ridge(p, 517, 276, 20, 300, QColor(22, 14, 16), QColor(14, 10, 10), 13, 9);
-    sparks(p, QRectF(0, 150, 517, 140), 40, 14);
+    Scenery::tower(p, QRectF(22, 138, 38, 110), QColor(24, 16, 22));
+    Scenery::tower(p, QRectF(64, 162, 26, 86), QColor(28, 18, 24));
+    Scenery::hut(p, QPointF(120, 250), 30, QColor(36, 22, 22));
+    Scenery::hut(p, QPointF(430, 252), 26, QColor(36, 22, 22));
+    Scenery::hut(p, QPointF(474, 256), 34, QColor(30, 18, 18));
+    Scenery::ridge(p, 517, 276, 20, 300, QColor(22, 14, 16), QColor(14, 10, 10), 13, 9);
+    Scenery::sparks(p, QRectF(0, 150, 517, 140), 40, 14);
 
     // The title band across the lower middle.
     const QRectF band(0, 222, 517, 58);
@@ -201,16 +94,17 @@ QImage Menus::categoryBackground()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    sky(p, QRectF(0, 0, 602, 330), QColor(26, 10, 10), QColor(110, 30, 20), QColor(230, 120, 40));
-    glow(p, QPointF(420, 270), 220, QColor(255, 160, 60, 110));
-    ridge(p, 602, 236, 60, 403, QColor(70, 30, 26), QColor(50, 22, 18), 21, 20);
-    ridge(p, 602, 290, 40, 403, QColor(40, 18, 14), QColor(24, 12, 10), 22, 12);
+    Scenery::sky(p, QRectF(0, 0, 602, 330), QColor(26, 10, 10), QColor(110, 30, 20),
+                 QColor(230, 120, 40));
+    Scenery::glow(p, QPointF(420, 270), 220, QColor(255, 160, 60, 110));
+    Scenery::ridge(p, 602, 236, 60, 403, QColor(70, 30, 26), QColor(50, 22, 18), 21, 20);
+    Scenery::ridge(p, 602, 290, 40, 403, QColor(40, 18, 14), QColor(24, 12, 10), 22, 12);
     // A war camp on the right: towers, huts and banners.
-    tower(p, QRectF(300, 180, 34, 120), QColor(30, 14, 12));
-    tower(p, QRectF(548, 168, 40, 140), QColor(30, 14, 12));
-    hut(p, QPointF(380, 306), 42, QColor(34, 16, 12));
-    hut(p, QPointF(450, 300), 30, QColor(30, 14, 10));
-    hut(p, QPointF(500, 312), 48, QColor(28, 12, 10));
+    Scenery::tower(p, QRectF(300, 180, 34, 120), QColor(30, 14, 12));
+    Scenery::tower(p, QRectF(548, 168, 40, 140), QColor(30, 14, 12));
+    Scenery::hut(p, QPointF(380, 306), 42, QColor(34, 16, 12));
+    Scenery::hut(p, QPointF(450, 300), 30, QColor(30, 14, 10));
+    Scenery::hut(p, QPointF(500, 312), 48, QColor(28, 12, 10));
     for (const qreal x : {352.0, 420.0, 536.0}) {
         p.setBrush(QColor(24, 10, 8));
         p.drawRect(QRectF(x, 250, 2.5, 60));
@@ -222,8 +116,8 @@ QImage Menus::categoryBackground()
         p.setBrush(QColor(150, 24, 16));
         p.drawPath(flag);
     }
-    ridge(p, 602, 330, 18, 403, QColor(22, 10, 8), QColor(12, 6, 4), 23, 8);
-    sparks(p, QRectF(260, 160, 342, 200), 50, 24);
+    Scenery::ridge(p, 602, 330, 18, 403, QColor(22, 10, 8), QColor(12, 6, 4), 23, 8);
+    Scenery::sparks(p, QRectF(260, 160, 342, 200), 50, 24);
 
     Paint::emblem(p, QRectF(440, 14, 150, 118));
 
@@ -234,7 +128,7 @@ QImage Menus::categoryBackground()
                                    "建筑的各项生产能力,兵种,升级", "各单位兵种的技能,魔法"};
     for (int i = 0; i < 4; ++i) {
         const QRectF button(ScreenLayout::kCategoryButtons[i]);
-        glow(p, button.center(), 64, QColor(255, 170, 70, 40));
+        Scenery::glow(p, button.center(), 64, QColor(255, 170, 70, 40));
         Paint::outlinedText(p, QRectF(30, button.bottom() + 5, 218, 18), Qt::AlignCenter,
                             QString::fromUtf8(descriptions[i]), Paint::sans(13, false),
                             QColor(242, 226, 186), QColor(0, 0, 0, 160), 1.0);
@@ -253,7 +147,8 @@ QImage Menus::helpBackground()
     QImage image = Paint::canvas(400, 444);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    sky(p, QRectF(0, 0, 400, 444), QColor(16, 20, 34), QColor(26, 34, 54), QColor(14, 16, 26));
+    Scenery::sky(p, QRectF(0, 0, 400, 444), QColor(16, 20, 34), QColor(26, 34, 54),
+                 QColor(14, 16, 26));
     Paint::stone(p, QRectF(0, 0, 400, 444), QColor(26, 30, 44), 31);
     Paint::emblem(p, QRectF(8, 6, 150, 84));
 
