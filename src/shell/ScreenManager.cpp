@@ -5,7 +5,16 @@
 
 #include <QCoreApplication>
 
-ScreenManager::ScreenManager() : m_quit([] { QCoreApplication::exit(0); }) {}
+namespace {
+
+void exitEventLoop()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+ScreenManager::ScreenManager() : m_quit(exitEventLoop) {}
 
 ScreenManager::~ScreenManager()
 {
@@ -92,11 +101,10 @@ SkinnedScreen *ScreenManager::screen(const QString &name) const
 
 void ScreenManager::setQuitHandler(std::function<void()> handler)
 {
-    m_quit = std::move(handler);
+    m_quit = handler ? std::move(handler) : exitEventLoop;
 }
 
 void ScreenManager::quit()
 {
-    if (m_quit)
-        m_quit();
+    m_quit();
 }

@@ -46,7 +46,8 @@ public:
     // nullptr while the screen is unloaded.
     SkinnedScreen *screen(const QString &name) const;
 
-    // Ends the process's event loop; tests replace it to stay alive.
+    // Ends the process's event loop with exit code 0; tests replace it to
+    // stay alive. An empty handler brings back the default.
     void setQuitHandler(std::function<void()> handler);
     void quit();
 

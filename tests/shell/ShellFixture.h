@@ -51,8 +51,12 @@ public:
     SkinnedScreen *start()
     {
         SkinnedScreen *menu = m_screens.show(ScreenNames::mainMenu());
-        if (menu && !QTest::qWaitForWindowExposed(menu))
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
             return nullptr;
+        // The pointer rests on the bare top-left corner, wherever an earlier
+        // test left it, so that every test's first move is a real movement.
+        QTest::mouseMove(menu->windowHandle(), QPoint(0, 0));
+        QCoreApplication::processEvents();
         return menu;
     }
 

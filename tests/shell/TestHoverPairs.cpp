@@ -40,6 +40,8 @@ std::unique_ptr<SkinnedScreen> makeRoutingScreen(int *actions)
     SkinnedScreen::absorbPointer(box);
     screen->resetHover();
     screen->show();
+    if (QTest::qWaitForWindowExposed(screen.get()))
+        QTest::mouseMove(screen->windowHandle(), QPoint(0, 0)); // bare surface
     return screen;
 }
 

@@ -5,6 +5,8 @@
 #include "ShellFixture.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 
 class TestStartupExit : public QObject
 {
@@ -20,6 +22,8 @@ private slots:
     void startupInFolderThatCannotTakeFragments_data();
     void startupInFolderThatCannotTakeFragments();
     void editorReloadFailureIsTold();
+    // Keep last: once told to quit, no later event loop of this process runs.
+    void closeButtonEndsTheEventLoop();
 };
 
 namespace {
@@ -243,6 +247,21 @@ void TestStartupExit::editorReloadFailureIsTold()
     QCOMPARE(run.messages().size(), 1);
     QVERIFY(run.messages().first().text.contains(QStringLiteral("ml.dat")));
     QVERIFY(run.messages().first().text.contains(QStringLiteral("无法写入")));
+}
+
+void TestStartupExit::closeButtonEndsTheEventLoop()
+{
+    ShellFixture run;
+    run.screens().setQuitHandler({}); // the program's own quit
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+
+    QEventLoop loop;
+    QTimer::singleShot(0, menu, [menu] { Pointer::press(menu, Pointer::centreOf(menu, 9)); });
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); }); // still running: a fault
+    QCOMPARE(loop.exec(), 0);
+    QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    QVERIFY(noFragmentLeft());
 }
 
 QTEST_MAIN(TestStartupExit)
