@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -157,6 +158,16 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(args.at(1))) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(1)));
         return 1;
+    }
+
+    // Without the Noto CJK fonts Qt would quietly substitute another face
+    // and the pictures would change; refuse instead.
+    const QStringList families = QFontDatabase::families();
+    for (const char *family : {"Noto Sans CJK SC", "Noto Serif CJK SC"}) {
+        if (!families.contains(QString::fromLatin1(family))) {
+            std::fprintf(stderr, "font %s is missing (Debian package fonts-noto-cjk)\n", family);
+            return 1;
+        }
     }
 
     Output out(args.at(1));
