@@ -5,7 +5,7 @@
 // A menu screen as data: its size, background, pictures and picture buttons,
 // and where each button leads. Geometry is in twips, 15 to the pixel.
 
-struct PictureSpec
+struct LayoutPicture
 {
     int number; // the picture is named Image<number>
     int leftTwips;
@@ -53,7 +53,7 @@ constexpr ButtonStep exitProgramStep()
     return {ButtonStep::Kind::Exit, ButtonStep::Leave::Unload, nullptr};
 }
 
-struct ButtonSpec
+struct LayoutButton
 {
     int normal;
     int twin;
@@ -66,10 +66,10 @@ struct MenuLayout
     const char *name; // the screen's Chinese name (UTF-8)
     int widthTwips;
     int heightTwips;
-    const char *background;      // file name under :/art/
-    Table<PictureSpec> pictures; // bottom to top
-    Table<ButtonSpec> buttons;   // in hover order
-    int closeTwin;               // the button whose step a close request takes
+    const char *background;        // file name under :/art/
+    Table<LayoutPicture> pictures; // bottom to top
+    Table<LayoutButton> buttons;   // in hover order
+    int closeTwin;                 // the button whose step a close request takes
 };
 
 namespace MenuLayouts {

@@ -9,7 +9,7 @@ constexpr const char kCategoryMenu[] = "副菜单";
 constexpr const char kHelp[] = "帮助";
 
 // clang-format off
-constexpr std::array<PictureSpec, 15> kMainMenuPictures{{
+constexpr std::array<LayoutPicture, 15> kMainMenuPictures{{
     {1,  240,  4680, 1530, 570,  "race_orc.gif"},
     {5,  240,  4680, 1530, 570,  "race_orc_red.gif"},
     {2,  2160, 4680, 1530, 570,  "race_undead.gif"},
@@ -27,7 +27,7 @@ constexpr std::array<PictureSpec, 15> kMainMenuPictures{{
     {10, 7320, 240,  225,  255,  "close_red.gif"},
 }};
 
-constexpr std::array<ButtonSpec, 6> kMainMenuButtons{{
+constexpr std::array<LayoutButton, 6> kMainMenuButtons{{
     {1,  5,  0,  hideAndShow(kCategoryMenu)},
     {2,  6,  13, noAction()},
     {4,  7,  14, noAction()},
@@ -36,7 +36,7 @@ constexpr std::array<ButtonSpec, 6> kMainMenuButtons{{
     {9,  10, 0,  exitProgramStep()},
 }};
 
-constexpr std::array<PictureSpec, 10> kCategoryMenuPictures{{
+constexpr std::array<LayoutPicture, 10> kCategoryMenuPictures{{
     {1,  1320, 600,  1530, 570, "category_commands.gif"},
     {2,  1320, 600,  1530, 570, "category_commands_bright.gif"},
     {3,  1320, 1800, 1530, 570, "category_heroes.gif"},
@@ -49,7 +49,7 @@ constexpr std::array<PictureSpec, 10> kCategoryMenuPictures{{
     {10, 7200, 5040, 1200, 510, "back_bright.jpg"},
 }};
 
-constexpr std::array<ButtonSpec, 5> kCategoryMenuButtons{{
+constexpr std::array<LayoutButton, 5> kCategoryMenuButtons{{
     {1, 2,  0, unloadAndShow("兽族命令")},
     {3, 4,  0, unloadAndShow("兽族英雄")},
     {5, 6,  0, unloadAndShow("兽族建筑")},
@@ -57,12 +57,12 @@ constexpr std::array<ButtonSpec, 5> kCategoryMenuButtons{{
     {9, 10, 0, hideAndShow(kMainMenu)},
 }};
 
-constexpr std::array<PictureSpec, 2> kHelpPictures{{
+constexpr std::array<LayoutPicture, 2> kHelpPictures{{
     {1, 5640, 120, 225, 255, "close.gif"},
     {2, 5640, 120, 225, 255, "close_red.gif"},
 }};
 
-constexpr std::array<ButtonSpec, 1> kHelpButtons{{
+constexpr std::array<LayoutButton, 1> kHelpButtons{{
     {1, 2, 0, unloadAndShow(kMainMenu)},
 }};
 // clang-format on
@@ -71,24 +71,24 @@ constexpr MenuLayout kMainMenuLayout{kMainMenu,
                                      7755,
                                      5745,
                                      "main_background.jpg",
-                                     Table<PictureSpec>::of(kMainMenuPictures),
-                                     Table<ButtonSpec>::of(kMainMenuButtons),
+                                     Table<LayoutPicture>::of(kMainMenuPictures),
+                                     Table<LayoutButton>::of(kMainMenuButtons),
                                      10};
 
 constexpr MenuLayout kCategoryMenuLayout{kCategoryMenu,
                                          9015,
                                          6030,
                                          "category_background.jpg",
-                                         Table<PictureSpec>::of(kCategoryMenuPictures),
-                                         Table<ButtonSpec>::of(kCategoryMenuButtons),
+                                         Table<LayoutPicture>::of(kCategoryMenuPictures),
+                                         Table<LayoutButton>::of(kCategoryMenuButtons),
                                          10};
 
 constexpr MenuLayout kHelpLayout{kHelp,
                                  5985,
                                  6675,
                                  "help_background.jpg",
-                                 Table<PictureSpec>::of(kHelpPictures),
-                                 Table<ButtonSpec>::of(kHelpButtons),
+                                 Table<LayoutPicture>::of(kHelpPictures),
+                                 Table<LayoutButton>::of(kHelpButtons),
                                  2};
 
 } // namespace

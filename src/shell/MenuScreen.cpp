@@ -6,10 +6,10 @@
 
 namespace {
 
-QRect pixels(const PictureSpec &spec)
+QRect pixels(const LayoutPicture &place)
 {
-    return QRect(spec.leftTwips / 15, spec.topTwips / 15, spec.widthTwips / 15,
-                 spec.heightTwips / 15);
+    return QRect(place.leftTwips / 15, place.topTwips / 15, place.widthTwips / 15,
+                 place.heightTwips / 15);
 }
 
 QString artResource(const char *fileName)
@@ -25,9 +25,9 @@ MenuScreen::MenuScreen(const MenuLayout &layout, ScreenManager &screens)
                     artResource(layout.background)),
       m_screens(screens)
 {
-    for (const PictureSpec &spec : layout.pictures)
-        addPicture(spec.number, pixels(spec), artResource(spec.resource));
-    for (const ButtonSpec &button : layout.buttons) {
+    for (const LayoutPicture &place : layout.pictures)
+        addPicture(place.number, pixels(place), artResource(place.resource));
+    for (const LayoutButton &button : layout.buttons) {
         HoverPair pair{button.normal, button.twin, {}, {}};
         if (button.companion != 0)
             pair.companions.append(button.companion);
