@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editor/EditorPictures.h"
 
 #include <algorithm>
 #include <memory>
@@ -128,6 +129,14 @@ void TestCategoryEditor::layout()
         QCOMPARE(editor->picture(bar.at(2 * b + 1))->geometry(), buttons[b]);
     }
     QCOMPARE(pictureNumbers(editor, true), atRest);
+
+    // Every picture is drawn, at its rectangle's own size, on the category's
+    // background.
+    for (const Picture *p : editor->findChildren<Picture *>()) {
+        QVERIFY2(!p->pixmap().isNull(), qPrintable(p->objectName()));
+        QCOMPARE(p->pixmap().size(), p->size());
+    }
+    QCOMPARE(QPixmap(editorBackground(category)).size(), QSize(800, 551));
 
     // Every box where its row is painted, labelled, inside the screen and
     // clear of every other box and of the pictures.
