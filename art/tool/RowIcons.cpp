@@ -58,35 +58,48 @@ struct Rule
     Symbol symbol;
 };
 
-// First match wins, so the more specific words come first.
+// First match wins: particular words (an upgrade's subject, a research's
+// item) come before the general verbs 升级, 研究 and 生产.
+// clang-format off
 const Rule kRules[] = {
-    {"移动", Symbol::Arrow},   {"巡逻", Symbol::Loop},      {"停止", Symbol::Stop},
-    {"防守", Symbol::Shield},  {"攻击", Symbol::Sword},     {"魔法选择", Symbol::Star},
-    {"集结", Symbol::Flag},    {"建造", Symbol::Hammer},    {"修理", Symbol::Hammer},
-    {"买主", Symbol::Coin},    {"疾风", Symbol::Swirl},     {"分身", Symbol::Spirit},
-    {"致命", Symbol::Sword},   {"风暴", Symbol::Swirl},     {"闪电", Symbol::Lightning},
-    {"透视", Symbol::Eye},     {"侦察", Symbol::Eye},       {"狼", Symbol::Paw},
-    {"地震", Symbol::Quake},   {"践踏", Symbol::Quake},     {"震荡", Symbol::Wave},
-    {"光环", Symbol::Aura},    {"重生", Symbol::Ankh},      {"复活", Symbol::Ankh},
-    {"医疗", Symbol::Drop},    {"嗜血", Symbol::Drop},      {"净化", Symbol::Drop},
-    {"变形", Symbol::Star},    {"驱魔", Symbol::Star},      {"毒蛇", Symbol::Fang},
-    {"吞吃", Symbol::Fang},    {"魔咒", Symbol::Mask},      {"陷阱", Symbol::Gear},
-    {"图腾", Symbol::Totem},   {"诱捕", Symbol::Net},       {"捕网", Symbol::Net},
-    {"自爆", Symbol::Flame},   {"烧油", Symbol::Flame},     {"炸弹", Symbol::Flame},
-    {"锁链", Symbol::Chain},   {"现身", Symbol::Spirit},    {"灵魂", Symbol::Spirit},
-    {"唤醒", Symbol::Crown},   {"祭坛", Symbol::Crown},     {"箭塔", Symbol::Tower},
-    {"升级", Symbol::UpArrow}, {"研究", Symbol::Book},      {"召唤防守", Symbol::Shield},
-    {"卸载", Symbol::Arrow},   {"狂暴", Symbol::Axe},       {"飞龙", Symbol::Wing},
-    {"蝙蝠", Symbol::Wing},    {"克多", Symbol::Drum},      {"战鼓", Symbol::Drum},
-    {"苦工", Symbol::Hammer},  {"萨满", Symbol::Lightning}, {"巫医", Symbol::Mask},
-    {"灵者", Symbol::Spirit},  {"猎头", Symbol::Spear},     {"远战", Symbol::Spear},
-    {"战车", Symbol::Wheel},   {"牛头", Symbol::Horns},     {"近战", Symbol::Sword},
-    {"护甲", Symbol::Shield},  {"尖刺", Symbol::Spikes},    {"地洞", Symbol::Hut},
-    {"掠夺", Symbol::Coin},    {"背包", Symbol::Bag},       {"生命", Symbol::Drop},
-    {"粉碎", Symbol::Quake},   {"浸毒", Symbol::Drop},      {"生产", Symbol::Axe},
-    {"大厅", Symbol::Hut},     {"兵营", Symbol::Hut},       {"磨房", Symbol::Hammer},
-    {"地穴", Symbol::Hut},     {"兽栏", Symbol::Paw},       {"商店", Symbol::Coin},
+    // Commands.
+    {"移动", Symbol::Arrow},      {"巡逻", Symbol::Loop},     {"停止", Symbol::Stop},
+    {"防守", Symbol::Shield},     {"攻击", Symbol::Sword},    {"魔法选择", Symbol::Star},
+    {"集结", Symbol::Flag},       {"建造", Symbol::Hammer},   {"修理", Symbol::Hammer},
+    {"买主", Symbol::Coin},
+    // Spells and abilities.
+    {"疾风", Symbol::Swirl},      {"分身", Symbol::Spirit},   {"致命", Symbol::Sword},
+    {"风暴", Symbol::Swirl},      {"闪电", Symbol::Lightning}, {"透视", Symbol::Eye},
+    {"侦察", Symbol::Eye},        {"幽魂之狼", Symbol::Paw},  {"地震", Symbol::Quake},
+    {"践踏", Symbol::Quake},      {"震荡", Symbol::Wave},     {"光环", Symbol::Aura},
+    {"重生", Symbol::Ankh},       {"复活", Symbol::Ankh},     {"医疗", Symbol::Drop},
+    {"嗜血", Symbol::Drop},       {"净化", Symbol::Drop},     {"变形", Symbol::Star},
+    {"驱魔", Symbol::Star},       {"毒蛇", Symbol::Fang},     {"吞吃", Symbol::Fang},
+    {"魔咒", Symbol::Mask},       {"陷阱", Symbol::Gear},     {"诱捕", Symbol::Net},
+    {"自爆", Symbol::Flame},      {"锁链", Symbol::Chain},    {"现身", Symbol::Spirit},
+    {"狂暴", Symbol::Axe},
+    // Researches and upgrades by their subject.
+    {"捕网", Symbol::Net},        {"浸毒", Symbol::Drop},     {"战鼓", Symbol::Drum},
+    {"炸弹", Symbol::Flame},      {"粉碎", Symbol::Quake},    {"生命", Symbol::Ankh},
+    {"烧油", Symbol::Flame},      {"掠夺", Symbol::Coin},     {"背包", Symbol::Bag},
+    {"近战", Symbol::Sword},      {"远战", Symbol::Spear},    {"护甲", Symbol::Shield},
+    {"尖刺", Symbol::Spikes},     {"地洞", Symbol::Hut},
+    // Heroes woken at the altar share the altar's crown.
+    {"唤醒", Symbol::Crown},      {"祭坛", Symbol::Crown},
+    {"升级", Symbol::UpArrow},    {"研究", Symbol::Book},
+    {"召唤防守", Symbol::Shield}, {"卸载", Symbol::Arrow},
+    // Units trained, by who they are.
+    {"狼骑", Symbol::Paw},        {"飞龙", Symbol::Wing},     {"蝙蝠", Symbol::Wing},
+    {"克多", Symbol::Drum},       {"苦工", Symbol::Hammer},   {"萨满", Symbol::Lightning},
+    {"巫医", Symbol::Mask},       {"灵者", Symbol::Spirit},   {"猎头", Symbol::Spear},
+    {"战车", Symbol::Wheel},      {"牛头", Symbol::Horns},    {"兽兵", Symbol::Axe},
+    {"生产", Symbol::Axe},
+    // Buildings.
+    {"箭塔", Symbol::Tower},      {"大厅", Symbol::Hut},      {"兵营", Symbol::Hut},
+    {"磨房", Symbol::Hammer},     {"地穴", Symbol::Hut},      {"兽栏", Symbol::Paw},
+    {"商店", Symbol::Coin},       {"图腾", Symbol::Totem},    {"灵魂", Symbol::Spirit},
 };
+// clang-format on
 
 Symbol symbolFor(const QString &label)
 {
