@@ -8,6 +8,11 @@ constexpr const char kMainMenu[] = "主菜单";
 constexpr const char kCategoryMenu[] = "副菜单";
 constexpr const char kHelp[] = "帮助";
 
+// The twins whose step a close request takes: close, back and close.
+constexpr int kMainMenuClose = 10;
+constexpr int kCategoryMenuClose = 10;
+constexpr int kHelpClose = 2;
+
 // clang-format off
 constexpr std::array<LayoutPicture, 15> kMainMenuPictures{{
     {1,  240,  4680, 1530, 570,  "race_orc.gif"},
@@ -67,13 +72,41 @@ constexpr std::array<LayoutButton, 1> kHelpButtons{{
 }};
 // clang-format on
 
+// Every button names pictures of its own screen, and the close request takes
+// the step of one of the screen's buttons.
+template <std::size_t P, std::size_t B>
+constexpr bool buttonsFitPictures(const std::array<LayoutPicture, P> &pictures,
+                                  const std::array<LayoutButton, B> &buttons, int closeTwin)
+{
+    auto placed = [&pictures](int number) {
+        for (const LayoutPicture &picture : pictures) {
+            if (picture.number == number)
+                return true;
+        }
+        return false;
+    };
+    bool closeFound = false;
+    for (const LayoutButton &button : buttons) {
+        if (!placed(button.normal) || !placed(button.twin))
+            return false;
+        if (button.companion != 0 && !placed(button.companion))
+            return false;
+        closeFound = closeFound || button.twin == closeTwin;
+    }
+    return closeFound;
+}
+
+static_assert(buttonsFitPictures(kMainMenuPictures, kMainMenuButtons, kMainMenuClose));
+static_assert(buttonsFitPictures(kCategoryMenuPictures, kCategoryMenuButtons, kCategoryMenuClose));
+static_assert(buttonsFitPictures(kHelpPictures, kHelpButtons, kHelpClose));
+
 constexpr MenuLayout kMainMenuLayout{kMainMenu,
                                      7755,
                                      5745,
                                      "main_background.jpg",
                                      Table<LayoutPicture>::of(kMainMenuPictures),
                                      Table<LayoutButton>::of(kMainMenuButtons),
-                                     10};
+                                     kMainMenuClose};
 
 constexpr MenuLayout kCategoryMenuLayout{kCategoryMenu,
                                          9015,
@@ -81,7 +114,7 @@ constexpr MenuLayout kCategoryMenuLayout{kCategoryMenu,
                                          "category_background.jpg",
                                          Table<LayoutPicture>::of(kCategoryMenuPictures),
                                          Table<LayoutButton>::of(kCategoryMenuButtons),
-                                         10};
+                                         kCategoryMenuClose};
 
 constexpr MenuLayout kHelpLayout{kHelp,
                                  5985,
@@ -89,7 +122,7 @@ constexpr MenuLayout kHelpLayout{kHelp,
                                  "help_background.jpg",
                                  Table<LayoutPicture>::of(kHelpPictures),
                                  Table<LayoutButton>::of(kHelpButtons),
-                                 2};
+                                 kHelpClose};
 
 } // namespace
 
