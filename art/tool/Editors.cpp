@@ -265,9 +265,17 @@ QImage Editors::unitsBackground()
         row(p, entry, middle.left() + 68, middle.left() + 96, 22, 14);
     }
 
-    // Right: the peon and the ten buildings he raises.
-    Portraits::draw(p, QRectF(right.left() + 10, 128, 50, 58), QStringLiteral("苦工"));
-    redName(p, QRectF(right.left() + 4, 188, 62, 18), QStringLiteral("苦工"), 13);
+    // Right: the peon, centred beside the ten buildings he raises.
+    qreal firstRow = 1e9, lastRow = 0;
+    for (const HotkeyEntry &entry : category.entries) {
+        if (right.contains(boxRect(entry))) {
+            firstRow = std::min(firstRow, qreal(entry.top()));
+            lastRow = std::max(lastRow, qreal(entry.top() + kBoxHeight));
+        }
+    }
+    const qreal peonCentre = (firstRow + lastRow) / 2;
+    Portraits::draw(p, QRectF(right.left() + 8, peonCentre - 46, 56, 66), QStringLiteral("苦工"));
+    redName(p, QRectF(right.left() + 4, peonCentre + 22, 64, 18), QStringLiteral("苦工"), 13);
     for (const HotkeyEntry &entry : category.entries) {
         if (right.contains(boxRect(entry)))
             row(p, entry, right.left() + 72, right.left() + 100, 22, 14);
