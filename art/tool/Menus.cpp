@@ -1,6 +1,7 @@
 #include "Menus.h"
 
 #include "Buttons.h"
+#include "Noise.h"
 #include "Paint.h"
 #include "Scenery.h"
 #include "ScreenLayout.h"
@@ -40,6 +41,14 @@ QImage Menus::mainBackground()
     Scenery::sky(p, QRectF(0, 0, 517, 300), QColor(12, 14, 34), QColor(62, 34, 64),
                  QColor(210, 96, 36));
     Scenery::glow(p, QPointF(300, 236), 200, QColor(255, 140, 60, 110));
+    // Faint stars in the high sky.
+    Noise stars(17);
+    for (int i = 0; i < 70; ++i) {
+        const QPointF c(stars.range(0, 517), stars.range(0, 150));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 230, 255, int(stars.range(40, 200) * (1 - c.y() / 170))));
+        p.drawEllipse(c, 0.7, 0.7);
+    }
     // A pale moon high on the left, with a faint halo.
     Scenery::glow(p, QPointF(84, 62), 46, QColor(200, 210, 255, 60));
     p.setBrush(QColor(230, 232, 240));
@@ -72,6 +81,22 @@ QImage Menus::mainBackground()
     Paint::goldText(p, QRectF(22, band.top(), 300, band.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     QStringLiteral("Varnok"), title, QColor(255, 226, 150), QColor(180, 110, 36),
                     2.0);
+
+    // A fading gold rule with a diamond runs on from the title.
+    QLinearGradient flourish(QPointF(196, 0), QPointF(500, 0));
+    flourish.setColorAt(0, QColor(230, 180, 90, 220));
+    flourish.setColorAt(1, QColor(230, 180, 90, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(flourish);
+    p.drawRect(QRectF(196, band.center().y() + 8, 304, 1.5));
+    QPainterPath diamond;
+    diamond.moveTo(196, band.center().y() + 3.5);
+    diamond.lineTo(201.5, band.center().y() + 8.75);
+    diamond.lineTo(196, band.center().y() + 14);
+    diamond.lineTo(190.5, band.center().y() + 8.75);
+    diamond.closeSubpath();
+    p.setBrush(QColor(240, 196, 110));
+    p.drawPath(diamond);
 
     // The stone ledge that carries the race plates.
     Paint::stone(p, QRectF(0, 292, 517, 92), QColor(46, 40, 36), 15);
