@@ -207,7 +207,7 @@ QImage Menus::helpBackground()
         {QStringLiteral("写出的文件"),
          {QStringLiteral("CustomKeys.txt  游戏读取的快捷键"),
           QStringLiteral("mlchange.dat 等  保存你的选择"),
-          QStringLiteral("按右上角的 X 关闭时写出 CustomKeys.txt")}},
+          QStringLiteral("按过确定后, 关闭主菜单时写出 CustomKeys.txt")}},
         {QStringLiteral("使用方法"),
          {QStringLiteral("主菜单点兽族, 再选命令、英雄等类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
