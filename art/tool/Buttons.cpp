@@ -141,11 +141,16 @@ QImage Buttons::racePlate(const QString &name, Look look)
 
 QImage Buttons::categoryPlate(const QString &name, Look look)
 {
+    // The twin lights up as a whole: a warmer face, a gleaming rim and
+    // near-white gold letters, so the change shows at a glance.
     const bool bright = look == Look::Highlighted;
-    const PlateColours colours{QColor(128, 84, 38), QColor(86, 52, 22), QColor(52, 30, 12),
-                               QColor(226, 176, 96), QColor(96, 60, 26)};
-    return plate(name, colours, bright ? QColor(255, 244, 170) : QColor(196, 156, 84),
-                 bright ? QColor(255, 196, 60) : QColor(140, 100, 44), QColor());
+    const PlateColours colours =
+        bright ? PlateColours{QColor(170, 112, 46), QColor(118, 72, 28), QColor(70, 40, 14),
+                              QColor(255, 220, 140), QColor(130, 84, 34)}
+               : PlateColours{QColor(116, 76, 36), QColor(78, 48, 22), QColor(46, 28, 12),
+                              QColor(200, 152, 82), QColor(86, 54, 24)};
+    return plate(name, colours, bright ? QColor(255, 250, 210) : QColor(184, 146, 80),
+                 bright ? QColor(255, 206, 80) : QColor(128, 92, 40), QColor());
 }
 
 QImage Buttons::helpButton(Look look)
