@@ -85,7 +85,7 @@ QImage hardenAlpha(const QImage &image)
 }
 
 QImage plate(const QString &name, const PlateColours &colours, const QColor &light,
-             const QColor &dark, const QColor &outline)
+             const QColor &dark)
 {
     QImage image = Paint::canvas(102, 38);
     QPainter p(&image);
@@ -93,7 +93,6 @@ QImage plate(const QString &name, const PlateColours &colours, const QColor &lig
     QFont font = Paint::serif(19, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
     Paint::goldText(p, QRectF(2.5, 0, 102, 37), Qt::AlignCenter, name, font, light, dark, 0);
-    Q_UNUSED(outline);
     p.end();
     return hardenAlpha(image.convertToFormat(QImage::Format_ARGB32));
 }
@@ -136,7 +135,7 @@ QImage Buttons::racePlate(const QString &name, Look look)
             : PlateColours{QColor(78, 92, 110), QColor(46, 56, 70), QColor(26, 32, 42),
                            QColor(170, 184, 200), QColor(50, 58, 70)};
     return plate(name, colours, red ? QColor(255, 236, 214) : QColor(226, 232, 240),
-                 red ? QColor(255, 200, 170) : QColor(170, 182, 198), QColor());
+                 red ? QColor(255, 200, 170) : QColor(170, 182, 198));
 }
 
 QImage Buttons::categoryPlate(const QString &name, Look look)
@@ -150,7 +149,7 @@ QImage Buttons::categoryPlate(const QString &name, Look look)
                : PlateColours{QColor(116, 76, 36), QColor(78, 48, 22), QColor(46, 28, 12),
                               QColor(200, 152, 82), QColor(86, 54, 24)};
     return plate(name, colours, bright ? QColor(255, 250, 210) : QColor(184, 146, 80),
-                 bright ? QColor(255, 206, 80) : QColor(128, 92, 40), QColor());
+                 bright ? QColor(255, 206, 80) : QColor(128, 92, 40));
 }
 
 QImage Buttons::helpButton(Look look)

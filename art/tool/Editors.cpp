@@ -23,8 +23,6 @@ const QColor kNameRed(168, 22, 14);
 const QColor kPanelFill(110, 70, 30, 38);
 const QColor kPanelRim(120, 80, 34, 210);
 
-QStringList g_crowded;
-
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
@@ -80,8 +78,8 @@ void banner(QPainter &p, const QRectF &panelRect, const QString &title)
 }
 
 // Icon and label of one row; the label ends before the row's box.
-void row(QPainter &p, const HotkeyEntry &entry, qreal iconX, qreal labelX, qreal iconSize = 22,
-         int fontSize = 14)
+void row(QPainter &p, QStringList &crowded, const HotkeyEntry &entry, qreal iconX, qreal labelX,
+         qreal iconSize = 22, int fontSize = 14)
 {
     const QRectF box = boxRect(entry);
     const qreal cy = box.center().y();
@@ -90,7 +88,7 @@ void row(QPainter &p, const HotkeyEntry &entry, qreal iconX, qreal labelX, qreal
     const QFontMetricsF metrics(font);
     const QString label = text(entry.label);
     if (labelX + metrics.horizontalAdvance(label) > box.left() - 3)
-        g_crowded << label;
+        crowded << label;
     p.setFont(font);
     p.setPen(kLabelInk);
     p.drawText(QRectF(labelX, cy - 12, box.left() - labelX, 24), Qt::AlignLeft | Qt::AlignVCenter,
@@ -151,7 +149,7 @@ void inkCamp(QPainter &p, const QRectF &r)
 
 } // namespace
 
-QImage Editors::commandsBackground()
+QImage Editors::commandsBackground(QStringList &crowded)
 {
     const HotkeyCategory &category = Categories::commands();
     QImage image = frame(101);
@@ -173,13 +171,13 @@ QImage Editors::commandsBackground()
         }
         for (const HotkeyEntry &entry : category.entries) {
             if (r.contains(boxRect(entry)))
-                row(p, entry, r.left() + 18, r.left() + 50, 26, 15);
+                row(p, crowded, entry, r.left() + 18, r.left() + 50, 26, 15);
         }
     }
     return image;
 }
 
-QImage Editors::heroesBackground()
+QImage Editors::heroesBackground(QStringList &crowded)
 {
     const HotkeyCategory &category = Categories::heroes();
     QImage image = frame(202);
@@ -199,7 +197,7 @@ QImage Editors::heroesBackground()
                 continue;
             // The heroes' rows name their hero as the panel.
             hero = text(entry.panel);
-            row(p, entry, r.left() + 92, r.left() + 120, 24, 14);
+            row(p, crowded, entry, r.left() + 92, r.left() + 120, 24, 14);
             // "升级·施放" stands between the label and the box.
             const QRectF box = boxRect(entry);
             const qreal width = extraMetrics.horizontalAdvance(extra);
@@ -210,7 +208,7 @@ QImage Editors::heroesBackground()
             const QFontMetricsF labelMetrics(Paint::sans(14, true));
             if (r.left() + 120 + labelMetrics.horizontalAdvance(text(entry.label)) >
                 box.left() - 10 - width)
-                g_crowded << text(entry.label);
+                crowded << text(entry.label);
         }
         const qreal blockTop = r.center().y() - 50;
         Portraits::draw(p, QRectF(r.left() + 12, blockTop, 68, 78), hero);
@@ -219,7 +217,7 @@ QImage Editors::heroesBackground()
     return image;
 }
 
-QImage Editors::unitsBackground()
+QImage Editors::unitsBackground(QStringList &crowded)
 {
     const HotkeyCategory &category = Categories::units();
     QImage image = frame(303);
@@ -247,7 +245,7 @@ QImage Editors::unitsBackground()
             if (text(entry.owner) == owner && left.contains(boxRect(entry))) {
                 top = std::min(top, qreal(entry.top()));
                 bottom = std::max(bottom, qreal(entry.top() + kBoxHeight));
-                row(p, entry, left.left() + 62, left.left() + 90, 22, 14);
+                row(p, crowded, entry, left.left() + 62, left.left() + 90, 22, 14);
             }
         }
         const qreal cy = (top + bottom) / 2;
@@ -262,7 +260,7 @@ QImage Editors::unitsBackground()
         const qreal cy = entry.top() + kBoxHeight / 2.0;
         Portraits::draw(p, QRectF(middle.left() + 10, cy - 30, 46, 50), text(entry.owner));
         redName(p, QRectF(middle.left() + 4, cy + 20, 58, 18), text(entry.owner), 13);
-        row(p, entry, middle.left() + 68, middle.left() + 96, 22, 14);
+        row(p, crowded, entry, middle.left() + 68, middle.left() + 96, 22, 14);
     }
 
     // Right: the peon, centred beside the ten buildings he raises.
@@ -278,12 +276,12 @@ QImage Editors::unitsBackground()
     redName(p, QRectF(right.left() + 4, peonCentre + 22, 64, 18), QStringLiteral("苦工"), 13);
     for (const HotkeyEntry &entry : category.entries) {
         if (right.contains(boxRect(entry)))
-            row(p, entry, right.left() + 72, right.left() + 100, 22, 14);
+            row(p, crowded, entry, right.left() + 72, right.left() + 100, 22, 14);
     }
     return image;
 }
 
-QImage Editors::buildingsBackground()
+QImage Editors::buildingsBackground(QStringList &crowded)
 {
     const HotkeyCategory &category = Categories::buildings();
     QImage image = frame(404);
@@ -302,7 +300,7 @@ QImage Editors::buildingsBackground()
             if (!r.contains(boxRect(entry)))
                 continue;
             heading = text(entry.panel);
-            row(p, entry, r.left() + 8, r.left() + 32, 20, 13);
+            row(p, crowded, entry, r.left() + 8, r.left() + 32, 20, 13);
         }
         RowIcons::draw(p, QRectF(r.left() + 8, r.top() + 7, 22, 22), heading);
         Paint::outlinedText(p, QRectF(r.left() + 36, r.top() + 6, r.width() - 44, 24),
@@ -314,9 +312,4 @@ QImage Editors::buildingsBackground()
         p.drawLine(QPointF(r.left() + 8, r.top() + 33), QPointF(r.right() - 8, r.top() + 33));
     }
     return image;
-}
-
-QStringList Editors::crowdedLabels()
-{
-    return g_crowded;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 struct HotkeyCategory;
 
@@ -8,13 +9,11 @@ struct HotkeyCategory;
 // labels painted around the places the entry boxes will take.
 namespace Editors {
 
-QImage commandsBackground();
-QImage heroesBackground();
-QImage unitsBackground();
-QImage buildingsBackground();
-
-// Places where a painted label would run into its own entry box, by
-// label; empty when every label fits. The tool refuses to write then.
-QStringList crowdedLabels();
+// Each adds to crowded every label that would run into its own entry box;
+// the tool refuses to write pictures with such labels.
+QImage commandsBackground(QStringList &crowded);
+QImage heroesBackground(QStringList &crowded);
+QImage unitsBackground(QStringList &crowded);
+QImage buildingsBackground(QStringList &crowded);
 
 } // namespace Editors

@@ -122,13 +122,13 @@ void writeMenus(Output &out)
              Buttons::barButton(80, 34, "后退", Look::Highlighted));
 }
 
-void writeEditors(Output &out)
+void writeEditors(Output &out, QStringList &crowded)
 {
     using Buttons::Look;
-    out.jpeg(QStringLiteral("commands_background.jpg"), Editors::commandsBackground());
-    out.jpeg(QStringLiteral("heroes_background.jpg"), Editors::heroesBackground());
-    out.jpeg(QStringLiteral("units_background.jpg"), Editors::unitsBackground());
-    out.jpeg(QStringLiteral("buildings_background.jpg"), Editors::buildingsBackground());
+    out.jpeg(QStringLiteral("commands_background.jpg"), Editors::commandsBackground(crowded));
+    out.jpeg(QStringLiteral("heroes_background.jpg"), Editors::heroesBackground(crowded));
+    out.jpeg(QStringLiteral("units_background.jpg"), Editors::unitsBackground(crowded));
+    out.jpeg(QStringLiteral("buildings_background.jpg"), Editors::buildingsBackground(crowded));
 
     out.jpeg(QStringLiteral("restore.jpg"), Buttons::barButton(97, 34, "恢复默认", Look::Normal));
     out.jpeg(QStringLiteral("restore_bright.jpg"),
@@ -172,11 +172,11 @@ int main(int argc, char *argv[])
 
     Output out(args.at(1));
     writeMenus(out);
-    writeEditors(out);
+    QStringList crowded;
+    writeEditors(out, crowded);
     out.png(QStringLiteral("varnok.png"), ProgramIcon::draw(76, 80));
     out.ico(QStringLiteral("varnok.ico"), ProgramIcon::draw(64, 64));
 
-    const QStringList crowded = Editors::crowdedLabels();
     for (const QString &label : crowded)
         std::fprintf(stderr, "label runs into its box: %s\n", qPrintable(label));
     return out.ok() && crowded.isEmpty() ? 0 : 1;
