@@ -237,9 +237,13 @@ QImage Editors::unitsBackground(QStringList &crowded)
         }
     }
 
-    // Left: the three spellcasters, each beside its group of rows.
-    for (const QString &owner :
-         {QStringLiteral("萨满"), QStringLiteral("巫医"), QStringLiteral("灵者")}) {
+    // Left: the spellcasters, each beside its group of rows, in table order.
+    QStringList casters;
+    for (const HotkeyEntry &entry : category.entries) {
+        if (left.contains(boxRect(entry)) && !casters.contains(text(entry.owner)))
+            casters << text(entry.owner);
+    }
+    for (const QString &owner : casters) {
         qreal top = 1e9, bottom = 0;
         for (const HotkeyEntry &entry : category.entries) {
             if (text(entry.owner) == owner && left.contains(boxRect(entry))) {
@@ -263,17 +267,19 @@ QImage Editors::unitsBackground(QStringList &crowded)
         row(p, crowded, entry, middle.left() + 68, middle.left() + 96, 22, 14);
     }
 
-    // Right: the peon, centred beside the ten buildings he raises.
+    // Right: the peon, centred beside the buildings he raises.
     qreal firstRow = 1e9, lastRow = 0;
+    QString builder;
     for (const HotkeyEntry &entry : category.entries) {
         if (right.contains(boxRect(entry))) {
             firstRow = std::min(firstRow, qreal(entry.top()));
             lastRow = std::max(lastRow, qreal(entry.top() + kBoxHeight));
+            builder = text(entry.owner);
         }
     }
-    const qreal peonCentre = (firstRow + lastRow) / 2;
-    Portraits::draw(p, QRectF(right.left() + 8, peonCentre - 46, 56, 66), QStringLiteral("苦工"));
-    redName(p, QRectF(right.left() + 4, peonCentre + 22, 64, 18), QStringLiteral("苦工"), 13);
+    const qreal builderCentre = (firstRow + lastRow) / 2;
+    Portraits::draw(p, QRectF(right.left() + 8, builderCentre - 46, 56, 66), builder);
+    redName(p, QRectF(right.left() + 4, builderCentre + 22, 64, 18), builder, 13);
     for (const HotkeyEntry &entry : category.entries) {
         if (right.contains(boxRect(entry)))
             row(p, crowded, entry, right.left() + 72, right.left() + 100, 22, 14);
