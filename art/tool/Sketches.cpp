@@ -345,9 +345,9 @@ QImage Sketches::sketch(Race race, int height)
     // The translucent band with the caption.
     const QRectF band(0, height * 0.70, 206, 40);
     QLinearGradient fill(band.topLeft(), band.bottomLeft());
-    fill.setColorAt(0, QColor(20, 14, 10, 150));
-    fill.setColorAt(0.5, QColor(20, 14, 10, 200));
-    fill.setColorAt(1, QColor(20, 14, 10, 150));
+    fill.setColorAt(0, QColor(20, 14, 10, 115));
+    fill.setColorAt(0.5, QColor(20, 14, 10, 175));
+    fill.setColorAt(1, QColor(20, 14, 10, 115));
     p.fillRect(band, fill);
     p.fillRect(QRectF(0, band.top(), 206, 1.5), QColor(220, 170, 90));
     p.fillRect(QRectF(0, band.bottom() - 1.5, 206, 1.5), QColor(220, 170, 90));
