@@ -54,7 +54,7 @@ void Scenery::ridge(QPainter &p, qreal width, qreal baseY, qreal height, qreal b
     p.drawPath(path);
 }
 
-// A spiked orc hut: round body, tusks over the door, a glow inside.
+// A round orc hut with stakes on its roof and a lit doorway.
 void Scenery::hut(QPainter &p, const QPointF &base, qreal size, const QColor &body)
 {
     p.save();
