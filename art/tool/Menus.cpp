@@ -127,9 +127,9 @@ QImage Menus::categoryBackground()
     // A war camp on the right: towers, huts and banners.
     Scenery::tower(p, QRectF(300, 180, 34, 120), QColor(30, 14, 12));
     Scenery::tower(p, QRectF(548, 168, 40, 140), QColor(30, 14, 12));
-    Scenery::hut(p, QPointF(380, 306), 42, QColor(34, 16, 12));
-    Scenery::hut(p, QPointF(450, 300), 30, QColor(30, 14, 10));
-    Scenery::hut(p, QPointF(500, 312), 48, QColor(28, 12, 10));
+    Scenery::hut(p, QPointF(380, 306), 42, QColor(64, 30, 20));
+    Scenery::hut(p, QPointF(450, 300), 30, QColor(58, 27, 18));
+    Scenery::hut(p, QPointF(500, 312), 48, QColor(54, 24, 16));
     for (const qreal x : {352.0, 420.0, 536.0}) {
         p.setBrush(QColor(24, 10, 8));
         p.drawRect(QRectF(x, 250, 2.5, 60));
