@@ -15,8 +15,9 @@ trap 'rm -rf "$WORK"' EXIT
 measure() { # prints "<wall ms> <peak KiB>"
     local start end rss
     start=$(date +%s%N)
-    rss=$( { (cd "$WORK" && /usr/bin/time -f '%M' "$1" >/dev/null 2>/dev/null); } 2>&1 | tail -n1)
+    (cd "$WORK" && /usr/bin/time -o "$WORK/rss" -f '%M' "$1" >/dev/null 2>&1)
     end=$(date +%s%N)
+    rss=$(tail -n1 "$WORK/rss")
     echo "$(((end - start) / 1000)) $rss"
 }
 

@@ -1,16 +1,30 @@
 #include "Picture.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 Picture::Picture(int number, const QRect &rect, const QString &resource, QWidget *parent)
-    : QLabel(parent), m_number(number)
+    : QWidget(parent), m_number(number), m_resource(resource)
 {
     setObjectName(QStringLiteral("Image%1").arg(number));
     setGeometry(rect);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setScaledContents(false);
-    setPixmap(QPixmap(resource));
     setMouseTracking(true);
+}
+
+QPixmap Picture::pixmap() const
+{
+    if (!m_decoded) {
+        // QPixmap's file loading goes through the pixmap cache, so pictures
+        // that show the same file share one decoded copy.
+        m_pixmap = QPixmap(m_resource);
+        m_decoded = true;
+    }
+    return m_pixmap;
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter(this).drawPixmap(0, 0, pixmap());
 }
 
 void Picture::mouseMoveEvent(QMouseEvent *event)

@@ -1,12 +1,18 @@
 #pragma once
 
-#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
 
 // One picture of a skinned screen: an image shown unscaled at a fixed
 // rectangle, named Image<number>. It takes pointer movement over its whole
 // rectangle (transparent pixels included) and never passes it on to the
 // screen, so only the bare surface resets the hover pairs.
-class Picture : public QLabel
+//
+// The image is decoded the first time it is needed (painted or asked for),
+// not when the screen is built: most pictures sit on hidden screens or are
+// hidden twins, and decoding them all at start-up would double its cost.
+class Picture : public QWidget
 {
     Q_OBJECT
 
@@ -14,6 +20,8 @@ public:
     Picture(int number, const QRect &rect, const QString &resource, QWidget *parent);
 
     int number() const { return m_number; }
+    // The image as drawn; decoded on the first call.
+    QPixmap pixmap() const;
 
 signals:
     void pointerMoved(Picture *picture);
@@ -21,6 +29,7 @@ signals:
     void clicked(Picture *picture);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -28,4 +37,7 @@ protected:
 private:
     int m_number;
     bool m_pressed = false;
+    QString m_resource;
+    mutable QPixmap m_pixmap;
+    mutable bool m_decoded = false;
 };

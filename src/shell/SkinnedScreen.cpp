@@ -9,7 +9,7 @@
 
 SkinnedScreen::SkinnedScreen(const QString &name, const QSize &clientSize,
                              const QString &background)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_background(background)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_backgroundFile(background)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -100,6 +100,10 @@ void SkinnedScreen::setVisible(bool visible)
 
 void SkinnedScreen::paintEvent(QPaintEvent *)
 {
+    if (m_background.isNull() && !m_backgroundFile.isEmpty()) {
+        m_background = QPixmap(m_backgroundFile);
+        m_backgroundFile.clear();
+    }
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawPixmap(0, 0, m_background);

@@ -95,6 +95,8 @@ private:
     void setPictureVisible(int number, bool visible);
     void centreOnScreen();
 
+    // Decoded at the first paint: hidden screens never pay for theirs.
+    QString m_backgroundFile;
     QPixmap m_background;
     QMap<int, Picture *> m_pictures;
     QList<HoverPair> m_pairs;
