@@ -1,6 +1,8 @@
 // The floor for start-up measurements: the least any Qt picture screen can
 // cost. One frameless 517 x 384 window with one embedded JPEG, painted once,
 // then the process ends.
+#include "MemoryMap.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -36,5 +38,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     FloorWindow window;
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    saveMemoryMap();
+    return code;
 }

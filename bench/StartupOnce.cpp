@@ -2,6 +2,7 @@
 // screen loads, four category loads with their file writes), the main menu
 // shown and painted once; then the process ends without the exit's file work,
 // so every run starts from the same folder.
+#include "MemoryMap.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
 #include "Screens.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     screens.load(ScreenNames::mainMenu())->installEventFilter(&quitter);
     screens.show(ScreenNames::mainMenu());
     const int code = app.exec();
+    saveMemoryMap();
     screens.unloadAll();
     return code;
 }
