@@ -1,6 +1,8 @@
 #!/bin/bash
-# Compares the real start-up with the floor, alternating the two so that both
-# see the same machine, and prints the medians and their ratios.
+# Compares the real start-up with the floor (one picture window) and, when it
+# is built, with the text floor (the same window holding one line edit). The
+# programs run in turn, so all see the same machine; prints the medians of
+# wall time and peak resident memory, and the real start-up's ratios to each.
 #
 # usage: bench/run.sh [build folder] [runs]
 set -euo pipefail
@@ -12,31 +14,38 @@ export QT_QPA_PLATFORM=offscreen
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-measure() { # prints "<wall ms> <peak KiB>"
-    local start end rss
+PROGRAMS=(bench_startup bench_floor)
+[ -x "$BUILD/bench/bench_floor_text" ] && PROGRAMS+=(bench_floor_text)
+
+measure() { # prints "<wall µs> <peak KiB>"
+    local start end
     start=$(date +%s%N)
     (cd "$WORK" && /usr/bin/time -o "$WORK/rss" -f '%M' "$1" >/dev/null 2>&1)
     end=$(date +%s%N)
-    rss=$(tail -n1 "$WORK/rss")
-    echo "$(((end - start) / 1000)) $rss"
+    echo "$(((end - start) / 1000)) $(tail -n1 "$WORK/rss")"
 }
 
-: >"$WORK/real" && : >"$WORK/floor"
-for _ in $(seq 3); do measure "$BUILD/bench/bench_startup" >/dev/null; measure "$BUILD/bench/bench_floor" >/dev/null; done
+for program in "${PROGRAMS[@]}"; do : >"$WORK/$program"; done
+for _ in $(seq 3); do
+    for program in "${PROGRAMS[@]}"; do measure "$BUILD/bench/$program" >/dev/null; done
+done
 for _ in $(seq "$RUNS"); do
-    measure "$BUILD/bench/bench_startup" >>"$WORK/real"
-    measure "$BUILD/bench/bench_floor" >>"$WORK/floor"
+    for program in "${PROGRAMS[@]}"; do measure "$BUILD/bench/$program" >>"$WORK/$program"; done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-real_ms=$(cut -d' ' -f1 "$WORK/real" | median)
-floor_ms=$(cut -d' ' -f1 "$WORK/floor" | median)
-real_kib=$(cut -d' ' -f2 "$WORK/real" | median)
-floor_kib=$(cut -d' ' -f2 "$WORK/floor" | median)
-
-awk -v rm="$real_ms" -v fm="$floor_ms" -v rk="$real_kib" -v fk="$floor_kib" 'BEGIN {
-    printf "%-8s %10s %10s\n", "", "wall ms", "peak KiB"
-    printf "%-8s %10.1f %10d\n", "real", rm / 1000, rk
-    printf "%-8s %10.1f %10d\n", "floor", fm / 1000, fk
-    printf "%-8s %10.2f %10.2f\n", "ratio", rm / fm, rk / fk
-}'
+printf "%-11s %10s %10s %12s %12s\n" "" "wall ms" "peak KiB" "real/this ms" "real/this KiB"
+real_us=$(cut -d' ' -f1 "$WORK/bench_startup" | median)
+real_kib=$(cut -d' ' -f2 "$WORK/bench_startup" | median)
+for program in "${PROGRAMS[@]}"; do
+    us=$(cut -d' ' -f1 "$WORK/$program" | median)
+    kib=$(cut -d' ' -f2 "$WORK/$program" | median)
+    case $program in
+    bench_startup) label=real ;;
+    bench_floor) label=floor ;;
+    bench_floor_text) label="text floor" ;;
+    esac
+    awk -v l="$label" -v us="$us" -v kib="$kib" -v rus="$real_us" -v rkib="$real_kib" 'BEGIN {
+        printf "%-11s %10.1f %10d %12.2f %12.2f\n", l, us / 1000, kib, rus / us, rkib / kib
+    }'
+done
