@@ -4,12 +4,24 @@
 #include "SkinnedScreen.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace {
 
 void exitEventLoop()
 {
     QCoreApplication::exit(0);
+}
+
+// Qt polishes every new widget (applies its style and style sheet) from the
+// event loop, shown or not. A screen polishes itself and everything on it
+// when it is first shown, so a hidden screen need not pay for that before.
+void deferPolish(QWidget *screen)
+{
+    QCoreApplication::removePostedEvents(screen, QEvent::PolishRequest);
+    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
 }
 
 } // namespace
@@ -40,6 +52,7 @@ SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *probl
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
     const QList<FileResult> found = created->onLoad();
+    deferPolish(created);
     if (problems) {
         for (const FileResult &result : found) {
             if (!result.ok())
