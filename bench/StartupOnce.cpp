@@ -3,6 +3,7 @@
 // shown and painted once; then the process ends without the exit's file work,
 // so every run starts from the same folder.
 #include "MemoryMap.h"
+#include "ProgramSetup.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
 #include "Screens.h"
@@ -10,18 +11,18 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
+// Watches the whole application, so that the start-up below is main()'s own:
+// the first screen painted (the main menu) ends the run.
 class QuitAfterFirstPaint : public QObject
 {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && qobject_cast<SkinnedScreen *>(watched))
             QTimer::singleShot(0, qApp, &QApplication::quit);
         return QObject::eventFilter(watched, event);
     }
@@ -32,17 +33,12 @@ protected:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnok"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    QuitAfterFirstPaint quitter;
+    app.installEventFilter(&quitter);
+    setUpApplication();
 
     ScreenManager screens;
     registerScreens(screens);
-    QuitAfterFirstPaint quitter;
-    screens.load(ScreenNames::mainMenu())->installEventFilter(&quitter);
     screens.show(ScreenNames::mainMenu());
     const int code = app.exec();
     saveMemoryMap();
