@@ -4,6 +4,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 
 namespace {
@@ -64,19 +65,31 @@ EntryBox::EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidge
     setAccessibleName(label);
     setToolTip(label);
 
-    // A thin dark frame and no padding leave 16 px of height, enough for a
-    // bold letter at this size on any style.
-    setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192);"
-                                 " color: black; border: 1px solid rgb(60, 44, 20);"
-                                 " padding: 0px; margin: 0px;"
-                                 " selection-background-color: rgb(40, 70, 140);"
-                                 " selection-color: white; }"));
+    // A palette and a frame drawn by the box itself rather than a style sheet:
+    // the look is the same on every style, and 88 boxes built at start-up do
+    // not each parse a sheet. No native frame and no margins leave the whole
+    // 25 x 18 for the letter.
+    setFrame(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(255, 255, 192));
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Highlight, QColor(40, 70, 140));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(colours);
     QFont letterFont = font();
     letterFont.setPixelSize(11);
     letterFont.setBold(true);
     setFont(letterFont);
 
     m_group.add(this);
+}
+
+void EntryBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(60, 44, 20));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void EntryBox::keyPressEvent(QKeyEvent *event)
