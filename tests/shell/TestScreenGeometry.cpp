@@ -16,6 +16,7 @@ private slots:
     void firstShowCentresLaterShowsKeepThePlace();
     void backgroundDrawnUnscaledFromTheTopLeft();
     void onlyTheMainMenuCarriesTheProgramIcon();
+    void picturesAreDrawnOverTheBackground();
 };
 
 namespace {
@@ -165,6 +166,44 @@ void TestScreenGeometry::onlyTheMainMenuCarriesTheProgramIcon()
         QVERIFY2(screen, qPrintable(name));
         QVERIFY2(!screen->testAttribute(Qt::WA_SetWindowIcon), qPrintable(name));
     }
+}
+
+void TestScreenGeometry::picturesAreDrawnOverTheBackground()
+{
+    // What the player sees: each visible picture's own pixels where it is
+    // opaque, the background through its transparent ends, and nothing of
+    // the hidden twin beneath.
+    ShellFixture fixture;
+    SkinnedScreen *menu = fixture.start();
+    QVERIFY(menu);
+    const QImage seen = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background =
+        QImage(":/art/main_background.jpg").convertToFormat(QImage::Format_RGB32);
+    const QImage orc = QImage(":/art/race_orc.gif").convertToFormat(QImage::Format_ARGB32);
+    const QImage orcRed = QImage(":/art/race_orc_red.gif").convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin(16, 312); // Image1 and its twin Image5
+
+    int opaque = 0;
+    int transparent = 0;
+    int unlikeTwin = 0;
+    for (int y = 0; y < orc.height(); ++y) {
+        for (int x = 0; x < orc.width(); ++x) {
+            const QRgb drawn = seen.pixel(origin + QPoint(x, y));
+            const QRgb own = orc.pixel(x, y);
+            if (qAlpha(own) == 255) {
+                QCOMPARE(drawn, own | 0xff000000u);
+                ++opaque;
+                if (orcRed.pixel(x, y) != own)
+                    ++unlikeTwin;
+            } else if (qAlpha(own) == 0) {
+                QCOMPARE(drawn, background.pixel(origin + QPoint(x, y)));
+                ++transparent;
+            }
+        }
+    }
+    QVERIFY(opaque > 1000);
+    QVERIFY(transparent > 0);
+    QVERIFY(unlikeTwin > 100);
 }
 
 QTEST_MAIN(TestScreenGeometry)
