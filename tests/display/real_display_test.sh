@@ -23,17 +23,15 @@ fail() {
     exit 1
 }
 
-# A free display number of our own, so parallel runs do not meet.
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        DISPLAY_NUMBER=$n
-        break
-    fi
+# Xvfb picks a free display number itself and tells it through a pipe, so
+# parallel runs and leftover servers never meet.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
+for _ in 1 2; do
+    read -r -t 20 word value <&3 || fail "Xvfb did not start"
+    if [ "$word" = pid ]; then XVFB_PID=$value; else DISPLAY_NUMBER=$word; fi
 done
-[ -n "${DISPLAY_NUMBER:-}" ] || fail "no free X display number"
+[ -n "$XVFB_PID" ] && [ -n "${DISPLAY_NUMBER:-}" ] || fail "Xvfb did not report its display"
 export DISPLAY=":$DISPLAY_NUMBER"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
 for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
