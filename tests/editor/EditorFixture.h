@@ -39,6 +39,16 @@ public:
     NoticeRecorder &notices() { return m_notices; }
     int quits() const { return m_quits; }
 
+    // Test rows name their category by its short id: "commands", "heroes"...
+    static const HotkeyCategory &category(const QString &id)
+    {
+        for (const HotkeyCategory *category : Categories::startupOrder()) {
+            if (id == QLatin1String(category->id))
+                return *category;
+        }
+        qFatal("no category %s", qPrintable(id));
+    }
+
     static QString screenName(const HotkeyCategory &category)
     {
         return QString::fromUtf8(category.screen);

@@ -30,15 +30,6 @@ private:
 
 namespace {
 
-const HotkeyCategory &categoryById(const QString &id)
-{
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
-        if (id == QLatin1String(category->id))
-            return *category;
-    }
-    qFatal("no category %s", qPrintable(id));
-}
-
 QList<int> pictureNumbers(const SkinnedScreen *screen, bool visibleOnly)
 {
     QList<int> numbers;
@@ -110,7 +101,7 @@ void TestCategoryEditor::layout()
     QFETCH(int, spotBox);
     QFETCH(QPoint, spotPosition);
 
-    const HotkeyCategory &category = categoryById(id);
+    const HotkeyCategory &category = EditorFixture::category(id);
     CategoryEditor *editor = m_fixture->open(category);
     QVERIFY(editor);
     QCOMPARE(editor->objectName(), QString::fromUtf8(category.screen));
@@ -174,7 +165,7 @@ void TestCategoryEditor::hover()
     QFETCH(QList<int>, bar);
     QFETCH(QList<int>, atRest);
 
-    CategoryEditor *editor = m_fixture->open(categoryById(id));
+    CategoryEditor *editor = m_fixture->open(EditorFixture::category(id));
     QVERIFY(editor);
     const QPoint bare(5, 5);
     for (int b : {kRestore, kOk, kCancel}) {
@@ -226,7 +217,7 @@ void TestCategoryEditor::typingWalksByBoxNumber()
     QFETCH(int, from);
     QFETCH(int, to);
 
-    CategoryEditor *editor = m_fixture->open(categoryById(id));
+    CategoryEditor *editor = m_fixture->open(EditorFixture::category(id));
     QVERIFY(editor);
     EntryBox *box = editor->box(from);
     box->setFocus();
@@ -264,7 +255,7 @@ void TestCategoryEditor::tabKeyFollowsTabOrder()
     QFETCH(int, from);
     QFETCH(int, to);
 
-    CategoryEditor *editor = m_fixture->open(categoryById(id));
+    CategoryEditor *editor = m_fixture->open(EditorFixture::category(id));
     QVERIFY(editor);
     editor->box(from)->setFocus();
     QTRY_COMPARE(focusedBox(), editor->box(from));

@@ -36,15 +36,6 @@ private:
 
 namespace {
 
-const HotkeyCategory &categoryById(const QString &id)
-{
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
-        if (id == QLatin1String(category->id))
-            return *category;
-    }
-    qFatal("no category %s", qPrintable(id));
-}
-
 QByteArray savedChoices(const QList<QByteArray> &letters)
 {
     QByteArray bytes;
@@ -120,7 +111,7 @@ void TestEditorFiles::restoreThenCancel_data()
 void TestEditorFiles::restoreThenCancel()
 {
     QFETCH(QString, id);
-    const HotkeyCategory &category = categoryById(id);
+    const HotkeyCategory &category = EditorFixture::category(id);
     const QString saved = QString::fromLatin1(category.savedChoicesFile);
     const QString fragment = QString::fromLatin1(category.fragmentFile);
     WorkingFolder::write(saved, savedChoices(allLetters(category, 'Z')));
@@ -163,7 +154,7 @@ void TestEditorFiles::restoreThenOk_data()
 void TestEditorFiles::restoreThenOk()
 {
     QFETCH(QString, id);
-    const HotkeyCategory &category = categoryById(id);
+    const HotkeyCategory &category = EditorFixture::category(id);
     const QString saved = QString::fromLatin1(category.savedChoicesFile);
     WorkingFolder::write(saved, savedChoices(allLetters(category, 'Z')));
 
