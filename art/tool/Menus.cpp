@@ -175,7 +175,7 @@ QImage Menus::helpBackground()
     Scenery::sky(p, QRectF(0, 0, 400, 444), QColor(16, 20, 34), QColor(26, 34, 54),
                  QColor(14, 16, 26));
     Paint::stone(p, QRectF(0, 0, 400, 444), QColor(26, 30, 44), 31);
-    Paint::emblem(p, QRectF(8, 6, 150, 84));
+    Paint::emblem(p, QRectF(8, 15, 150, 72));
 
     // Title plate "帮助" at the upper right, clear of the close button.
     const QRectF plate(232, 26, 122, 46);
