@@ -12,10 +12,10 @@ std::array<const HotkeyCategory *, 4> Categories::assemblyOrder()
     return {&heroes(), &units(), &commands(), &buildings()};
 }
 
-const HotkeyCategory *Categories::byScreen(const char *screenName)
+const HotkeyCategory *Categories::byId(const char *id)
 {
     for (const HotkeyCategory *category : startupOrder()) {
-        if (std::strcmp(category->screen, screenName) == 0)
+        if (std::strcmp(category->id, id) == 0)
             return category;
     }
     return nullptr;

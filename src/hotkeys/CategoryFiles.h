@@ -52,8 +52,6 @@ struct CategoryConfirm
     FileResult savedChoices;
 
     bool ok() const { return fragment.ok() && savedChoices.ok(); }
-    // The first failure, for telling the user; success when there was none.
-    FileResult firstFailure() const { return fragment.ok() ? savedChoices : fragment; }
 };
 
 // keysChanged first, then the fragment, then the saved-choices file. The

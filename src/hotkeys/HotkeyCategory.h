@@ -24,6 +24,13 @@ template <typename T> struct Table
     }
 };
 
+// Screen geometry is kept in twips, 15 to the pixel, as the layouts give it.
+constexpr int kTwipsPerPixel = 15;
+constexpr int pixelsFromTwips(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
 // One entry box of an editor screen and the row painted beside it.
 struct HotkeyEntry
 {
@@ -36,8 +43,8 @@ struct HotkeyEntry
     int topTwips;
     int tabOrder; // place in the Tab key's order, 0 first
 
-    constexpr int left() const { return leftTwips / 15; }
-    constexpr int top() const { return topTwips / 15; }
+    constexpr int left() const { return pixelsFromTwips(leftTwips); }
+    constexpr int top() const { return pixelsFromTwips(topTwips); }
 };
 
 // Every entry box has the same size.
@@ -134,7 +141,7 @@ std::array<const HotkeyCategory *, 4> startupOrder();
 // The order in which their fragments are joined into CustomKeys.txt.
 std::array<const HotkeyCategory *, 4> assemblyOrder();
 
-// Looks a category up by its editor screen's name; nullptr when there is none.
-const HotkeyCategory *byScreen(const char *screenName);
+// Looks a category up by its short id ("commands", ...); nullptr when there is none.
+const HotkeyCategory *byId(const char *id);
 
 } // namespace Categories

@@ -8,8 +8,8 @@ namespace {
 
 QRect pixels(const LayoutPicture &place)
 {
-    return QRect(place.leftTwips / 15, place.topTwips / 15, place.widthTwips / 15,
-                 place.heightTwips / 15);
+    return QRect(pixelsFromTwips(place.leftTwips), pixelsFromTwips(place.topTwips),
+                 pixelsFromTwips(place.widthTwips), pixelsFromTwips(place.heightTwips));
 }
 
 QString artResource(const char *fileName)
@@ -21,7 +21,7 @@ QString artResource(const char *fileName)
 
 MenuScreen::MenuScreen(const MenuLayout &layout, ScreenManager &screens)
     : SkinnedScreen(QString::fromUtf8(layout.name),
-                    QSize(layout.widthTwips / 15, layout.heightTwips / 15),
+                    QSize(pixelsFromTwips(layout.widthTwips), pixelsFromTwips(layout.heightTwips)),
                     artResource(layout.background)),
       m_screens(screens)
 {

@@ -2,6 +2,7 @@
 
 #include "CustomKeys.h"
 #include "FileErrorText.h"
+#include "HotkeyCategory.h"
 #include "MessageBox.h"
 #include "Module1.h"
 #include "ScreenManager.h"
@@ -41,12 +42,12 @@ bool askRetry(QWidget *parent, const FileResult &result)
 
 QList<FileResult> startProgram(ScreenManager &screens)
 {
-    const QString order[] = {ScreenNames::heroes(),    ScreenNames::commands(),
-                             ScreenNames::buildings(), ScreenNames::units(),
-                             ScreenNames::help(),      ScreenNames::categoryMenu()};
+    // The editors first, each loading its category, then help and the menu.
     QList<FileResult> problems;
-    for (const QString &name : order)
-        screens.load(name, &problems);
+    for (const HotkeyCategory *category : Categories::startupOrder())
+        screens.load(QString::fromUtf8(category->screen), &problems);
+    screens.load(ScreenNames::help(), &problems);
+    screens.load(ScreenNames::categoryMenu(), &problems);
     Module1::keysChanged = Module1::False;
     return problems;
 }

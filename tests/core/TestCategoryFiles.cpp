@@ -417,7 +417,7 @@ void TestCategoryFiles::fragmentThatCannotBeWritten()
     const CategoryConfirm confirm = confirmCategory(Categories::commands(), letters);
     QCOMPARE(Module1::keysChanged, Module1::True);
     QVERIFY(!confirm.ok());
-    QCOMPARE(confirm.firstFailure().fileName, QStringLiteral("ml.dat"));
+    QCOMPARE(confirm.fragment.fileName, QStringLiteral("ml.dat"));
     QVERIFY(confirm.savedChoices.ok());
     QCOMPARE(WorkingFolder::lines(WorkingFolder::read("mlchange.dat")).at(0), QByteArray("Z"));
 }

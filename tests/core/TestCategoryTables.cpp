@@ -14,7 +14,7 @@ private slots:
     void tabOrderIsAPermutation();
     void buildingsAltarTabsBottomUp();
     void boxesStayOnTheScreenAndApart();
-    void lookupByScreen();
+    void lookupById();
 };
 
 void TestCategoryTables::records_data()
@@ -114,11 +114,11 @@ void TestCategoryTables::boxesStayOnTheScreenAndApart()
     }
 }
 
-void TestCategoryTables::lookupByScreen()
+void TestCategoryTables::lookupById()
 {
-    QCOMPARE(Categories::byScreen("兽族建筑"), &Categories::buildings());
-    QCOMPARE(Categories::byScreen("兽族命令"), &Categories::commands());
-    QCOMPARE(Categories::byScreen("主菜单"), nullptr);
+    for (const HotkeyCategory *category : Categories::startupOrder())
+        QCOMPARE(Categories::byId(category->id), category);
+    QCOMPARE(Categories::byId("orc"), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestCategoryTables)

@@ -101,6 +101,21 @@ type_keys() {
     done
 }
 
+# Opens an editor from the category menu, types keys, takes its screenshot and
+# leaves through OK or Cancel back to the category menu.
+#   edit <button x> <button y> <screen> <shot name, or -> ok|cancel <keys...>
+edit() {
+    local x=$1 y=$2 screen=$3 name=$4 leave=$5
+    shift 5
+    press "$MENU" "$x" "$y"
+    EDIT=$(window "$screen")
+    only_visible "$screen"
+    type_keys "$@"
+    [ "$name" = - ] || shot "$EDIT" "$name"
+    if [ "$leave" = ok ]; then press "$EDIT" 640 521; else press "$EDIT" 736 521; fi
+    MENU=$(window 副菜单)
+}
+
 start_program() {
     (cd "$WORK" && exec "$PROGRAM") &
     APP_PID=$!
@@ -159,7 +174,7 @@ EDIT=$(window 兽族命令)
 only_visible 兽族命令
 type_keys q w e
 xdotool key 5
-NOTICE=$(window "注意!")
+window "注意!" >/dev/null
 sleep 0.3
 xdotool key Return
 gone "注意!"
@@ -167,29 +182,9 @@ shot "$EDIT" commands
 press "$EDIT" 640 521
 MENU=$(window 副菜单)
 
-# Heroes: type and cancel.
-press "$MENU" 139 139
-EDIT=$(window 兽族英雄)
-type_keys k k
-shot "$EDIT" heroes
-press "$EDIT" 736 521
-MENU=$(window 副菜单)
-
-# Buildings: X into box 0, OK.
-press "$MENU" 139 227
-EDIT=$(window 兽族建筑)
-type_keys x
-shot "$EDIT" buildings
-press "$EDIT" 640 521
-MENU=$(window 副菜单)
-
-# Units: Z into box 0, OK.
-press "$MENU" 139 307
-EDIT=$(window 兽族单位)
-type_keys z
-shot "$EDIT" units
-press "$EDIT" 640 521
-MENU=$(window 副菜单)
+edit 139 139 兽族英雄 heroes cancel k k
+edit 139 227 兽族建筑 buildings ok x
+edit 139 307 兽族单位 units ok z
 
 # Back to the main menu and close.
 press "$MENU" 520 353
@@ -229,11 +224,7 @@ MAIN=$(window 主菜单)
 [ "$(line "$WORK/ml.dat" 2)" = "Hotkey=Q" ] || fail "the second start did not load mlchange.dat"
 press "$MAIN" 67 331
 MENU=$(window 副菜单)
-press "$MENU" 139 59
-EDIT=$(window 兽族命令)
-type_keys a   # replaces box 0's Q, which activation selected
-press "$EDIT" 640 521
-MENU=$(window 副菜单)
+edit 139 59 兽族命令 - ok a # replaces box 0's Q, which activation selected
 press "$MENU" 520 353
 MAIN=$(window 主菜单)
 press "$MAIN" 495 24

@@ -42,11 +42,10 @@ public:
     // Test rows name their category by its short id: "commands", "heroes"...
     static const HotkeyCategory &category(const QString &id)
     {
-        for (const HotkeyCategory *category : Categories::startupOrder()) {
-            if (id == QLatin1String(category->id))
-                return *category;
-        }
-        qFatal("no category %s", qPrintable(id));
+        const HotkeyCategory *category = Categories::byId(id.toLatin1().constData());
+        if (!category)
+            qFatal("no category %s", qPrintable(id));
+        return *category;
     }
 
     static QString screenName(const HotkeyCategory &category)
