@@ -1,7 +1,6 @@
 #include "ProgramSetup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 void setUpApplication()
@@ -10,9 +9,9 @@ void setUpApplication()
     // Screens hide and show one another; only the main menu's exit ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The screens are Chinese, so message box buttons should be too.
+    // The screens are Chinese, so message box buttons should be too. The
+    // translation is built in: a player's system may have none installed.
     auto *qtTranslator = new QTranslator(qApp);
-    if (qtTranslator->load(QStringLiteral("qtbase_zh_CN"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTranslator->load(QStringLiteral(":/translations/qtbase_zh_CN.qm")))
         QApplication::installTranslator(qtTranslator);
 }
