@@ -1,0 +1,224 @@
+# Shared by the real-display tests: an Xvfb display of our own, the program
+# started in a working folder, and the player's journey through it driven by
+# real pointer and key events from xdotool. Sourced by bash scripts.
+#
+# The caller sets PROGRAM (an array: the command that starts the program),
+# WORK (its working folder) and SHOTS (where screenshots go) before calling
+# start_program or a journey, and WAIT (tenths of a second to wait for a
+# window, 100 by default).
+
+XVFB_PID=""
+APP_PID=""
+WAIT=${WAIT:-100}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display number itself and tells it through a pipe, so
+# parallel runs and leftover servers never meet. Sets DISPLAY.
+start_xvfb() {
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
+    local word value
+    for _ in 1 2; do
+        read -r -t 20 word value <&3 || fail "Xvfb did not start"
+        if [ "$word" = pid ]; then XVFB_PID=$value; else DISPLAY_NUMBER=$word; fi
+    done
+    [ -n "$XVFB_PID" ] && [ -n "${DISPLAY_NUMBER:-}" ] || fail "Xvfb did not report its display"
+    export DISPLAY=":$DISPLAY_NUMBER"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
+}
+
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+}
+
+# Prints the id of the visible window with this exact title, waiting for it.
+window() {
+    local id=""
+    for _ in $(seq "$WAIT"); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "window '$1' did not appear"
+    echo "$id"
+}
+
+# Waits until a window with this title is no longer visible.
+gone() {
+    for _ in $(seq "$WAIT"); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$1' is still visible"
+}
+
+# Exactly one of the program's screens is visible.
+only_visible() {
+    local count=0 name
+    for name in 主菜单 副菜单 帮助 兽族命令 兽族英雄 兽族单位 兽族建筑; do
+        if xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; then
+            count=$((count + 1))
+            [ "$name" = "$1" ] || fail "'$name' is visible while '$1' should be alone"
+        fi
+    done
+    [ "$count" -eq 1 ] || fail "'$1' is not visible"
+}
+
+# Moves the pointer onto a picture button (relative to a window), which swaps
+# in its highlighted twin, then clicks the twin.
+press() {
+    local win=$1 x=$2 y=$3
+    xdotool mousemove --window "$win" $((x - 4)) "$y"
+    sleep 0.15
+    xdotool mousemove --window "$win" "$x" "$y"
+    sleep 0.25
+    xdotool click 1
+    sleep 0.3
+}
+
+shot() {
+    sleep 0.4
+    import -window "$1" "$SHOTS/$2.png"
+}
+
+# Sends the keys as real key events, one by one.
+type_keys() {
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.12
+    done
+}
+
+# Opens an editor from the category menu, types keys, takes its screenshot and
+# leaves through OK or Cancel back to the category menu.
+#   edit <button x> <button y> <screen> <shot name, or -> ok|cancel <keys...>
+edit() {
+    local x=$1 y=$2 screen=$3 name=$4 leave=$5
+    shift 5
+    press "$MENU" "$x" "$y"
+    EDIT=$(window "$screen")
+    only_visible "$screen"
+    type_keys "$@"
+    [ "$name" = - ] || shot "$EDIT" "$name"
+    if [ "$leave" = ok ]; then press "$EDIT" 640 521; else press "$EDIT" 736 521; fi
+    MENU=$(window 副菜单)
+}
+
+start_program() {
+    # The pointer rests outside where the window will be, so no button is lit
+    # when the first screen appears.
+    xdotool mousemove 0 0
+    (cd "$WORK" && exec "${PROGRAM[@]}") &
+    APP_PID=$!
+}
+
+stop_program() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+}
+
+wait_for_exit() {
+    for _ in $(seq "$WAIT"); do
+        kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || fail "program exit code $?"; APP_PID=""; return 0; }
+        sleep 0.1
+    done
+    fail "program did not end after its close button"
+}
+
+line() { sed -n "${2}p" "$1" | tr -d '\r'; }
+
+# The main menu is up: frameless, 517 x 383 and centred on the display.
+check_main_menu_window() {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    [ "$WIDTH" = 517 ] && [ "$HEIGHT" = 383 ] || fail "main menu is ${WIDTH}x${HEIGHT}"
+    [ $((X - (1280 - 517) / 2)) -le 1 ] && [ $((X - (1280 - 517) / 2)) -ge -1 ] || fail "main menu x=$X"
+    [ $((Y - (1024 - 383) / 2)) -le 1 ] && [ $((Y - (1024 - 383) / 2)) -ge -1 ] || fail "main menu y=$Y"
+}
+
+# The first run of the player's journey, in $WORK from a fresh folder:
+# help and back, the Orc button, commands Q W E with a refused digit and its
+# notice, OK; heroes typed then Cancel; buildings X and units Z with OK; back
+# and close. Screenshots of every screen go to $SHOTS; the fragments written
+# by the start-up are copied to $1. A caller's platform_window_checks, when
+# defined, is run on the main menu's window.
+first_journey() {
+    local startup=$1
+    start_program
+    MAIN=$(window 主菜单)
+    only_visible 主菜单
+    mkdir -p "$startup"
+    for f in yx.dat dw.dat ml.dat jz.dat; do
+        [ -f "$WORK/$f" ] || fail "$f was not written at start-up"
+        cp "$WORK/$f" "$startup/"
+    done
+    check_main_menu_window "$MAIN"
+    if declare -F platform_window_checks >/dev/null; then platform_window_checks "$MAIN"; fi
+    shot "$MAIN" main-menu
+
+    # Help and back.
+    press "$MAIN" 471 24
+    HELP=$(window 帮助)
+    only_visible 帮助
+    shot "$HELP" help
+    press "$HELP" 383 16
+    MAIN=$(window 主菜单)
+    only_visible 主菜单
+
+    # Orc race button.
+    press "$MAIN" 67 331
+    MENU=$(window 副菜单)
+    only_visible 副菜单
+    shot "$MENU" category-menu
+
+    # Commands: Q W E, then a refused digit whose notice is shot and
+    # dismissed with the keyboard, then OK.
+    press "$MENU" 139 59
+    EDIT=$(window 兽族命令)
+    only_visible 兽族命令
+    type_keys q w e
+    xdotool key 5
+    NOTICE=$(window "注意!")
+    shot "$NOTICE" notice
+    xdotool key Return
+    gone "注意!"
+    shot "$EDIT" commands
+    press "$EDIT" 640 521
+    MENU=$(window 副菜单)
+
+    edit 139 139 兽族英雄 heroes cancel k k
+    edit 139 227 兽族建筑 buildings ok x
+    edit 139 307 兽族单位 units ok z
+
+    # Back to the main menu and close.
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    only_visible 主菜单
+    press "$MAIN" 495 24
+    wait_for_exit
+}
+
+# The second run in the same folder, after CustomKeys.txt was removed: it
+# must start from the saved letters. Commands box 0 becomes A, then OK and
+# close.
+second_journey() {
+    start_program
+    MAIN=$(window 主菜单)
+    [ "$(line "$WORK/ml.dat" 2)" = "Hotkey=Q" ] || fail "the second start did not load mlchange.dat"
+    press "$MAIN" 67 331
+    MENU=$(window 副菜单)
+    edit 139 59 兽族命令 - ok a # replaces box 0's Q, which activation selected
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    press "$MAIN" 495 24
+    wait_for_exit
+}
