@@ -6,6 +6,7 @@
 #include "HotkeyCategory.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 

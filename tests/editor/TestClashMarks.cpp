@@ -88,6 +88,10 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
     QTest::newRow("purge on L, both marked")
         << "units"
         << "L" << QList<int>{0, 1} << "净化" << QStringList{"与 萨满祭司 的 闪电护盾 (L) 同键"};
+    QTest::newRow("spirit walker's two cards, one note")
+        << "units"
+        << "GLBWTEEDOCRDCR" << QList<int>{10, 13} << "灵魂锁链"
+        << QStringList{"与 灵魂行者 的 灵肉形态 (R) 同键"};
     QTest::newRow("peon on Y, three halls")
         << "buildings"
         << "y" << QList<int>{0} << "生产苦工"
