@@ -15,7 +15,8 @@
 CategoryEditor::CategoryEditor(const HotkeyCategory &category, ScreenManager &screens)
     : SkinnedScreen(QString::fromUtf8(category.screen), EditorGeometry::kClientSize,
                     editorBackground(category)),
-      m_category(category), m_screens(screens), m_boxes(new EntryBoxGroup(this))
+      m_category(category), m_screens(screens), m_boxes(new EntryBoxGroup(this)),
+      m_clashMarks(category, *m_boxes)
 {
     addPicture(EditorGeometry::kTitlePicture, EditorGeometry::kTitle, editorTitleImage(category));
     addBottomBar();
@@ -66,6 +67,8 @@ void CategoryEditor::addBoxes()
         box->setGeometry(entry.left(), entry.top(), kBoxWidth, kBoxHeight);
         box->setText(QString(QLatin1Char(entry.defaultLetter)));
         absorbPointer(box);
+        // Typing, restore defaults and loads all change a box through its text.
+        connect(box, &QLineEdit::textChanged, this, [this] { m_clashMarks.update(); });
         tabOrder.append(box);
     }
     // The Tab key follows the table's order, which on the buildings screen
@@ -93,6 +96,8 @@ QList<FileResult> CategoryEditor::onLoad()
 
 void CategoryEditor::onActivated()
 {
+    m_clashMarks.takeOthers(m_screens);
+    m_clashMarks.update();
     m_boxes->focusAndSelect(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClashMarks.h"
 #include "SkinnedScreen.h"
 
 #include <QByteArray>
@@ -20,6 +21,8 @@ class ScreenManager;
 // for restore defaults. Every time it is shown, box 0 gets the focus with its
 // letter selected. OK confirms the category and returns to the category menu;
 // Cancel, and a close request from the window system, return without writing.
+// From its first show on, a box whose letter shares a key with another button
+// of a command card is marked as the user types (see ClashMarks).
 class CategoryEditor : public SkinnedScreen
 {
     Q_OBJECT
@@ -51,4 +54,5 @@ private:
     ScreenManager &m_screens;
     EntryBoxGroup *m_boxes;
     QList<QByteArray> m_defaults;
+    ClashMarks m_clashMarks;
 };

@@ -14,6 +14,9 @@ constexpr QChar kEnter(13);
 constexpr QChar kEscape(27);
 constexpr QChar kDelete(127);
 
+const QColor kFrame(60, 44, 20);
+const QColor kClash(204, 0, 0);
+
 // The character a key press types, or an empty string for keys that type
 // none (arrows, Home, End, Delete, function keys, Ctrl+arrow...), which the
 // line edit handles as usual. Backspace, Enter and Escape count as the
@@ -55,7 +58,7 @@ QString typedCharacter(const QKeyEvent &event)
 } // namespace
 
 EntryBox::EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidget *parent)
-    : QLineEdit(parent), m_group(group), m_index(index)
+    : QLineEdit(parent), m_group(group), m_index(index), m_label(label)
 {
     setObjectName(QStringLiteral("Text%1").arg(index));
     setFixedSize(25, 18);
@@ -88,8 +91,22 @@ void EntryBox::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QColor(60, 44, 20));
+    painter.setPen(m_clashNotes.isEmpty() ? kFrame : kClash);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void EntryBox::setClashNotes(const QStringList &notes)
+{
+    if (notes == m_clashNotes)
+        return;
+    m_clashNotes = notes;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, notes.isEmpty() ? QColor(Qt::black) : kClash);
+    setPalette(colours);
+    setToolTip(notes.isEmpty() ? m_label
+                               : m_label + QLatin1Char('\n') + notes.join(QLatin1Char('\n')));
+    setAccessibleDescription(notes.join(QLatin1Char('\n')));
+    update();
 }
 
 void EntryBox::keyPressEvent(QKeyEvent *event)

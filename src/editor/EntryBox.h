@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QStringList>
 
 class EntryBoxGroup;
 
@@ -17,6 +18,12 @@ public:
     EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidget *parent = nullptr);
 
     int index() const { return m_index; }
+
+    // Marks a box whose letter shares a key with another button of a command
+    // card: red letter, red frame, and the notes under the label in the
+    // tooltip, one per line. No notes, no mark.
+    void setClashNotes(const QStringList &notes);
+    const QStringList &clashNotes() const { return m_clashNotes; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,6 +47,8 @@ private:
 
     EntryBoxGroup &m_group;
     int m_index;
+    QString m_label;
+    QStringList m_clashNotes;
     bool m_composing = false;
     Editing m_beforeComposition;
 };

@@ -31,8 +31,11 @@ constexpr std::array<HotkeyEntry, 24> kEntries{{
     {23, "狂暴",     "部队特殊技", "猎头", 'B',  6840, 5040, 23},
 }};
 
-constexpr std::array<RecipeLine, 54> kRecipe{{
+// The Shaman's Purge is read from [Apg2] by the classic game; [Aprg] stays
+// for the maps and versions that read it.
+constexpr std::array<RecipeLine, 56> kRecipe{{
     section("[Aprg]"), key("Hotkey=", 0),
+    section("[Apg2]"), key("Hotkey=", 0),
     section("[Alsh]"), key("Hotkey=", 1),
     section("[Ablo]"), key("Hotkey=", 2), key("Unhotkey=", 2),
     section("[Aeye]"), key("Hotkey=", 3),
@@ -61,7 +64,7 @@ constexpr std::array<RecipeLine, 54> kRecipe{{
 // clang-format on
 
 static_assert(kEntries.size() == 24, "the units screen has 24 boxes");
-static_assert(kRecipe.size() == 54, "dw.dat has 54 lines");
+static_assert(kRecipe.size() == 56, "dw.dat has 56 lines");
 static_assert(numberedInOrder(kEntries), "rows are listed by box number");
 static_assert(recipeCoversBoxes<24>(kRecipe), "every box feeds the recipe, and only real boxes do");
 

@@ -67,6 +67,7 @@ private slots:
     void defaultFragment_data();
     void defaultFragment();
     void commandsFragmentBytes();
+    void purgeReachesBothSections();
     void savedChoicesRoundTrip_data() { categories(); }
     void savedChoicesRoundTrip();
     void oddSavedChoices_data();
@@ -109,8 +110,9 @@ void TestCategoryFiles::defaultFragment_data()
     QTest::newRow("heroes") << &Categories::heroes() << 48 << QByteArray("[AOwk]")
                             << QByteArray("Researchhotkey=V")
                             << QByteArray("WWRRCCBBCCFFTTEEWWTTEERREEXXWWVV");
-    QTest::newRow("units") << &Categories::units() << 54 << QByteArray("[Aprg]")
-                           << QByteArray("Hotkey=B") << QByteArray("GLBBWTEEDOCCRDCFFFFHBMWASETVB");
+    QTest::newRow("units") << &Categories::units() << 56 << QByteArray("[Aprg]")
+                           << QByteArray("Hotkey=B")
+                           << QByteArray("GGLBBWTEEDOCCRDCFFFFHBMWASETVB");
     QTest::newRow("buildings") << &Categories::buildings() << 80 << QByteArray("[opeo]")
                                << QByteArray("Hotkey=D")
                                << QByteArray("PBFTHRWKBNEDLTPGTTDBRENBDUUGBSWTMMDDRRMMMRRRAAASSSD");
@@ -159,6 +161,20 @@ void TestCategoryFiles::commandsFragmentBytes()
                    "[CmdSelectSkill]", "Hotkey=O",      "[CmdRally]",  "Hotkey=Y",    "[CmdBuild]",
                    "Hotkey=B",         "[CmdBuildOrc]", "Hotkey=B",    "[Arep]",      "Hotkey=R",
                    "Unhotkey=R",       "[Anei]",        "Hotkey=U"}));
+}
+
+// The classic game reads the Shaman's Purge from [Apg2]; [Aprg] is kept for
+// the maps that read it. The saved-choices file still has one line per box.
+void TestCategoryFiles::purgeReachesBothSections()
+{
+    WorkingFolder folder;
+    PlainLetters letters(Categories::units());
+    letters.setLetter(0, "Q");
+    QVERIFY(confirmCategory(Categories::units(), letters).ok());
+    QVERIFY(WorkingFolder::read("dw.dat").startsWith(
+        crlfLines({"[Aprg]", "Hotkey=Q", "[Apg2]", "Hotkey=Q", "[Alsh]", "Hotkey=L"})));
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("dwchange.dat")).size(), 24);
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("dwchange.dat")).first(), QByteArray("Q"));
 }
 
 void TestCategoryFiles::savedChoicesRoundTrip()
@@ -303,10 +319,12 @@ void TestCategoryFiles::lettersFeedTheirLines_data()
         << &Categories::commands() << 8 << QList<int>{20, 21} << QByteArray("Hotkey=K");
     QTest::newRow("heroes box 13: hex, cast and learn")
         << &Categories::heroes() << 13 << QList<int>{41, 42} << QByteArray("Hotkey=K");
+    QTest::newRow("units box 0: purge, old and classic sections")
+        << &Categories::units() << 0 << QList<int>{2, 4} << QByteArray("Hotkey=K");
     QTest::newRow("units box 13: corporeal and ethereal form")
-        << &Categories::units() << 13 << QList<int>{30, 31, 33, 34} << QByteArray("Hotkey=K");
+        << &Categories::units() << 13 << QList<int>{32, 33, 35, 36} << QByteArray("Hotkey=K");
     QTest::newRow("units box 8: orc burrow")
-        << &Categories::units() << 8 << QList<int>{19} << QByteArray("Hotkey=K");
+        << &Categories::units() << 8 << QList<int>{21} << QByteArray("Hotkey=K");
     QTest::newRow("buildings box 16: headhunter and berserker")
         << &Categories::buildings() << 16 << QList<int>{34, 36} << QByteArray("Hotkey=K");
     QTest::newRow("buildings box 24: hall upgrades")

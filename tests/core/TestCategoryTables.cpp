@@ -35,7 +35,7 @@ void TestCategoryTables::records_data()
                             << "兽族英雄" << 16 << 48 << "yx.dat"
                             << "yxchange.dat" << QByteArray("WRCBCFTEWTEREXWV");
     QTest::newRow("units") << &Categories::units() << "单位"
-                           << "兽族单位" << 24 << 54 << "dw.dat"
+                           << "兽族单位" << 24 << 56 << "dw.dat"
                            << "dwchange.dat" << QByteArray("GLBWTEEDOCRDCFHBMWASETVB");
     QTest::newRow("buildings") << &Categories::buildings() << "建筑"
                                << "兽族建筑" << 38 << 80 << "jz.dat"

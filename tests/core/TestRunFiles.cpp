@@ -119,7 +119,7 @@ void TestRunFiles::exitAfterConfirmationJoinsFragments()
     QVERIFY(expected.startsWith("[AOwk]\r\nHotkey=W\r\n"));
     QVERIFY(expected.contains("[CmdMove]\r\nHotkey=Z\r\n"));
     QVERIFY(expected.endsWith("[Rorb]\r\nHotkey=D\r\n"));
-    QCOMPARE(expected.count("\r\n"), 48 + 54 + 23 + 80);
+    QCOMPARE(expected.count("\r\n"), 48 + 56 + 23 + 80);
 
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);

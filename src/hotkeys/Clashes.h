@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+struct CardButton;
+struct CommandCard;
+struct HotkeyCategory;
+
+// Buttons shown together on one command card must not share a key: the game
+// runs only one of them. These answer, for the letters in effect in all four
+// categories, which buttons clash and on which card. They only read: no file
+// is written, and a clash never stops anything the user may do.
+
+// The letters in effect, one per box of every category.
+class LettersInEffect
+{
+public:
+    // Every category starts at its design-time letters.
+    LettersInEffect();
+
+    void set(const HotkeyCategory &category, const QList<QByteArray> &letters);
+    // The letters the program holds for a category whose editor is not
+    // loaded: its saved-choices file, when there is one, over its design-time
+    // letters, as the editor's next load would show them.
+    void setFromSavedChoices(const HotkeyCategory &category);
+
+    // Empty for an empty box and for a box the letters do not reach.
+    QByteArray letter(const HotkeyCategory &category, int box) const;
+
+private:
+    QHash<const HotkeyCategory *, QList<QByteArray>> m_letters;
+};
+
+struct BoxRef
+{
+    const HotkeyCategory *category;
+    int box;
+
+    friend bool operator==(const BoxRef &a, const BoxRef &b)
+    {
+        return a.category == b.category && a.box == b.box;
+    }
+};
+
+// The boxes that give a button its letter: those of every recipe key line
+// under the button's section with the button's key, each box once. Empty for
+// a button no box edits; it keeps the game's own letter.
+QList<BoxRef> boxesOf(const CardButton &button);
+
+// Two buttons of one card that get the same key.
+struct Clash
+{
+    const CommandCard *card;
+    const CardButton *first; // the earlier of the two on the card
+    const CardButton *second;
+    char key; // upper case for a letter
+};
+
+// Every clash on every card, in card order. Letters count whatever their
+// case, since they are one key; an empty box gives its button no key.
+QList<Clash> findClashes(const LettersInEffect &letters);
+
+// A clash as one box sees it: the other button, and the card they share.
+struct BoxClash
+{
+    const CommandCard *card;
+    const CardButton *other;
+    char key;
+};
+
+// For each box of the category, in box order, the clashes of the buttons
+// it feeds, in card order.
+QList<QList<BoxClash>> clashesByBox(const HotkeyCategory &category, const LettersInEffect &letters);

@@ -1,0 +1,234 @@
+#include "WorkingFolder.h"
+
+#include "Clashes.h"
+#include "CommandCards.h"
+#include "HotkeyCategory.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTest>
+
+// The command cards against the category recipes: which buttons the boxes
+// feed, and which letters make two buttons of one card share a key.
+class TestClashes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultLettersClashNowhere();
+    void everyBoxShowsOnACard();
+    void buttonsNoBoxEdits();
+    void clashes_data();
+    void clashes();
+    void clashesAcrossCategoriesReachEveryBox();
+    void savedChoicesAreRead();
+};
+
+namespace {
+
+// "commands:8=G" sets box 8 of the commands category to G; "commands:0="
+// empties box 0.
+LettersInEffect withEdits(const QStringList &edits)
+{
+    LettersInEffect letters;
+    QHash<const HotkeyCategory *, QList<QByteArray>> changed;
+    for (const QString &edit : edits) {
+        const QString id = edit.section(QLatin1Char(':'), 0, 0);
+        const int box = edit.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0).toInt();
+        const QByteArray letter = edit.section(QLatin1Char('='), 1).toLatin1();
+        const HotkeyCategory *category = Categories::byId(id.toLatin1().constData());
+        if (!category)
+            qFatal("no category %s", qPrintable(id));
+        if (!changed.contains(category)) {
+            QList<QByteArray> defaults;
+            for (int b = 0; b < category->boxCount; ++b)
+                defaults.append(letters.letter(*category, b));
+            changed.insert(category, defaults);
+        }
+        changed[category][box] = letter;
+    }
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        letters.set(*it.key(), it.value());
+    return letters;
+}
+
+QString describe(const Clash &clash)
+{
+    return QStringLiteral("%1: %2 / %3 (%4)")
+        .arg(QString::fromUtf8(clash.card->name), QString::fromUtf8(clash.first->name),
+             QString::fromUtf8(clash.second->name), QString(QLatin1Char(clash.key)));
+}
+
+QStringList describeAll(const QList<Clash> &clashes)
+{
+    QStringList lines;
+    for (const Clash &clash : clashes)
+        lines.append(describe(clash));
+    return lines;
+}
+
+QStringList describeBox(const QList<BoxClash> &clashes)
+{
+    QStringList lines;
+    for (const BoxClash &clash : clashes)
+        lines.append(QStringLiteral("%1: %2 (%3)")
+                         .arg(QString::fromUtf8(clash.card->name),
+                              QString::fromUtf8(clash.other->name),
+                              QString(QLatin1Char(clash.key))));
+    return lines;
+}
+
+} // namespace
+
+// With the game's own letters for the buttons no box edits and the design-time
+// letters for the rest, no card has two buttons on one key: the card table and
+// the recipes agree on which box gives which button its letter.
+void TestClashes::defaultLettersClashNowhere()
+{
+    const QStringList found = describeAll(findClashes(LettersInEffect()));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// A box that feeds no button on any card would edit a letter the game never
+// shows on the Orc cards.
+void TestClashes::everyBoxShowsOnACard()
+{
+    QSet<QPair<const HotkeyCategory *, int>> shown;
+    for (const CommandCard &card : CommandCards::all()) {
+        for (const CardButton &button : card.buttons) {
+            for (const BoxRef &ref : boxesOf(button))
+                shown.insert({ref.category, ref.box});
+        }
+    }
+    for (const HotkeyCategory *category : Categories::startupOrder()) {
+        for (int box = 0; box < category->boxCount; ++box) {
+            QVERIFY2(shown.contains({category, box}),
+                     qPrintable(QStringLiteral("%1 box %2 (%3) is on no card")
+                                    .arg(category->id)
+                                    .arg(box)
+                                    .arg(QString::fromUtf8(category->entries[box].label))));
+        }
+    }
+}
+
+// Only these buttons keep the game's letter; a mistyped section or key in the
+// card table would add one here.
+void TestClashes::buttonsNoBoxEdits()
+{
+    QSet<QString> unedited;
+    for (const CommandCard &card : CommandCards::all()) {
+        for (const CardButton &button : card.buttons) {
+            const QList<BoxRef> boxes = boxesOf(button);
+            if (boxes.isEmpty())
+                unedited.insert(QString::fromLatin1(button.section));
+            // A button takes its letter from one category only.
+            for (const BoxRef &ref : boxes)
+                QCOMPARE(ref.category, boxes.first().category);
+        }
+    }
+    const QSet<QString> expected{"[Ahar]", "[CmdAttackGround]",
+                                 "[shas]", "[hslv]",
+                                 "[plcl]", "[phea]",
+                                 "[pman]", "[stwp]",
+                                 "[tgrh]", "[oli2]"};
+    QCOMPARE(unedited, expected);
+}
+
+void TestClashes::clashes_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("repair on G meets the peon's gather")
+        << QStringList{"commands:8=G"} << QStringList{"苦工: 采集 / 修理 (G)"};
+    QTest::newRow("a blademaster ability on M meets move on his card, not on his learn card")
+        << QStringList{"heroes:0=M"} << QStringList{"剑圣: 移动 / 疾风步 (M)"};
+    QTest::newRow("one letter on two heroes' learn cards")
+        << QStringList{"heroes:1=X"} << QStringList{};
+    QTest::newRow("headhunter and berserker replace each other")
+        << QStringList{"buildings:16=Q"} << QStringList{};
+    QTest::newRow("attack on W meets four cards")
+        << QStringList{"commands:4=W"}
+        << QStringList{"剑圣: 攻击 / 疾风步 (W)", "牛头人酋长: 攻击 / 震荡波 (W)",
+                       "暗影猎手: 攻击 / 毒蛇守卫 (W)", "巨魔巫医: 攻击 / 岗哨守卫 (W)"};
+    QTest::newRow("rally on P meets the peon on every hall and pulverize")
+        << QStringList{"commands:6=P"}
+        << QStringList{"大厅: 设集结点 / 苦工 (P)", "牛头人图腾: 设集结点 / 粉碎 (P)",
+                       "要塞: 设集结点 / 苦工 (P)", "堡垒: 设集结点 / 苦工 (P)"};
+    QTest::newRow("purge is read from [Apg2]")
+        << QStringList{"units:0=L"} << QStringList{"萨满祭司: 闪电护盾 / 净化 (L)"};
+    QTest::newRow("an upgrade with two levels")
+        << QStringList{"buildings:30=S"}
+        << QStringList{"灵魂归宿: 萨满祭司 / 萨满祭司专家训练 (S)"};
+    QTest::newRow("a lower-case letter is the same key")
+        << QStringList{"commands:8=g"} << QStringList{"苦工: 采集 / 修理 (G)"};
+    QTest::newRow("empty boxes press no key")
+        << QStringList{"commands:0=", "commands:1="} << QStringList{};
+    QTest::newRow("a swap that keeps every card apart")
+        << QStringList{"commands:0=P", "commands:1=M"} << QStringList{};
+    QTest::newRow("stop on B meets buttons of every other category")
+        << QStringList{"commands:2=B"}
+        << QStringList{"苦工: 停止 / 建造建筑物 (B)", "兽族地洞: 停止 / 战斗位置 (B)",
+                       "巨魔狂暴战士: 停止 / 狂战士 (B)", "剑圣: 停止 / 剑刃风暴 (B)",
+                       "萨满祭司: 停止 / 嗜血术 (B)"};
+}
+
+void TestClashes::clashes()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, expected);
+    QCOMPARE(describeAll(findClashes(withEdits(edits))), expected);
+}
+
+// A clash made in one category shows on the boxes of the others.
+void TestClashes::clashesAcrossCategoriesReachEveryBox()
+{
+    const LettersInEffect letters = withEdits({"commands:4=W"});
+
+    const QList<QList<BoxClash>> commands = clashesByBox(Categories::commands(), letters);
+    QCOMPARE(commands.size(), 10);
+    QCOMPARE(describeBox(commands[4]),
+             (QStringList{"剑圣: 疾风步 (W)", "牛头人酋长: 震荡波 (W)", "暗影猎手: 毒蛇守卫 (W)",
+                          "巨魔巫医: 岗哨守卫 (W)"}));
+    for (int box = 0; box < commands.size(); ++box)
+        QCOMPARE(commands[box].isEmpty(), box != 4);
+
+    const QList<QList<BoxClash>> heroes = clashesByBox(Categories::heroes(), letters);
+    QCOMPARE(describeBox(heroes[0]), QStringList{"剑圣: 攻击 (W)"});
+    QCOMPARE(describeBox(heroes[8]), QStringList{"牛头人酋长: 攻击 (W)"});
+    QCOMPARE(describeBox(heroes[14]), QStringList{"暗影猎手: 攻击 (W)"});
+    int marked = 0;
+    for (const QList<BoxClash> &box : heroes)
+        marked += box.isEmpty() ? 0 : 1;
+    QCOMPARE(marked, 3);
+
+    const QList<QList<BoxClash>> units = clashesByBox(Categories::units(), letters);
+    QCOMPARE(describeBox(units[3]), QStringList{"巨魔巫医: 攻击 (W)"});
+    const QList<QList<BoxClash>> buildings = clashesByBox(Categories::buildings(), letters);
+    QCOMPARE(buildings.size(), 38);
+    for (const QList<BoxClash> &box : buildings)
+        QVERIFY(box.isEmpty());
+}
+
+// A category without a loaded editor counts with its saved-choices file,
+// read without writing anything.
+void TestClashes::savedChoicesAreRead()
+{
+    WorkingFolder folder;
+    const HotkeyCategory &commands = Categories::commands();
+    LettersInEffect letters;
+    letters.setFromSavedChoices(commands);
+    QCOMPARE(letters.letter(commands, 8), QByteArray("R"));
+    QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A short file: the boxes it does not reach keep their design-time letters.
+    WorkingFolder::write("mlchange.dat", "M\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nB\r\nG\r\n");
+    letters.setFromSavedChoices(commands);
+    QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
+    QCOMPARE(letters.letter(commands, 9), QByteArray("U"));
+    QCOMPARE(describeAll(findClashes(letters)), QStringList{"苦工: 采集 / 修理 (G)"});
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"mlchange.dat"});
+    QCOMPARE(letters.letter(commands, 10), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestClashes)
+#include "TestClashes.moc"

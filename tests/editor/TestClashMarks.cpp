@@ -1,0 +1,202 @@
+#include "EditorFixture.h"
+#include "editor/EditorPictures.h"
+
+#include <QImage>
+
+#include <memory>
+
+// The editors mark, as the user types, every box whose letter shares a key
+// with another button of a command card, and name the clashes in its tooltip.
+// The marks never refuse a letter and never write a file.
+class TestClashMarks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedClashIsMarkedUntilCancel_data();
+    void typedClashIsMarkedUntilCancel();
+    void otherCategoriesCountAsHeld();
+
+private:
+    void press(CategoryEditor *editor, int normalPicture);
+
+    std::unique_ptr<EditorFixture> m_fixture;
+};
+
+namespace {
+
+// "marked": red frame, red letter and clash notes; "plain": the painted
+// brown frame, a black letter and no notes; anything between is "mixed".
+QString markOf(EntryBox *box)
+{
+    // The frame's left edge, half-way down.
+    const QColor frame = box->grab().toImage().pixelColor(0, box->height() / 2);
+    const QColor letter = box->palette().color(QPalette::Text);
+    const bool notes = !box->clashNotes().isEmpty();
+    if (frame == QColor(204, 0, 0) && letter == QColor(204, 0, 0) && notes)
+        return QStringLiteral("marked");
+    if (frame == QColor(60, 44, 20) && letter == QColor(Qt::black) && !notes)
+        return QStringLiteral("plain");
+    return QStringLiteral("mixed");
+}
+
+QList<int> markedBoxes(CategoryEditor *editor)
+{
+    QList<int> marked;
+    for (int box = 0; box < editor->boxCount(); ++box) {
+        if (!editor->box(box)->clashNotes().isEmpty())
+            marked.append(box);
+    }
+    return marked;
+}
+
+} // namespace
+
+void TestClashMarks::init()
+{
+    m_fixture = std::make_unique<EditorFixture>();
+}
+
+void TestClashMarks::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestClashMarks::press(CategoryEditor *editor, int normalPicture)
+{
+    Pointer::press(editor, normalPicture);
+    EditorFixture::settle();
+}
+
+void TestClashMarks::typedClashIsMarkedUntilCancel_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed"); // from box 0 on
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("label"); // of the first marked box
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("repair on G") << "commands"
+                                 << "MPSHAOYBG" << QList<int>{8} << "修理"
+                                 << QStringList{"与 苦工 的 采集 (G) 同键"};
+    QTest::newRow("wind walk on M")
+        << "heroes"
+        << "M" << QList<int>{0} << "疾风步" << QStringList{"与 剑圣 的 移动 (M) 同键"};
+    QTest::newRow("purge on L, both marked")
+        << "units"
+        << "L" << QList<int>{0, 1} << "净化" << QStringList{"与 萨满祭司 的 闪电护盾 (L) 同键"};
+    QTest::newRow("spirit walker's two cards, one note")
+        << "units"
+        << "GLBWTEEDOCRDCR" << QList<int>{10, 13} << "灵魂锁链"
+        << QStringList{"与 灵魂行者 的 灵肉形态 (R) 同键"};
+    QTest::newRow("peon on Y, three halls")
+        << "buildings"
+        << "y" << QList<int>{0} << "生产苦工"
+        << QStringList{"与 大厅 的 设集结点 (Y) 同键", "与 要塞 的 设集结点 (Y) 同键",
+                       "与 堡垒 的 设集结点 (Y) 同键"};
+}
+
+void TestClashMarks::typedClashIsMarkedUntilCancel()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, label);
+    QFETCH(QStringList, notes);
+
+    const HotkeyCategory &category = EditorFixture::category(id);
+    CategoryEditor *editor = m_fixture->open(category);
+    QVERIFY(editor);
+    QCOMPARE(markedBoxes(editor), QList<int>{});
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+
+    typeLetters(typed);
+    QCOMPARE(markedBoxes(editor), marked);
+    EntryBox *box = editor->box(marked.first());
+    QCOMPARE(markOf(box), QStringLiteral("marked"));
+    QCOMPARE(box->clashNotes(), notes);
+    QCOMPARE(box->toolTip(), (QStringList{label} + notes).join(QLatin1Char('\n')));
+    QCOMPARE(box->accessibleName(), label);
+    QCOMPARE(markOf(editor->box(category.boxCount - 1)), QStringLiteral("plain"));
+    QCOMPARE(m_fixture->notices().count(), 0);
+
+    // Cancel drops the letter, and the next visit marks nothing.
+    press(editor, editorPictures(category).cancel);
+    QVERIFY(!m_fixture->editor(category));
+    editor = m_fixture->open(category);
+    QVERIFY(editor);
+    QCOMPARE(markedBoxes(editor), QList<int>{});
+    box = editor->box(marked.first());
+    QCOMPARE(markOf(box), QStringLiteral("plain"));
+    QCOMPARE(box->toolTip(), label);
+    QVERIFY(!WorkingFolder::exists(QString::fromLatin1(category.savedChoicesFile)));
+}
+
+// A loaded editor lends its boxes' letters, an unloaded one its saved
+// choices; the open editor's own boxes count as typed.
+void TestClashMarks::otherCategoriesCountAsHeld()
+{
+    ScreenManager &screens = m_fixture->screens();
+    for (const HotkeyCategory *category : Categories::startupOrder())
+        screens.load(EditorFixture::screenName(*category));
+
+    // Attack on W meets three heroes and the Witch Doctor; OK keeps it.
+    const HotkeyCategory &commands = Categories::commands();
+    CategoryEditor *editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    typeLetters(QStringLiteral("MPSHW"));
+    QCOMPARE(editor->box(4)->clashNotes(),
+             (QStringList{"与 剑圣 的 疾风步 (W) 同键", "与 牛头人酋长 的 震荡波 (W) 同键",
+                          "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巨魔巫医 的 岗哨守卫 (W) 同键"}));
+    press(editor, editorPictures(commands).ok);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),
+             QByteArray("M\r\nP\r\nS\r\nH\r\nW\r\nO\r\nY\r\nB\r\nR\r\nU\r\n"));
+
+    // The heroes editor, still loaded from start-up, reads the commands from
+    // their saved choices when it is shown.
+    const HotkeyCategory &heroes = Categories::heroes();
+    editor = m_fixture->open(heroes);
+    QVERIFY(editor);
+    QCOMPARE(markedBoxes(editor), (QList<int>{0, 8, 14}));
+    QCOMPARE(editor->box(8)->clashNotes(), QStringList{"与 牛头人酋长 的 攻击 (W) 同键"});
+
+    // Every accepted letter updates the marks, and so does restore defaults.
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    typeLetters(QStringLiteral("Q"));
+    QCOMPARE(markedBoxes(editor), (QList<int>{8, 14}));
+    QCOMPARE(markOf(editor->box(0)), QStringLiteral("plain"));
+    press(editor, editorPictures(heroes).restore);
+    QCOMPARE(markedBoxes(editor), (QList<int>{0, 8, 14}));
+    QCOMPARE(markOf(editor->box(0)), QStringLiteral("marked"));
+    press(editor, editorPictures(heroes).cancel);
+
+    // The units editor is loaded: the letter in its box counts, not its file.
+    const HotkeyCategory &units = Categories::units();
+    CategoryEditor *unitsEditor = m_fixture->editor(units);
+    QVERIFY(unitsEditor && !unitsEditor->isVisible());
+    unitsEditor->letters().setLetter(0, "M");
+    editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QCOMPARE(editor->box(0)->clashNotes(), QStringList{"与 萨满祭司 的 净化 (M) 同键"});
+    press(editor, editorPictures(commands).cancel);
+
+    // Unloaded, it counts with its saved choices, here its design-time letters.
+    screens.unload(EditorFixture::screenName(units));
+    EditorFixture::settle();
+    editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QCOMPARE(editor->box(0)->clashNotes(), QStringList{});
+    QCOMPARE(editor->box(4)->clashNotes().size(), 4);
+
+    QCOMPARE(m_fixture->notices().count(), 0);
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("dwchange.dat")));
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("yxchange.dat")));
+}
+
+QTEST_MAIN(TestClashMarks)
+#include "TestClashMarks.moc"
