@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need,
-# and only when one of them is missing, so repeated runs stay fast.
+# and only when one of them is missing, so repeated runs stay fast. Packages
+# named on the command line are installed too (tools/windows.sh adds its own).
 set -eu
 
 PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgif-dev \
-fonts-noto-cjk qt6-translations-l10n xvfb xdotool x11-utils imagemagick"
+fonts-noto-cjk qt6-translations-l10n xvfb xdotool x11-utils imagemagick $*"
 
 missing=""
 for p in $PACKAGES; do

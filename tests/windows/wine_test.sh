@@ -1,0 +1,135 @@
+#!/bin/bash
+# Tests the Windows varnok.exe under Wine on an Xvfb display of its own,
+# against the Linux build of the same sources:
+#  - the executable stands alone: it imports Windows system DLLs only, is a
+#    GUI program with an icon and a version, and is small enough;
+#  - run from a folder whose name has Chinese characters and a space, as a
+#    player runs it from the game's folder, the player's journey (real pointer
+#    and key events from xdotool) leaves byte for byte the files the Linux
+#    build leaves after the same journey, and a second run starts from the
+#    saved letters;
+#  - the main menu's pixels equal the Linux build's, and the notice shows its
+#    Chinese text and button with real glyphs.
+# Screenshots of every screen under Wine (and under Linux, for comparison)
+# are kept in the screenshot folder.
+#
+# usage: wine_test.sh <varnok.exe> <Linux varnok> <folder for screenshots>
+set -euo pipefail
+. "$(dirname "$0")/../display/lib.sh"
+
+EXE=$(readlink -f "$1")
+LINUX=$(readlink -f "$2")
+OUT=$(mkdir -p "$3" && readlink -f "$3")
+TMP=$(mktemp -d)
+MAX_BYTES=$((24 * 1000 * 1000))
+
+# Wine maps Unix file names through the locale: it must be UTF-8 for the
+# Chinese folder name. No Mono or Gecko installer dialogs in a fresh prefix.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export WINEPREFIX="$TMP/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+cleanup() {
+    stop_program
+    wineserver -k 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+pass() { echo "ok: $*"; }
+
+# --- the executable on its own ---------------------------------------------
+
+OBJDUMP=x86_64-w64-mingw32-objdump
+HEADERS=$("$OBJDUMP" -p "$EXE")
+size=$(stat -c %s "$EXE")
+[ "$size" -le "$MAX_BYTES" ] || fail "varnok.exe is $size bytes, more than $MAX_BYTES"
+grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]' <<<"$HEADERS" || fail "varnok.exe is not a GUI program"
+grep -aq "$(printf 'P\0r\0o\0d\0u\0c\0t\0N\0a\0m\0e\0')" "$EXE" || fail "no version resource"
+"$OBJDUMP" -h "$EXE" | grep -q '\.rsrc' || fail "no resources (icon, version)"
+pass "varnok.exe: $size bytes, GUI, with resources"
+
+start_xvfb
+started=$(date +%s)
+wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
+wineserver -w
+echo "Wine prefix made in $(($(date +%s) - started)) s"
+
+# Every DLL it imports is one that Windows itself has (Wine's system folder
+# holds those); none of the C++ runtime, winpthread or Qt.
+SYSTEM32="$WINEPREFIX/drive_c/windows/system32"
+imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$HEADERS" | tr -d '\r')
+[ -n "$imports" ] || fail "objdump listed no imports"
+while read -r dll; do
+    case "${dll,,}" in
+    lib*.dll | qt*.dll) fail "varnok.exe needs $dll beside it" ;;
+    esac
+    [ -n "$(find "$SYSTEM32" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
+        fail "varnok.exe imports $dll, which is not a Windows system DLL"
+done <<<"$imports"
+pass "imports only Windows system DLLs: $(echo $imports)"
+
+# --- the same journey, Linux and Windows ------------------------------------
+
+# Linux first, for the files and pixels to compare with.
+LINUX_DIR="$TMP/linux"
+mkdir -p "$LINUX_DIR/work" "$OUT/linux"
+PROGRAM=("$LINUX")
+WORK="$LINUX_DIR/work"
+SHOTS="$OUT/linux"
+export QT_QPA_PLATFORM=xcb
+first_journey "$LINUX_DIR/startup"
+mkdir -p "$LINUX_DIR/exit"
+cp "$WORK"/*.txt "$WORK"/*change.dat "$LINUX_DIR/exit/"
+rm "$WORK/CustomKeys.txt"
+second_journey
+mkdir -p "$LINUX_DIR/second"
+cp "$WORK"/*.txt "$WORK"/*change.dat "$LINUX_DIR/second/"
+unset QT_QPA_PLATFORM
+pass "Linux journey"
+
+# The player copies varnok.exe alone into the game's folder and starts it
+# there, which makes that folder the working folder.
+GAME="$TMP/魔兽争霸 III 冰封王座"
+mkdir -p "$GAME" "$OUT/wine"
+cp "$EXE" "$GAME/varnok.exe"
+PROGRAM=(wine varnok.exe)
+WORK="$GAME"
+SHOTS="$OUT/wine"
+WAIT=600 # a first start under Wine is slow on a loaded machine
+first_journey "$TMP/wine-startup"
+
+same_files() { # <what> <folder expected> <folder actual> <files...>
+    local what=$1 expected=$2 actual=$3 f
+    shift 3
+    for f in "$@"; do
+        [ -f "$actual/$f" ] || fail "$what: $f was not written under Wine"
+        cmp -s "$expected/$f" "$actual/$f" || fail "$what: $f differs from the Linux build's"
+    done
+}
+
+same_files "start-up" "$LINUX_DIR/startup" "$TMP/wine-startup" yx.dat dw.dat ml.dat jz.dat
+pass "start-up fragments equal the Linux build's"
+same_files "first run" "$LINUX_DIR/exit" "$GAME" CustomKeys.txt mlchange.dat dwchange.dat jzchange.dat
+[ ! -e "$GAME/yxchange.dat" ] || fail "a cancelled edit wrote yxchange.dat under Wine"
+for f in yx.dat dw.dat ml.dat jz.dat; do
+    [ ! -e "$GAME/$f" ] || fail "$f was not deleted at exit under Wine"
+done
+pass "first run: CustomKeys.txt and saved choices equal the Linux build's, fragments gone"
+
+rm "$GAME/CustomKeys.txt"
+second_journey
+same_files "second run" "$LINUX_DIR/second" "$GAME" CustomKeys.txt mlchange.dat dwchange.dat jzchange.dat
+pass "second run starts from the saved letters"
+
+# --- pixels -------------------------------------------------------------------
+
+differing=$(compare -metric AE "$OUT/linux/main-menu.png" "$OUT/wine/main-menu.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "the main menu under Wine differs from Linux in $differing pixels"
+pass "main menu pixels equal the Linux build's"
+
+bash "$(dirname "$0")/../display/check_glyphs.sh" "$OUT/wine/notice.png" ||
+    fail "the notice under Wine does not show its Chinese text and button"
+pass "the notice shows Chinese glyphs"
+
+echo "Wine tests passed; screenshots in $OUT/wine"
