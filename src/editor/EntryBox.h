@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
+
+class QMenu;
 
 class EntryBoxGroup;
 
@@ -9,6 +12,11 @@ class EntryBoxGroup;
 // keystroke rule first; the box then takes whatever character the rule leaves,
 // under its one-character limit. Keys that produce no character (arrows, Home,
 // End, Delete, function keys) behave as in any line edit.
+//
+// Text that arrives any other way is typed too, through the same rule: a
+// paste (Shift+Insert, the context menu, a middle click) and a drop. The
+// context menu offers only copy, paste and select all, so no menu item can
+// empty a box or put anything but a letter into it.
 class EntryBox : public QLineEdit
 {
     Q_OBJECT
@@ -18,10 +26,18 @@ public:
 
     int index() const { return m_index; }
 
+    // The box's own context menu, which the caller owns and shows.
+    QMenu *createContextMenu();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // What typing acts on: the selection, or the caret when nothing is
@@ -35,6 +51,7 @@ private:
     };
 
     void type(const QString &typed);
+    void paste(QClipboard::Mode mode);
     Editing captureEditing() const;
     void restoreEditing(const Editing &editing);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +13,18 @@
 // The image is decoded the first time it is needed (painted or asked for),
 // not when the screen is built: most pictures sit on hidden screens or are
 // hidden twins, and decoding them all at start-up would double its cost.
+// When and where a pointer event happened.
+struct PointerStamp
+{
+    quint64 timestamp = 0;
+    QPointF globalPos;
+
+    bool operator==(const PointerStamp &other) const
+    {
+        return timestamp == other.timestamp && globalPos == other.globalPos;
+    }
+};
+
 class Picture : public QWidget
 {
     Q_OBJECT
@@ -22,6 +35,11 @@ public:
     int number() const { return m_number; }
     // The image as drawn; decoded on the first call.
     QPixmap pixmap() const;
+
+    // The last pointer movement over the picture, and the press of the last
+    // click on it.
+    PointerStamp lastMove() const { return m_lastMove; }
+    PointerStamp lastPress() const { return m_lastPress; }
 
 signals:
     void pointerMoved(Picture *picture);
@@ -37,6 +55,8 @@ protected:
 private:
     int m_number;
     bool m_pressed = false;
+    PointerStamp m_lastMove;
+    PointerStamp m_lastPress;
     QString m_resource;
     mutable QPixmap m_pixmap;
     mutable bool m_decoded = false;

@@ -137,7 +137,17 @@ void TestStartupExit::exitAfterConfirmation()
     QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
     QVERIFY(noFragmentLeft());
     QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
-    QVERIFY(run.messages().isEmpty());
+
+    // The old file held a section of the player's own: it was kept aside,
+    // and one message says where.
+    const QStringList backups =
+        QDir().entryList({QStringLiteral("CustomKeys.backup-*.txt")}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(WorkingFolder::read(backups.first()), QByteArray("[Old]\r\nHotkey=Q\r\n"));
+    QCOMPARE(run.messages().size(), 1);
+    QCOMPARE(run.messages().first().icon, QMessageBox::Information);
+    QVERIFY2(run.messages().first().text.contains(backups.first()),
+             qPrintable(run.messages().first().text));
 }
 
 void TestStartupExit::customKeysCannotBeWritten_data()
