@@ -3,10 +3,12 @@
 # keyboard events from xdotool, then checks the files it leaves behind.
 #
 # usage: real_display_test.sh <path to varnok> <folder for screenshots>
+#                             [<path to test_editor_entry_box>]
 set -euo pipefail
 
 PROGRAM=$(readlink -f "$1")
 SHOTS=$(mkdir -p "$2" && readlink -f "$2")
+ENTRY_BOX_TEST=${3:+$(readlink -f "$3")}
 WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
@@ -231,5 +233,14 @@ press "$MAIN" 495 24
 wait_for_exit
 [ "$(line "$KEYS" 104)" = "Hotkey=A" ] && [ "$(line "$KEYS" 106)" = "Hotkey=W" ] || fail "second run letters"
 [ "$(line "$KEYS" 50)" = "Hotkey=Z" ] && [ "$(line "$KEYS" 127)" = "Hotkey=X" ] || fail "second run kept others"
+
+# --- the middle button pastes the X selection, which offscreen has not -----
+
+if [ -n "$ENTRY_BOX_TEST" ]; then
+    OUT=$(cd "$WORK" && QT_QPA_PLATFORM=xcb "$ENTRY_BOX_TEST" middleClickPastesThroughTheRule 2>&1) ||
+        fail "entry box test on the display: $OUT"
+    grep -q "^PASS   : TestEntryBox::middleClickPastesThroughTheRule()" <<<"$OUT" ||
+        fail "the middle-click test did not run: $OUT"
+fi
 
 echo "real display test passed; screenshots in $SHOTS"
