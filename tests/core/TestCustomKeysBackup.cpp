@@ -7,6 +7,7 @@
 #include "CustomKeys.h"
 #include "CustomKeysBackup.h"
 #include "FileSizeLimit.h"
+#include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
 #include "SpecialFiles.h"
@@ -18,16 +19,6 @@
 #include <QTest>
 
 namespace {
-
-const QStringList kFragments{"yx.dat", "dw.dat", "ml.dat", "jz.dat"};
-
-QByteArray joinedFragments()
-{
-    QByteArray joined;
-    for (const QString &fragment : kFragments)
-        joined += WorkingFolder::read(fragment);
-    return joined;
-}
 
 // A run with one confirmation, ready for its exit.
 void confirmCommands()

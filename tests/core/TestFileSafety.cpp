@@ -5,6 +5,7 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
+#include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Leftovers.h"
 #include "Module1.h"
@@ -23,16 +24,6 @@
 Q_DECLARE_METATYPE(FileResult::Cause)
 
 namespace {
-
-const QStringList kFragments{"yx.dat", "dw.dat", "ml.dat", "jz.dat"};
-
-QByteArray joinedFragments()
-{
-    QByteArray joined;
-    for (const QString &fragment : kFragments)
-        joined += WorkingFolder::read(fragment);
-    return joined;
-}
 
 void addSpecialRows()
 {

@@ -2,6 +2,7 @@
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
 #include "FileSizeLimit.h"
+#include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
 #include "Startup.h"
@@ -11,16 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const QStringList kFragments{"yx.dat", "dw.dat", "ml.dat", "jz.dat"};
-
-QByteArray joinedFragments()
-{
-    QByteArray joined;
-    for (const QString &fragment : kFragments)
-        joined += WorkingFolder::read(fragment);
-    return joined;
-}
 
 bool anyFragmentLeft()
 {

@@ -62,6 +62,9 @@ private:
     // Box i focused with its letter selected, as after activation or typing.
     void focusSelected(int i);
     EntryBox *focusedBox() const;
+    // After one character for box 0: a notice only for a refused one, box 0
+    // showing `expected`, box 1 untouched, the focus in box `focus`.
+    void checkFirstBoxAfterOneCharacter(const QString &expected, int focus);
 
     std::unique_ptr<WorkingFolder> m_folder;
     std::unique_ptr<NoticeRecorder> m_notices;
@@ -90,6 +93,18 @@ void TestEntryBox::focusSelected(int i)
     m_row->group().focusAndSelect(i);
     QTRY_COMPARE(focusedBox(), m_row->box(i));
     QTRY_COMPARE(m_row->box(i)->selectedText(), m_row->box(i)->text());
+}
+
+void TestEntryBox::checkFirstBoxAfterOneCharacter(const QString &expected, int focus)
+{
+    const bool accepted = focus != 0;
+    QCOMPARE(m_notices->count(), accepted ? 0 : 1);
+    QVERIFY(m_notices->onlyLetterNotices());
+    QCOMPARE(m_row->box(0)->text(), expected);
+    QCOMPARE(m_row->box(1)->text(), QStringLiteral("N"));
+    // The focused box ends with its letter selected, ready to be replaced.
+    QTRY_COMPARE(focusedBox(), m_row->box(focus));
+    QTRY_COMPARE(m_row->box(focus)->selectedText(), m_row->box(focus)->text());
 }
 
 EntryBox *TestEntryBox::focusedBox() const
@@ -176,14 +191,7 @@ void TestEntryBox::keystroke()
                             Qt::KeyboardModifiers(modifiers));
     }
 
-    const bool accepted = focus != 0;
-    QCOMPARE(m_notices->count(), accepted ? 0 : 1);
-    QVERIFY(m_notices->onlyLetterNotices());
-    QCOMPARE(box->text(), expected);
-    QCOMPARE(m_row->box(1)->text(), QStringLiteral("N"));
-    // The focused box ends with its letter selected, ready to be replaced.
-    QTRY_COMPARE(focusedBox(), m_row->box(focus));
-    QTRY_COMPARE(m_row->box(focus)->selectedText(), m_row->box(focus)->text());
+    checkFirstBoxAfterOneCharacter(expected, focus);
 }
 
 void TestEntryBox::lastBoxKeepsFocusAndRefusesSecondLetter()
@@ -365,13 +373,7 @@ void TestEntryBox::textFromOutside()
         QCOMPARE(drop.dropAction(), Qt::CopyAction); // the source keeps its text
     }
 
-    const bool accepted = focus != 0;
-    QCOMPARE(m_notices->count(), accepted ? 0 : 1);
-    QVERIFY(m_notices->onlyLetterNotices());
-    QCOMPARE(box->text(), expected);
-    QCOMPARE(m_row->box(1)->text(), QStringLiteral("N"));
-    QTRY_COMPARE(focusedBox(), m_row->box(focus));
-    QTRY_COMPARE(m_row->box(focus)->selectedText(), m_row->box(focus)->text());
+    checkFirstBoxAfterOneCharacter(expected, focus);
 }
 
 void TestEntryBox::contextMenuOffersNoWayAroundTheRule()

@@ -3,6 +3,7 @@
 // ends only through the main menu's way out.
 
 #include "CategoryLetters.h"
+#include "Fragments.h"
 #include "ShellFixture.h"
 #include "SpecialFiles.h"
 #include "Watchdog.h"
@@ -39,17 +40,7 @@ private slots:
 
 namespace {
 
-const QStringList kFragments{QStringLiteral("yx.dat"), QStringLiteral("dw.dat"),
-                             QStringLiteral("ml.dat"), QStringLiteral("jz.dat")};
 const QPoint kEditorOk(640, 521);
-
-QByteArray joinedFragments()
-{
-    QByteArray text;
-    for (const QString &name : kFragments)
-        text += WorkingFolder::read(name);
-    return text;
-}
 
 bool noFragmentLeft()
 {
