@@ -114,7 +114,7 @@ void CategoryEditor::confirm()
     QString text = describeFileErrors({result.fragment, result.savedChoices, result.rollback}) +
                    QStringLiteral("\n\n这次的修改没有保存");
     if (result.rollback.ok()) {
-        text += QStringLiteral("，%1 和 %2 都保持原样")
+        text += QStringLiteral("，%1 和 %2 都没有改动")
                     .arg(QString::fromLatin1(m_category.fragmentFile),
                          QString::fromLatin1(m_category.savedChoicesFile));
     }

@@ -5,14 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-// One picture of a skinned screen: an image shown unscaled at a fixed
-// rectangle, named Image<number>. It takes pointer movement over its whole
-// rectangle (transparent pixels included) and never passes it on to the
-// screen, so only the bare surface resets the hover pairs.
-//
-// The image is decoded the first time it is needed (painted or asked for),
-// not when the screen is built: most pictures sit on hidden screens or are
-// hidden twins, and decoding them all at start-up would double its cost.
 // When and where a pointer event happened.
 struct PointerStamp
 {
@@ -25,6 +17,14 @@ struct PointerStamp
     }
 };
 
+// One picture of a skinned screen: an image shown unscaled at a fixed
+// rectangle, named Image<number>. It takes pointer movement over its whole
+// rectangle (transparent pixels included) and never passes it on to the
+// screen, so only the bare surface resets the hover pairs.
+//
+// The image is decoded the first time it is needed (painted or asked for),
+// not when the screen is built: most pictures sit on hidden screens or are
+// hidden twins, and decoding them all at start-up would double its cost.
 class Picture : public QWidget
 {
     Q_OBJECT

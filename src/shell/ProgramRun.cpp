@@ -83,8 +83,8 @@ bool askRetry(QWidget *parent, const FileResult &result)
 
 QList<FileResult> startProgram(ScreenManager &screens)
 {
-    // The editors first, each loading its category, then help and the menu.
-    // Temporary files left by a run that was killed while writing go first.
+    // Temporary files left by a run that was killed while writing go first;
+    // then the editors, each loading its category, then help and the menu.
     QList<FileResult> problems = removeLeftovers();
     for (const HotkeyCategory *category : Categories::startupOrder())
         screens.load(QString::fromUtf8(category->screen), &problems);

@@ -264,7 +264,7 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
     QVERIFY2(
         shown.text.contains(QStringLiteral("无法写入文件“mlchange.dat”：同名的是一个文件夹。")),
         qPrintable(shown.text));
-    QVERIFY2(shown.text.contains(QStringLiteral("ml.dat 和 mlchange.dat 都保持原样")),
+    QVERIFY2(shown.text.contains(QStringLiteral("ml.dat 和 mlchange.dat 都没有改动")),
              qPrintable(shown.text));
 
     // Still open, with the letters as typed; nothing was confirmed: the
