@@ -113,13 +113,19 @@ void CategoryEditor::confirm()
         leave();
         return;
     }
-    // The screen stays open with the letters as typed, so nothing is lost:
-    // the user can try OK again once the file is free, or leave with Cancel.
-    MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
-                     describeFileErrors({result.fragment, result.savedChoices}) +
-                         QStringLiteral("\n\n填好的字母仍留在本页上，没有丢失。"
-                                        "请确认该文件没有被别的程序占用、文件夹可以写入，"
-                                        "然后再按“确定”；按“取消”则放弃这次的修改。"));
+    // Nothing was confirmed: the screen stays open with the letters as typed,
+    // so the user can try OK again once the file is free, or drop the change
+    // with Cancel.
+    QString text = describeFileErrors({result.fragment, result.savedChoices, result.rollback}) +
+                   QStringLiteral("\n\n这次的修改没有保存");
+    if (result.rollback.ok()) {
+        text += QStringLiteral("，%1 和 %2 都没有改动")
+                    .arg(QString::fromLatin1(m_category.fragmentFile),
+                         QString::fromLatin1(m_category.savedChoicesFile));
+    }
+    text += QStringLiteral("。填好的字母仍留在本页上。请确认该文件没有被别的程序占用、"
+                           "文件夹可以写入，然后再按“确定”；按“取消”则放弃这次的修改。");
+    MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"), text);
 }
 
 void CategoryEditor::cancel()

@@ -2,8 +2,11 @@
 
 #include "EntryBoxGroup.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 
@@ -53,6 +56,17 @@ QString typedCharacter(const QKeyEvent &event)
     if (text.isEmpty() || text.at(0) == kDelete)
         return {};
     return text;
+}
+
+// Text may be dropped, as a copy, never moved: wherever it came from keeps it.
+void acceptTextDrag(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 } // namespace
@@ -112,12 +126,76 @@ void EntryBox::setClashNotes(const QStringList &notes)
 void EntryBox::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = typedCharacter(*event);
-    if (typed.isEmpty()) {
-        QLineEdit::keyPressEvent(event);
+    if (!typed.isEmpty()) {
+        event->accept();
+        type(typed);
         return;
     }
+    // Shift+Insert and the Paste key paste without typing a character;
+    // Ctrl+V is the control character the rule already refuses.
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        paste(QClipboard::Clipboard);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QMenu *EntryBox::createContextMenu()
+{
+    auto *menu = new QMenu(this);
+    QAction *copyAction = menu->addAction(QStringLiteral("复制"), this, &QLineEdit::copy);
+    copyAction->setEnabled(hasSelectedText());
+    QAction *pasteAction =
+        menu->addAction(QStringLiteral("粘贴"), this, [this] { paste(QClipboard::Clipboard); });
+    pasteAction->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu->addSeparator();
+    QAction *selectAllAction = menu->addAction(QStringLiteral("全选"), this, &QLineEdit::selectAll);
+    selectAllAction->setEnabled(!text().isEmpty());
+    return menu;
+}
+
+void EntryBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
     event->accept();
-    type(typed);
+}
+
+void EntryBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A middle click pastes the selection where the system has one.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        if (QGuiApplication::clipboard()->supportsSelection())
+            paste(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    acceptTextDrag(event);
+}
+
+void EntryBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    acceptTextDrag(event);
+}
+
+void EntryBox::dropEvent(QDropEvent *event)
+{
+    const QString dropped = event->mimeData()->text();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (dropped.isEmpty())
+        return;
+    // A letter dropped on a box is meant for it: it replaces the letter there.
+    setFocus(Qt::MouseFocusReason);
+    selectAll();
+    type(dropped);
 }
 
 void EntryBox::inputMethodEvent(QInputMethodEvent *event)
@@ -163,6 +241,13 @@ void EntryBox::restoreEditing(const Editing &editing)
         setSelection(editing.selectionStart, editing.selectionLength);
     else
         setCursorPosition(editing.cursor);
+}
+
+void EntryBox::paste(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty())
+        type(pasted);
 }
 
 void EntryBox::type(const QString &typed)

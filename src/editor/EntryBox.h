@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QStringList>
+
+class QMenu;
 
 class EntryBoxGroup;
 
@@ -10,6 +13,11 @@ class EntryBoxGroup;
 // keystroke rule first; the box then takes whatever character the rule leaves,
 // under its one-character limit. Keys that produce no character (arrows, Home,
 // End, Delete, function keys) behave as in any line edit.
+//
+// Text that arrives any other way is typed too, through the same rule: a
+// paste (Shift+Insert, the context menu, a middle click) and a drop. The
+// context menu offers only copy, paste and select all, so no menu item can
+// empty a box or put anything but a letter into it.
 class EntryBox : public QLineEdit
 {
     Q_OBJECT
@@ -25,10 +33,18 @@ public:
     void setClashNotes(const QStringList &notes);
     const QStringList &clashNotes() const { return m_clashNotes; }
 
+    // The box's own context menu, which the caller owns and shows.
+    QMenu *createContextMenu();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // What typing acts on: the selection, or the caret when nothing is
@@ -42,6 +58,7 @@ private:
     };
 
     void type(const QString &typed);
+    void paste(QClipboard::Mode mode);
     Editing captureEditing() const;
     void restoreEditing(const Editing &editing);
 

@@ -22,7 +22,14 @@ QByteArray EntryBoxGroup::letter(int box) const
 
 void EntryBoxGroup::setLetter(int box, const QByteArray &letter)
 {
-    m_boxes.at(box)->setText(letter.isEmpty() ? QString() : QString(QLatin1Char(letter.at(0))));
+    EntryBox *target = m_boxes.at(box);
+    // A box whose letter is selected keeps it selected, so that the next
+    // letter typed still replaces it (restore defaults runs under the user's
+    // fingers).
+    const bool selected = target->hasSelectedText() && target->selectedText() == target->text();
+    target->setText(letter.isEmpty() ? QString() : QString(QLatin1Char(letter.at(0))));
+    if (selected)
+        target->selectAll();
 }
 
 bool EntryBoxGroup::isEnglishLetter(const QString &typed)

@@ -4,7 +4,9 @@
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "RegularFile.h"
 #include "ReplaceFile.h"
+#include "SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,18 +55,21 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
     const QFileInfo info(fileName);
     if (!info.exists() || info.isHidden())
         return read;
-    read.found = true;
 
-    QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = info.isDir() ? QStringLiteral("Is a directory") : file.errorString();
-        read.result = FileResult::failure(FileResult::Problem::CannotRead, fileName, reason);
+    QFile file;
+    const FileResult opened = openRegularFile(file, fileName);
+    if (opened.cause == FileResult::Cause::NoSuchFile)
+        return read; // gone since it was looked at
+    read.found = true;
+    if (!opened.ok()) {
+        read.result = opened;
         return read;
     }
 
     // Only the first byte of each line matters; the rest is skipped unread
     // into memory, however long the line.
     QByteArray first;
+    clearSystemError();
     const bool readable = scanLines(
         file,
         [&](const char *data, qsizetype size) {
@@ -77,8 +82,7 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
             return ++read.linesRead < category.boxCount;
         });
     if (!readable)
-        read.result =
-            FileResult::failure(FileResult::Problem::CannotRead, fileName, file.errorString());
+        read.result = systemFailure(FileResult::Problem::CannotRead, fileName);
     return read;
 }
 
@@ -91,11 +95,44 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
     return load;
 }
 
+namespace {
+
+// Puts the fragment back as it was before a confirmation that could not be
+// completed. When its old bytes are unknown (it was missing, damaged or
+// unreadable), it is removed instead: the exit rebuilds a missing fragment
+// from the saved-choices file, which still holds the letters from before.
+FileResult restoreFragment(const QString &fileName, const FileBytes &before)
+{
+    if (before.result.ok() && replaceFile(fileName, before.bytes).ok())
+        return FileResult::success(fileName);
+    clearSystemError();
+    if (QFile::remove(fileName) || !QFileInfo::exists(fileName))
+        return FileResult::success(fileName);
+    return systemFailure(FileResult::Problem::CannotWrite, fileName);
+}
+
+} // namespace
+
+qint64 largestFragment(const HotkeyCategory &category)
+{
+    // A letter is at most one byte, and every design-time letter is one.
+    return fragmentText(category, PlainLetters(category)).size();
+}
+
 CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters)
 {
-    Module1::keysChanged = Module1::True;
+    const QString fragmentFile = QString::fromLatin1(category.fragmentFile);
+    const FileBytes before = readRegularFile(fragmentFile, largestFragment(category));
+
     CategoryConfirm confirm;
     confirm.fragment = writeFragment(category, letters);
+    if (!confirm.fragment.ok())
+        return confirm;
     confirm.savedChoices = writeSavedChoices(category, letters);
+    if (!confirm.savedChoices.ok()) {
+        confirm.rollback = restoreFragment(fragmentFile, before);
+        return confirm;
+    }
+    Module1::keysChanged = Module1::True;
     return confirm;
 }

@@ -20,6 +20,10 @@ class CategoryLetters;
 // category's recipe prints them.
 QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &letters);
 
+// The size of the largest fragment the category can print: every letter one
+// byte. A fragment file larger than this was not written by the program.
+qint64 largestFragment(const HotkeyCategory &category);
+
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);
 FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters);
 
@@ -49,12 +53,16 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
 struct CategoryConfirm
 {
     FileResult fragment;
-    FileResult savedChoices;
+    FileResult savedChoices; // not tried when the fragment failed
+    // Putting the fragment back after the saved-choices file failed; fails
+    // only when the new fragment could be neither undone nor removed.
+    FileResult rollback;
 
     bool ok() const { return fragment.ok() && savedChoices.ok(); }
 };
 
-// keysChanged first, then the fragment, then the saved-choices file. The
-// saved-choices file is written even when the fragment could not be: it keeps
-// the user's letters, and the exit rebuilds a broken fragment from it.
+// All or nothing: the fragment, then the saved-choices file, and keysChanged
+// only once both are written. When either write fails, both files are left
+// as they were (the fragment is put back) and keysChanged keeps its value,
+// so a later Cancel really drops the change.
 CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters);

@@ -16,10 +16,15 @@ struct AssemblyReport
     // Fragments that were missing or unreadable and were rebuilt from their
     // category's design-time letters and saved-choices file.
     QList<QString> rebuiltFragments;
+    // Where the player's own CustomKeys.txt was kept before it was replaced;
+    // empty when it held nothing but the program's own lines, or was not there.
+    QString backupFile;
 };
 
 // Replaces CustomKeys.txt whole with the joined fragments, or leaves the old
-// file untouched when it cannot be written.
+// file untouched when it cannot be written. A CustomKeys.txt holding lines
+// the program does not write is first backed up beside it; when that backup
+// cannot be made, the result is its failure and CustomKeys.txt stays as it is.
 AssemblyReport assembleCustomKeys();
 
 // Deletes the four fragment files; one already gone is skipped. Returns the

@@ -14,18 +14,38 @@ struct FileResult
         CannotDelete, // the file is still there after deleting it
     };
 
+    // Why it failed, as far as the system says. The screens put each cause
+    // into words; systemCode keeps the system's own number for the ones that
+    // have no words of their own.
+    enum class Cause
+    {
+        None,
+        PermissionDenied,
+        NoSpace,
+        ReadOnlyFileSystem,
+        IsDirectory,
+        NotRegularFile, // a pipe, a device or anything else that is no plain file
+        NoSuchFile,     // the file, or the folder it should be in, is not there
+        InUse,          // held open or locked by another program
+        NotPermitted,
+        TooLarge,
+        Unknown,
+    };
+
     Problem problem = Problem::None;
     QString fileName; // bare name, as the user sees it in the game's folder
-    QString reason;   // the system's own words for what went wrong
+    Cause cause = Cause::None;
+    int systemCode = 0; // errno, or GetLastError() on Windows; 0 when none
 
     bool ok() const { return problem == Problem::None; }
 
     static FileResult success(const QString &fileName = {})
     {
-        return {Problem::None, fileName, {}};
+        return {Problem::None, fileName, Cause::None, 0};
     }
-    static FileResult failure(Problem problem, const QString &fileName, const QString &reason)
+    static FileResult failure(Problem problem, const QString &fileName, Cause cause,
+                              int systemCode = 0)
     {
-        return {problem, fileName, reason};
+        return {problem, fileName, cause, systemCode};
     }
 };

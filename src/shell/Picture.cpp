@@ -30,6 +30,7 @@ void Picture::paintEvent(QPaintEvent *)
 void Picture::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
+    m_lastMove = {event->timestamp(), event->globalPosition()};
     emit pointerMoved(this);
 }
 
@@ -37,6 +38,8 @@ void Picture::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     m_pressed = event->button() == Qt::LeftButton;
+    if (m_pressed)
+        m_lastPress = {event->timestamp(), event->globalPosition()};
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)

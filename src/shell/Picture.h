@@ -1,8 +1,21 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
+
+// When and where a pointer event happened.
+struct PointerStamp
+{
+    quint64 timestamp = 0;
+    QPointF globalPos;
+
+    bool operator==(const PointerStamp &other) const
+    {
+        return timestamp == other.timestamp && globalPos == other.globalPos;
+    }
+};
 
 // One picture of a skinned screen: an image shown unscaled at a fixed
 // rectangle, named Image<number>. It takes pointer movement over its whole
@@ -23,6 +36,11 @@ public:
     // The image as drawn; decoded on the first call.
     QPixmap pixmap() const;
 
+    // The last pointer movement over the picture, and the press of the last
+    // click on it.
+    PointerStamp lastMove() const { return m_lastMove; }
+    PointerStamp lastPress() const { return m_lastPress; }
+
 signals:
     void pointerMoved(Picture *picture);
     // A press and release of the left button, both inside the rectangle.
@@ -37,6 +55,8 @@ protected:
 private:
     int m_number;
     bool m_pressed = false;
+    PointerStamp m_lastMove;
+    PointerStamp m_lastPress;
     QString m_resource;
     mutable QPixmap m_pixmap;
     mutable bool m_decoded = false;

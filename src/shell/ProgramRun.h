@@ -6,14 +6,17 @@
 
 class ScreenManager;
 
-// Start-up, run by the main menu's load: loads the other six screens hidden,
-// the editors first (heroes, commands, buildings, units, each loading its
-// category and rewriting its fragment file), then help and the category menu,
-// and finally clears keysChanged. Returns the file problems met on the way.
+// Start-up, run by the main menu's load: removes temporary files left by a
+// killed run, then loads the other six screens hidden, the editors first
+// (heroes, commands, buildings, units, each loading its category and rewriting
+// its fragment file), then help and the category menu, and finally clears
+// keysChanged. Returns the file problems met on the way.
 QList<FileResult> startProgram(ScreenManager &screens);
 
 // The exit, run by the main menu's close button: writes CustomKeys.txt when a
 // category was confirmed in this run, deletes the fragment files, discards
 // every screen and ends the event loop. When CustomKeys.txt cannot be written
 // the user may retry or quit without writing; the fragments are kept then.
+// When the player's own CustomKeys.txt was backed up first, one message says
+// where the backup is.
 void exitProgram(ScreenManager &screens);

@@ -128,6 +128,7 @@ void SkinnedScreen::pictureMoved(Picture *picture)
     for (const HoverPair &pair : std::as_const(m_pairs)) {
         if (pair.normal == picture->number()) {
             highlightPair(pair);
+            m_litBy = picture->lastMove();
             return;
         }
     }
@@ -137,6 +138,12 @@ void SkinnedScreen::pictureClicked(Picture *picture)
 {
     for (const HoverPair &pair : std::as_const(m_pairs)) {
         if (pair.twin == picture->number()) {
+            // A press on a button the pointer had not moved onto first comes
+            // with a movement of its own, at the same time and place, which
+            // lights the button just before the press reaches it; like every
+            // unlit button, it does nothing.
+            if (picture->lastPress() == m_litBy)
+                return;
             // A copy: the action may unload this screen and its pairs.
             const std::function<void()> action = pair.action;
             if (action)

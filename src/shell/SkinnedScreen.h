@@ -2,6 +2,7 @@
 
 #include "FileResult.h"
 #include "HoverPair.h"
+#include "Picture.h"
 
 #include <QList>
 #include <QMap>
@@ -9,8 +10,6 @@
 #include <QWidget>
 
 #include <functional>
-
-class Picture;
 
 // The base of every screen of the program: a frameless, fixed-size top-level
 // window painted with one background picture, carrying pictures and hover
@@ -32,8 +31,9 @@ class Picture;
 //
 // Hover pairs: addHoverPair() in the screen's order. Movement over a pair's
 // normal picture runs highlightPair(); a click (left press and release inside
-// the picture) on a twin runs the pair's action. Nothing else reacts to
-// clicks. resetHover() applies the hover settings: by default, for each pair
+// the picture) on a twin runs the pair's action, unless the press itself lit
+// the pair (the pointer came onto the button only with the press). Nothing
+// else reacts to clicks. resetHover() applies the hover settings: by default, for each pair
 // in order, hide the twin and its companions and show the normal picture; a
 // screen that lists its settings in its own order passes them to
 // setHoverSettings().
@@ -101,6 +101,7 @@ private:
     QMap<int, Picture *> m_pictures;
     QList<HoverPair> m_pairs;
     QList<HoverSetting> m_hoverSettings;
+    PointerStamp m_litBy; // the movement that last lit a pair
     bool m_ownHoverSettings = false;
     std::function<void()> m_closeAction;
     bool m_placed = false;

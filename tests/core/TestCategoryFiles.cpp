@@ -83,6 +83,8 @@ private slots:
     void hugeSavedChoicesReadInBoundedMemory();
     void unreadableSavedChoicesKeepsDefaults();
     void fragmentThatCannotBeWritten();
+    void confirmIsAllOrNothing_data();
+    void confirmIsAllOrNothing();
     void fullDiskKeepsOldFiles();
     void workingFolderRemoved();
 
@@ -414,7 +416,7 @@ void TestCategoryFiles::unreadableSavedChoicesKeepsDefaults()
     QVERIFY(!load.savedChoices.result.ok());
     QCOMPARE(load.savedChoices.result.problem, FileResult::Problem::CannotRead);
     QCOMPARE(load.savedChoices.result.fileName, QStringLiteral("yxchange.dat"));
-    QVERIFY(!load.savedChoices.result.reason.isEmpty());
+    QCOMPARE(load.savedChoices.result.cause, FileResult::Cause::IsDirectory);
     QCOMPARE(letters.all(), PlainLetters(Categories::heroes()).all());
     QVERIFY(load.fragment.ok());
     QVERIFY(QFileInfo("yxchange.dat").isDir());
@@ -428,16 +430,70 @@ void TestCategoryFiles::fragmentThatCannotBeWritten()
     const CategoryLoad load = loadCategory(Categories::commands(), letters);
     QVERIFY(!load.ok());
     QCOMPARE(load.fragment.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(load.fragment.cause, FileResult::Cause::IsDirectory);
     QCOMPARE(load.fragment.fileName, QStringLiteral("ml.dat"));
 
-    // A confirmation still keeps the user's letters in the saved-choices file.
+    // A confirmation is all or nothing: the saved-choices file keeps the
+    // letters of before, and keysChanged its value.
+    const QByteArray saved = crlfLines(QList<QByteArray>(10, "Q"));
+    WorkingFolder::write("mlchange.dat", saved);
     letters.setLetter(0, "Z");
     const CategoryConfirm confirm = confirmCategory(Categories::commands(), letters);
-    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(Module1::keysChanged, Module1::False);
     QVERIFY(!confirm.ok());
     QCOMPARE(confirm.fragment.fileName, QStringLiteral("ml.dat"));
-    QVERIFY(confirm.savedChoices.ok());
-    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("mlchange.dat")).at(0), QByteArray("Z"));
+    QCOMPARE(WorkingFolder::read("mlchange.dat"), saved);
+    QVERIFY(QFileInfo("ml.dat").isDir());
+}
+
+void TestCategoryFiles::confirmIsAllOrNothing_data()
+{
+    QTest::addColumn<QString>("fragmentBefore"); // "loaded", "missing" or "damaged"
+    QTest::addColumn<bool>("confirmedBefore");   // keysChanged before OK
+
+    QTest::newRow("fragment put back") << "loaded" << false;
+    QTest::newRow("fragment put back, another category confirmed") << "loaded" << true;
+    QTest::newRow("no fragment before") << "missing" << false;
+    QTest::newRow("damaged fragment before") << "damaged" << true;
+}
+
+void TestCategoryFiles::confirmIsAllOrNothing()
+{
+    QFETCH(QString, fragmentBefore);
+    QFETCH(bool, confirmedBefore);
+    const HotkeyCategory &heroes = Categories::heroes();
+
+    WorkingFolder folder;
+    PlainLetters letters(heroes);
+    QVERIFY(loadCategory(heroes, letters).ok());
+    if (fragmentBefore == QLatin1String("missing"))
+        QVERIFY(QFile::remove("yx.dat"));
+    else if (fragmentBefore == QLatin1String("damaged"))
+        WorkingFolder::write("yx.dat", QByteArray(largestFragment(heroes) + 1, 'x'));
+    const QByteArray before = WorkingFolder::read("yx.dat");
+    // The saved-choices file cannot be written: a folder is in its place.
+    QVERIFY(QDir().mkdir("yxchange.dat"));
+    const qint16 flag = confirmedBefore ? Module1::True : Module1::False;
+    Module1::keysChanged = flag;
+
+    letters.setLetter(0, "Z");
+    const CategoryConfirm confirm = confirmCategory(heroes, letters);
+    QVERIFY(!confirm.ok());
+    QVERIFY(confirm.fragment.ok());
+    QCOMPARE(confirm.savedChoices.fileName, QStringLiteral("yxchange.dat"));
+    QCOMPARE(confirm.savedChoices.cause, FileResult::Cause::IsDirectory);
+    QVERIFY(confirm.rollback.ok());
+    QCOMPARE(Module1::keysChanged, flag);
+
+    // The fragment is as it was; one whose bytes were not known is gone, and
+    // the exit rebuilds it from the letters of before.
+    if (fragmentBefore == QLatin1String("loaded"))
+        QCOMPARE(WorkingFolder::read("yx.dat"), before);
+    else
+        QVERIFY(!WorkingFolder::exists("yx.dat"));
+    QVERIFY(QFileInfo("yxchange.dat").isDir());
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(),
+             fragmentBefore == QLatin1String("loaded") ? 1 : 0);
 }
 
 void TestCategoryFiles::fullDiskKeepsOldFiles()
@@ -458,8 +514,10 @@ void TestCategoryFiles::fullDiskKeepsOldFiles()
     }
     QVERIFY(!confirm.ok());
     QCOMPARE(confirm.fragment.problem, FileResult::Problem::CannotWrite);
-    QCOMPARE(confirm.savedChoices.fileName, QStringLiteral("dwchange.dat"));
-    QVERIFY(!confirm.savedChoices.reason.isEmpty());
+    QCOMPARE(confirm.fragment.fileName, QStringLiteral("dw.dat"));
+    QCOMPARE(confirm.fragment.cause, FileResult::Cause::TooLarge);
+    QVERIFY(confirm.savedChoices.ok()); // not tried once the fragment failed
+    QCOMPARE(Module1::keysChanged, Module1::False);
     QCOMPARE(WorkingFolder::read("dwchange.dat"), oldSaved);
     QCOMPARE(WorkingFolder::read("dw.dat"), oldFragment);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -477,9 +535,14 @@ void TestCategoryFiles::workingFolderRemoved()
     QVERIFY(load.savedChoices.result.ok());
     QVERIFY(!load.fragment.ok());
     QCOMPARE(load.fragment.fileName, QStringLiteral("jz.dat"));
+    // Depending on the file system, the system calls this one or the other.
+    QVERIFY2(load.fragment.cause == FileResult::Cause::NoSuchFile ||
+                 load.fragment.cause == FileResult::Cause::NotPermitted,
+             qPrintable(QString::number(int(load.fragment.cause))));
     const CategoryConfirm confirm = confirmCategory(Categories::buildings(), letters);
-    QVERIFY(!confirm.fragment.ok());
-    QVERIFY(!confirm.savedChoices.ok());
+    QVERIFY(!confirm.ok());
+    QCOMPARE(confirm.fragment.cause, load.fragment.cause);
+    QCOMPARE(Module1::keysChanged, Module1::False);
 }
 
 QTEST_GUILESS_MAIN(TestCategoryFiles)

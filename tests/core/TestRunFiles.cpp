@@ -2,6 +2,7 @@
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
 #include "FileSizeLimit.h"
+#include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
 #include "Startup.h"
@@ -11,16 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const QStringList kFragments{"yx.dat", "dw.dat", "ml.dat", "jz.dat"};
-
-QByteArray joinedFragments()
-{
-    QByteArray joined;
-    for (const QString &fragment : kFragments)
-        joined += WorkingFolder::read(fragment);
-    return joined;
-}
 
 bool anyFragmentLeft()
 {
@@ -112,7 +103,8 @@ void TestRunFiles::exitWithoutConfirmationLeavesCustomKeys()
 void TestRunFiles::exitAfterConfirmationJoinsFragments()
 {
     WorkingFolder folder;
-    WorkingFolder::write("CustomKeys.txt", "an older file with lines we do not make\r\n");
+    const QByteArray older("an older file with lines we do not make\r\n");
+    WorkingFolder::write("CustomKeys.txt", older);
     loadAllCategories();
     confirmWithFirstLetter(Categories::commands(), "Z");
     const QByteArray expected = joinedFragments();
@@ -128,8 +120,12 @@ void TestRunFiles::exitAfterConfirmationJoinsFragments()
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
     QVERIFY(!anyFragmentLeft());
     QVERIFY(WorkingFolder::exists("mlchange.dat"));
+    // The older file's lines are kept in a backup beside it.
+    const QString backup = report.assembly.backupFile;
+    QVERIFY(backup.startsWith("CustomKeys.backup-"));
+    QCOMPARE(WorkingFolder::read(backup), older);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{"CustomKeys.txt", "mlchange.dat"}));
+             (QStringList{backup, "CustomKeys.txt", "mlchange.dat"}));
 }
 
 void TestRunFiles::laterCancelKeepsTheFlag()
@@ -228,7 +224,7 @@ void TestRunFiles::customKeysThatCannotBeWritten()
     QVERIFY(!report.assembled);
     QCOMPARE(report.assembly.result.problem, FileResult::Problem::CannotWrite);
     QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
-    QVERIFY(!report.assembly.result.reason.isEmpty());
+    QCOMPARE(report.assembly.result.cause, FileResult::Cause::IsDirectory);
     QVERIFY(!report.fragmentsDeleted);
     for (const QString &fragment : kFragments)
         QVERIFY2(WorkingFolder::exists(fragment), qPrintable(fragment));
@@ -252,13 +248,21 @@ void TestRunFiles::fullDiskKeepsOldCustomKeys()
     QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), old);
     QVERIFY(!report.fragmentsDeleted);
-    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 6); // no temporary file left
+    // The four fragments, yxchange.dat, CustomKeys.txt and its small backup;
+    // no temporary file left.
+    const QStringList backups = QDir().entryList({"CustomKeys.backup-*"}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(WorkingFolder::read(backups.first()), old);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 7);
 
-    // Once there is room again, the next try writes the whole file.
+    // Once there is room again, the next try writes the whole file and
+    // keeps the one backup it already made.
     const QByteArray expected = joinedFragments();
     report = finishRun();
     QVERIFY(report.assembled);
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QCOMPARE(report.assembly.backupFile, backups.first());
+    QCOMPARE(QDir().entryList({"CustomKeys.backup-*"}, QDir::Files), backups);
 }
 
 QTEST_GUILESS_MAIN(TestRunFiles)

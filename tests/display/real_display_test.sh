@@ -3,11 +3,13 @@
 # keyboard events from xdotool, then checks the files it leaves behind.
 #
 # usage: real_display_test.sh <path to varnok> <folder for screenshots>
+#                             [<path to test_editor_entry_box>]
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 PROGRAM=("$(readlink -f "$1")")
 SHOTS=$(mkdir -p "$2" && readlink -f "$2")
+ENTRY_BOX_TEST=${3:+$(readlink -f "$3")}
 WORK=$(mktemp -d)
 
 cleanup() {
@@ -62,5 +64,14 @@ rm "$KEYS"
 second_journey
 [ "$(line "$KEYS" 106)" = "Hotkey=A" ] && [ "$(line "$KEYS" 108)" = "Hotkey=W" ] || fail "second run letters"
 [ "$(line "$KEYS" 52)" = "Hotkey=Z" ] && [ "$(line "$KEYS" 129)" = "Hotkey=X" ] || fail "second run kept others"
+
+# --- the middle button pastes the X selection, which offscreen has not -----
+
+if [ -n "$ENTRY_BOX_TEST" ]; then
+    OUT=$(cd "$WORK" && QT_QPA_PLATFORM=xcb "$ENTRY_BOX_TEST" middleClickPastesThroughTheRule 2>&1) ||
+        fail "entry box test on the display: $OUT"
+    grep -q "^PASS   : TestEntryBox::middleClickPastesThroughTheRule()" <<<"$OUT" ||
+        fail "the middle-click test did not run: $OUT"
+fi
 
 echo "real display test passed; screenshots in $SHOTS"

@@ -2,6 +2,7 @@
 
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
+#include "CustomKeys.h"
 #include "Module1.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@ private slots:
     void nextVisitReloads();
     void closeRequestCancels();
     void okThatCannotWriteKeepsTheScreen();
+    void failedOkThenCancelDropsTheChange();
+    void restoreKeepsTheSelection();
 
 private:
     // Presses a bottom-bar button the way the user does.
@@ -247,6 +250,7 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
     CategoryEditor *editor = m_fixture->open(commands);
     QVERIFY(editor);
     QCOMPARE(editor->letters().all(), designLetters(commands));
+    const QByteArray loadedFragment = WorkingFolder::read(QStringLiteral("ml.dat"));
     // The load already told the user it could not read that "file".
     m_fixture->notices().clear();
     QTRY_COMPARE(focusedBox(), editor->box(0));
@@ -257,25 +261,88 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
     QCOMPARE(m_fixture->notices().count(), 1);
     const MessageBox::Shown &shown = m_fixture->notices().shown().first();
     QCOMPARE(shown.icon, QMessageBox::Warning);
-    QVERIFY2(shown.text.contains(QStringLiteral("mlchange.dat")), qPrintable(shown.text));
-    QVERIFY2(shown.text.contains(QStringLiteral("无法写入")), qPrintable(shown.text));
+    QVERIFY2(
+        shown.text.contains(QStringLiteral("无法写入文件“mlchange.dat”：同名的是一个文件夹。")),
+        qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("ml.dat 和 mlchange.dat 都没有改动")),
+             qPrintable(shown.text));
 
-    // Still open, with the letters as typed; the flag is set all the same.
+    // Still open, with the letters as typed; nothing was confirmed: the
+    // fragment is as the load wrote it and keysChanged is still clear.
     ScreenManager &screens = m_fixture->screens();
     QCOMPARE(screens.state(EditorFixture::screenName(commands)), ScreenState::Shown);
     QVERIFY(screens.state(ScreenNames::categoryMenu()) != ScreenState::Shown);
     QCOMPARE(m_fixture->editor(commands), editor);
     QCOMPARE(editor->letters().letter(0), QByteArray("K"));
     QCOMPARE(editor->letters().letter(1), QByteArray("L"));
-    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("ml.dat")), loadedFragment);
 
     // Once the way is clear, OK goes through.
     QVERIFY(QDir().rmdir(QStringLiteral("mlchange.dat")));
     press(editor, barOf(commands).ok);
     QCOMPARE(m_fixture->notices().count(), 1);
     QCOMPARE(screens.state(EditorFixture::screenName(commands)), ScreenState::Unloaded);
+    QCOMPARE(Module1::keysChanged, Module1::True);
     QCOMPARE(WorkingFolder::lines(WorkingFolder::read(QStringLiteral("mlchange.dat"))).mid(0, 3),
              (QList<QByteArray>{"K", "L", "S"}));
+}
+
+void TestEditorFiles::failedOkThenCancelDropsTheChange()
+{
+    const HotkeyCategory &heroes = Categories::heroes();
+    const QByteArray saved = savedChoices(allLetters(heroes, 'Z'));
+    WorkingFolder::write(QStringLiteral("yxchange.dat"), saved);
+    Module1::keysChanged = Module1::True; // another category was confirmed before
+    CategoryEditor *editor = m_fixture->open(heroes);
+    QVERIFY(editor);
+    const QByteArray loadedFragment = WorkingFolder::read(QStringLiteral("yx.dat"));
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    typeLetters(QStringLiteral("q"));
+
+    // Since the load, a folder has taken the saved-choices file's place:
+    // the fragment can be written, the saved-choices file cannot.
+    QVERIFY(QFile::remove(QStringLiteral("yxchange.dat")));
+    QVERIFY(QDir().mkdir(QStringLiteral("yxchange.dat")));
+    press(editor, barOf(heroes).ok);
+    QCOMPARE(m_fixture->notices().count(), 1);
+    QVERIFY(m_fixture->notices().shown().first().text.contains(QStringLiteral("yxchange.dat")));
+    QCOMPARE(WorkingFolder::read(QStringLiteral("yx.dat")), loadedFragment);
+
+    // Cancel drops the change for good: the exit joins the fragment as the
+    // load wrote it, and the next visit shows the saved letters.
+    QVERIFY(QDir().rmdir(QStringLiteral("yxchange.dat")));
+    WorkingFolder::write(QStringLiteral("yxchange.dat"), saved);
+    press(editor, barOf(heroes).cancel);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("yxchange.dat")), saved);
+    editor = m_fixture->open(heroes);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().all(), allLetters(heroes, 'Z'));
+
+    QVERIFY(finishRun().assembled);
+    const QByteArray customKeys = WorkingFolder::read(QStringLiteral("CustomKeys.txt"));
+    QVERIFY2(customKeys.startsWith("[AOwk]\r\nHotkey=Z\r\n"), customKeys.left(40).constData());
+}
+
+void TestEditorFiles::restoreKeepsTheSelection()
+{
+    const HotkeyCategory &commands = Categories::commands();
+    WorkingFolder::write(QStringLiteral("mlchange.dat"), savedChoices(allLetters(commands, 'Z')));
+    CategoryEditor *editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("Z"));
+
+    press(editor, barOf(commands).restore);
+    QCOMPARE(focusedBox(), editor->box(0));
+    QCOMPARE(editor->box(0)->selectedText(), QStringLiteral("M"));
+
+    // The first letter typed after restoring replaces the restored one.
+    typeLetters(QStringLiteral("q"));
+    QCOMPARE(editor->letters().letter(0), QByteArray("Q"));
+    QTRY_COMPARE(focusedBox(), editor->box(1));
+    QTRY_COMPARE(editor->box(1)->selectedText(), QStringLiteral("P"));
+    QCOMPARE(m_fixture->notices().count(), 0);
 }
 
 QTEST_MAIN(TestEditorFiles)

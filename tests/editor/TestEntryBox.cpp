@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -49,11 +53,18 @@ private slots:
     void keysWithoutCharacterAreOrdinary();
     void compositionOverSelectedLetter();
     void lettersAreTheBoxTexts();
+    void textFromOutside_data();
+    void textFromOutside();
+    void contextMenuOffersNoWayAroundTheRule();
+    void middleClickPastesThroughTheRule();
 
 private:
     // Box i focused with its letter selected, as after activation or typing.
     void focusSelected(int i);
     EntryBox *focusedBox() const;
+    // After one character for box 0: a notice only for a refused one, box 0
+    // showing `expected`, box 1 untouched, the focus in box `focus`.
+    void checkFirstBoxAfterOneCharacter(const QString &expected, int focus);
 
     std::unique_ptr<WorkingFolder> m_folder;
     std::unique_ptr<NoticeRecorder> m_notices;
@@ -82,6 +93,18 @@ void TestEntryBox::focusSelected(int i)
     m_row->group().focusAndSelect(i);
     QTRY_COMPARE(focusedBox(), m_row->box(i));
     QTRY_COMPARE(m_row->box(i)->selectedText(), m_row->box(i)->text());
+}
+
+void TestEntryBox::checkFirstBoxAfterOneCharacter(const QString &expected, int focus)
+{
+    const bool accepted = focus != 0;
+    QCOMPARE(m_notices->count(), accepted ? 0 : 1);
+    QVERIFY(m_notices->onlyLetterNotices());
+    QCOMPARE(m_row->box(0)->text(), expected);
+    QCOMPARE(m_row->box(1)->text(), QStringLiteral("N"));
+    // The focused box ends with its letter selected, ready to be replaced.
+    QTRY_COMPARE(focusedBox(), m_row->box(focus));
+    QTRY_COMPARE(m_row->box(focus)->selectedText(), m_row->box(focus)->text());
 }
 
 EntryBox *TestEntryBox::focusedBox() const
@@ -168,14 +191,7 @@ void TestEntryBox::keystroke()
                             Qt::KeyboardModifiers(modifiers));
     }
 
-    const bool accepted = focus != 0;
-    QCOMPARE(m_notices->count(), accepted ? 0 : 1);
-    QVERIFY(m_notices->onlyLetterNotices());
-    QCOMPARE(box->text(), expected);
-    QCOMPARE(m_row->box(1)->text(), QStringLiteral("N"));
-    // The focused box ends with its letter selected, ready to be replaced.
-    QTRY_COMPARE(focusedBox(), m_row->box(focus));
-    QTRY_COMPARE(m_row->box(focus)->selectedText(), m_row->box(focus)->text());
+    checkFirstBoxAfterOneCharacter(expected, focus);
 }
 
 void TestEntryBox::lastBoxKeepsFocusAndRefusesSecondLetter()
@@ -298,6 +314,119 @@ void TestEntryBox::lettersAreTheBoxTexts()
     QCOMPARE(group.letter(0), QByteArray("B"));
     m_row->box(2)->setText(QStringLiteral("é"));
     QCOMPARE(group.letter(2), QByteArray("\xe9"));
+}
+
+void TestEntryBox::textFromOutside_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("emptyBox"); // box 0 emptied first, else "M" selected
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("focus");
+
+    for (const char *way : {"Shift+Insert", "menu paste", "drop"}) {
+        const QString w = QString::fromLatin1(way);
+        QTest::addRow("%s a letter", way) << w << "q" << false << "Q" << 1;
+        QTest::addRow("%s Chinese", way) << w << "文" << false << "M" << 0;
+        QTest::addRow("%s two letters", way) << w << "ab" << false << "M" << 0;
+        QTest::addRow("%s a digit", way) << w << "7" << false << "M" << 0;
+        QTest::addRow("%s Chinese into an empty box", way) << w << "文" << true << "" << 0;
+        QTest::addRow("%s a letter into an empty box", way) << w << "k" << true << "K" << 1;
+    }
+}
+
+void TestEntryBox::textFromOutside()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(bool, emptyBox);
+    QFETCH(QString, expected);
+    QFETCH(int, focus);
+
+    EntryBox *box = m_row->box(0);
+    if (emptyBox)
+        box->clear();
+    focusSelected(0);
+    QApplication::clipboard()->setText(text);
+
+    if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("menu paste")) {
+        std::unique_ptr<QMenu> menu(box->createContextMenu());
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.cbegin(), actions.cend(), [](QAction *action) {
+            return action->text() == QStringLiteral("粘贴");
+        });
+        QVERIFY(paste != actions.cend());
+        QVERIFY((*paste)->isEnabled());
+        (*paste)->trigger();
+    } else {
+        // Dragged in from another program: it enters the box, then drops.
+        QMimeData dragged;
+        dragged.setText(text);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(QPoint(12, 9), actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(12, 9), actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction); // the source keeps its text
+    }
+
+    checkFirstBoxAfterOneCharacter(expected, focus);
+}
+
+void TestEntryBox::contextMenuOffersNoWayAroundTheRule()
+{
+    focusSelected(1);
+    EntryBox *box = m_row->box(1);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(12, 9),
+                              box->mapToGlobal(QPoint(12, 9)));
+    QApplication::sendEvent(box, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+
+    // Copy, paste through the rule and select all; nothing that cuts,
+    // deletes, undoes or inserts behind the rule's back.
+    QStringList offered;
+    for (const QAction *action : menu->actions()) {
+        QVERIFY2(!action->menu(), qPrintable(action->text()));
+        if (!action->isSeparator())
+            offered.append(action->text());
+    }
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("复制"), QStringLiteral("粘贴"), QStringLiteral("全选")}));
+
+    // Copy leaves the box as it is.
+    menu->actions().first()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("N"));
+    QCOMPARE(box->text(), QStringLiteral("N"));
+    menu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(m_notices->count(), 0);
+}
+
+void TestEntryBox::middleClickPastesThroughTheRule()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("this platform has no selection to paste with the middle button");
+    EntryBox *box = m_row->box(0);
+    box->clear();
+    focusSelected(0);
+
+    clipboard->setText(QStringLiteral("文"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("文"));
+    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(12, 9));
+    QCOMPARE(m_notices->count(), 1);
+    QCOMPARE(box->text(), QString());
+
+    clipboard->setText(QStringLiteral("w"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("w"));
+    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(12, 9));
+    QCOMPARE(m_notices->count(), 1);
+    QCOMPARE(box->text(), QStringLiteral("W"));
+    QTRY_COMPARE(focusedBox(), m_row->box(1));
 }
 
 QTEST_MAIN(TestEntryBox)

@@ -1,9 +1,13 @@
-// The Chinese wording of file failures: which file, what went wrong, and the
-// system's own reason.
+// The Chinese wording of file failures: which file, what went wrong, and why
+// in a few Chinese words.
 
 #include "FileErrorText.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+Q_DECLARE_METATYPE(FileResult::Problem)
+Q_DECLARE_METATYPE(FileResult::Cause)
 
 class TestFileErrorText : public QObject
 {
@@ -12,46 +16,86 @@ class TestFileErrorText : public QObject
 private slots:
     void describe_data();
     void describe();
+    void everyCauseInChinese_data();
+    void everyCauseInChinese();
     void severalFailuresOnePerLine();
 };
 
 void TestFileErrorText::describe_data()
 {
-    QTest::addColumn<int>("problem");
-    QTest::addColumn<QString>("reason");
+    using Problem = FileResult::Problem;
+    using Cause = FileResult::Cause;
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<int>("code");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("none") << int(FileResult::Problem::None) << QString() << QString();
-    QTest::newRow("read") << int(FileResult::Problem::CannotRead)
-                          << QStringLiteral("Permission denied")
-                          << QStringLiteral("无法读取文件“x.dat”。（系统原因：Permission denied）");
-    QTest::newRow("write") << int(FileResult::Problem::CannotWrite)
-                           << QStringLiteral("No space left on device")
-                           << QStringLiteral(
-                                  "无法写入文件“x.dat”。（系统原因：No space left on device）");
-    QTest::newRow("delete without reason") << int(FileResult::Problem::CannotDelete) << QString()
-                                           << QStringLiteral("无法删除文件“x.dat”。");
+    QTest::newRow("none") << Problem::None << Cause::None << 0 << QString();
+    QTest::newRow("read") << Problem::CannotRead << Cause::NotRegularFile << 0
+                          << QStringLiteral("无法读取文件“x.dat”：它不是普通文件。");
+    QTest::newRow("write") << Problem::CannotWrite << Cause::NoSpace << 28
+                           << QStringLiteral("无法写入文件“x.dat”：磁盘空间不足。");
+    QTest::newRow("delete without cause")
+        << Problem::CannotDelete << Cause::None << 0 << QStringLiteral("无法删除文件“x.dat”。");
+    QTest::newRow("unknown, with its code")
+        << Problem::CannotWrite << Cause::Unknown << 1117
+        << QStringLiteral("无法写入文件“x.dat”：未知错误（代码 1117）。");
+    QTest::newRow("unknown, no code") << Problem::CannotRead << Cause::Unknown << 0
+                                      << QStringLiteral("无法读取文件“x.dat”：原因不明。");
 }
 
 void TestFileErrorText::describe()
 {
-    QFETCH(int, problem);
-    QFETCH(QString, reason);
+    QFETCH(FileResult::Problem, problem);
+    QFETCH(FileResult::Cause, cause);
+    QFETCH(int, code);
     QFETCH(QString, expected);
 
-    const FileResult result{static_cast<FileResult::Problem>(problem), QStringLiteral("x.dat"),
-                            reason};
-    QCOMPARE(describeFileError(result), expected);
+    QCOMPARE(describeFileError(FileResult::failure(problem, QStringLiteral("x.dat"), cause, code)),
+             expected);
+}
+
+void TestFileErrorText::everyCauseInChinese_data()
+{
+    using Cause = FileResult::Cause;
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("permission denied") << Cause::PermissionDenied << QStringLiteral("没有权限");
+    QTest::newRow("no space") << Cause::NoSpace << QStringLiteral("磁盘空间不足");
+    QTest::newRow("read-only") << Cause::ReadOnlyFileSystem << QStringLiteral("磁盘是只读的");
+    QTest::newRow("folder") << Cause::IsDirectory << QStringLiteral("同名的是一个文件夹");
+    QTest::newRow("not regular") << Cause::NotRegularFile << QStringLiteral("它不是普通文件");
+    QTest::newRow("no such file") << Cause::NoSuchFile
+                                  << QStringLiteral("找不到该文件或所在的文件夹");
+    QTest::newRow("in use") << Cause::InUse << QStringLiteral("文件正被别的程序使用");
+    QTest::newRow("not permitted") << Cause::NotPermitted << QStringLiteral("系统不允许这个操作");
+    QTest::newRow("too large") << Cause::TooLarge << QStringLiteral("文件太大");
+    QTest::newRow("unknown") << Cause::Unknown << QStringLiteral("未知错误（代码 42）");
+}
+
+void TestFileErrorText::everyCauseInChinese()
+{
+    QFETCH(FileResult::Cause, cause);
+    QFETCH(QString, words);
+
+    const QString text = describeCause(cause, 42);
+    QCOMPARE(text, words);
+    // No system words in a foreign language slip through.
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(text));
 }
 
 void TestFileErrorText::severalFailuresOnePerLine()
 {
     const QString text = describeFileErrors({
-        FileResult::failure(FileResult::Problem::CannotWrite, QStringLiteral("yx.dat"), {}),
+        FileResult::failure(FileResult::Problem::CannotWrite, QStringLiteral("yx.dat"),
+                            FileResult::Cause::InUse, 32),
         FileResult::success(QStringLiteral("dw.dat")),
-        FileResult::failure(FileResult::Problem::CannotWrite, QStringLiteral("ml.dat"), {}),
+        FileResult::failure(FileResult::Problem::CannotWrite, QStringLiteral("ml.dat"),
+                            FileResult::Cause::PermissionDenied, 13),
     });
-    QCOMPARE(text, QStringLiteral("无法写入文件“yx.dat”。\n无法写入文件“ml.dat”。"));
+    QCOMPARE(text, QStringLiteral("无法写入文件“yx.dat”：文件正被别的程序使用。\n"
+                                  "无法写入文件“ml.dat”：没有权限。"));
 }
 
 QTEST_GUILESS_MAIN(TestFileErrorText)

@@ -16,6 +16,8 @@ private slots:
     void clicksThatDoNothing_data();
     void clicksThatDoNothing();
     void clickOnNormalPictureBeforeMovement();
+    void clickWithoutMovingOntoTheButton_data();
+    void clickWithoutMovingOntoTheButton();
     void topmostVisiblePictureTakesMovement();
     void entryBoxAbsorbsMovement();
     void ownHoverSettingsOrder();
@@ -139,6 +141,37 @@ void TestHoverPairs::clickOnNormalPictureBeforeMovement()
     Pointer::clickAt(menu, orc);
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+}
+
+void TestHoverPairs::clickWithoutMovingOntoTheButton_data()
+{
+    QTest::addColumn<int>("normal");
+    QTest::addColumn<QString>("states"); // after a second click, once the pointer is on it
+    QTest::newRow("Orc") << 1 << QStringLiteral("LSLLLLL");
+    QTest::newRow("help") << 11 << QStringLiteral("LLSLLLL");
+    QTest::newRow("close") << 9 << QStringLiteral("UUUUUUU");
+}
+
+void TestHoverPairs::clickWithoutMovingOntoTheButton()
+{
+    QFETCH(int, normal);
+    QFETCH(QString, states);
+
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    // The pointer rests on the bare corner; the button is pressed straight
+    // away, with no movement onto it before. The press brings its own
+    // movement, which lights the button, but the click does nothing.
+    const QPoint button = Pointer::centreOf(menu, normal);
+    Pointer::clickAt(menu, button);
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+    QCOMPARE(run.quits(), 0);
+    QVERIFY(!menu->picture(normal)->isVisible());
+
+    // Now that the pointer is on the lit button, a click acts.
+    Pointer::clickAt(menu, button);
+    QCOMPARE(run.states(), states);
 }
 
 void TestHoverPairs::topmostVisiblePictureTakesMovement()

@@ -139,7 +139,7 @@ void TestScreenManager::problemsOfALoadByShowAreTold()
                       {FileResult::success(QStringLiteral("fine.dat"))});
     registerRecording(run.screens, QStringLiteral("broken"),
                       {FileResult::failure(FileResult::Problem::CannotRead, QStringLiteral("x.dat"),
-                                           QStringLiteral("Input/output error"))});
+                                           FileResult::Cause::Unknown, 5)});
 
     run.screens.show(QStringLiteral("quiet"));
     QVERIFY(run.messages.isEmpty());
@@ -153,7 +153,7 @@ void TestScreenManager::problemsOfALoadByShowAreTold()
     run.screens.show(QStringLiteral("broken"));
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.messages.first().contains(QStringLiteral("x.dat")));
-    QVERIFY(run.messages.first().contains(QStringLiteral("Input/output error")));
+    QVERIFY(run.messages.first().contains(QStringLiteral("未知错误（代码 5）")));
 }
 
 void TestScreenManager::startupLoadsInOrderThenClearsTheFlag()

@@ -2,7 +2,13 @@
 // what the user is told when a file cannot be written, and that the process
 // ends only through the main menu's way out.
 
+#include "CategoryLetters.h"
+#include "Fragments.h"
 #include "ShellFixture.h"
+#include "SpecialFiles.h"
+#include "Watchdog.h"
+#include "core/FileSizeLimit.h"
+#include "editor/CategoryEditor.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -22,23 +28,19 @@ private slots:
     void startupInFolderThatCannotTakeFragments_data();
     void startupInFolderThatCannotTakeFragments();
     void editorReloadFailureIsTold();
+    void savedChoicesThatIsNoRegularFile_data();
+    void savedChoicesThatIsNoRegularFile();
+    void fragmentReplacedByAPipe();
+    void exitFailureSaysOnlyWhatHappened();
+    void backupThatCannotBeWritten();
+    void leftoversOfAKilledRunRemoved();
     // Keep last: once told to quit, no later event loop of this process runs.
     void closeButtonEndsTheEventLoop();
 };
 
 namespace {
 
-const QStringList kFragments{QStringLiteral("yx.dat"), QStringLiteral("dw.dat"),
-                             QStringLiteral("ml.dat"), QStringLiteral("jz.dat")};
 const QPoint kEditorOk(640, 521);
-
-QByteArray joinedFragments()
-{
-    QByteArray text;
-    for (const QString &name : kFragments)
-        text += WorkingFolder::read(name);
-    return text;
-}
 
 bool noFragmentLeft()
 {
@@ -137,7 +139,17 @@ void TestStartupExit::exitAfterConfirmation()
     QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
     QVERIFY(noFragmentLeft());
     QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
-    QVERIFY(run.messages().isEmpty());
+
+    // The old file held a section of the player's own: it was kept aside,
+    // and one message says where.
+    const QStringList backups =
+        QDir().entryList({QStringLiteral("CustomKeys.backup-*.txt")}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(WorkingFolder::read(backups.first()), QByteArray("[Old]\r\nHotkey=Q\r\n"));
+    QCOMPARE(run.messages().size(), 1);
+    QCOMPARE(run.messages().first().icon, QMessageBox::Information);
+    QVERIFY2(run.messages().first().text.contains(backups.first()),
+             qPrintable(run.messages().first().text));
 }
 
 void TestStartupExit::customKeysCannotBeWritten_data()
@@ -247,6 +259,122 @@ void TestStartupExit::editorReloadFailureIsTold()
     QCOMPARE(run.messages().size(), 1);
     QVERIFY(run.messages().first().text.contains(QStringLiteral("ml.dat")));
     QVERIFY(run.messages().first().text.contains(QStringLiteral("无法写入")));
+}
+
+void TestStartupExit::savedChoicesThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << QStringLiteral("fifo");
+    QTest::newRow("link to a device without end") << QStringLiteral("device link");
+}
+
+void TestStartupExit::savedChoicesThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    ShellFixture run;
+    QVERIFY(SpecialFiles::make(kind, QStringLiteral("jzchange.dat")));
+    {
+        Watchdog watchdog("start-up with a pipe or device for saved choices");
+        QVERIFY(run.start());
+    }
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    QVERIFY2(text.contains(QStringLiteral("无法读取文件“jzchange.dat”：它不是普通文件。")),
+             qPrintable(text));
+    auto *buildings =
+        qobject_cast<CategoryEditor *>(run.screens().screen(ScreenNames::buildings()));
+    QVERIFY(buildings);
+    QCOMPARE(buildings->letters().letter(0), QByteArray("P")); // the design-time letter
+    QVERIFY(allFragmentsThere());
+}
+
+void TestStartupExit::fragmentReplacedByAPipe()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    const QByteArray expected = joinedFragments();
+    QVERIFY(QFile::remove(QStringLiteral("dw.dat")));
+    QVERIFY(SpecialFiles::makeFifo(QStringLiteral("dw.dat")));
+    {
+        Watchdog watchdog("the exit with a pipe for a fragment");
+        closeMainMenu(run, false);
+    }
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
+    QVERIFY(noFragmentLeft());
+    QVERIFY(run.messages().isEmpty());
+}
+
+void TestStartupExit::exitFailureSaysOnlyWhatHappened()
+{
+    ShellFixture run;
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    // Everything the program wrote is gone with its folder: nothing is left
+    // in it, and nothing was there before.
+    QVERIFY(QDir(run.folder()).removeRecursively());
+
+    run.answerNext(QMessageBox::Abort);
+    closeMainMenu(run, false);
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“CustomKeys.txt”：")), qPrintable(text));
+    for (const QString &untrue : {QStringLiteral("保持不变"), QStringLiteral("片段文件"),
+                                  QStringLiteral("留在"), QStringLiteral("保存在")})
+        QVERIFY2(!text.contains(untrue), qPrintable(text));
+}
+
+void TestStartupExit::backupThatCannotBeWritten()
+{
+    ShellFixture run;
+    // The player's file for every race is larger than the Orc lines alone.
+    QByteArray players = "// my keys\r\n";
+    while (players.size() < 12 * 1024)
+        players += "[Hpal]\r\nHotkey=T\r\n";
+    WorkingFolder::write(QStringLiteral("CustomKeys.txt"), players);
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    const QByteArray expected = joinedFragments();
+
+    // Room for the new CustomKeys.txt, but not for a copy of the old one.
+    run.answerNext(QMessageBox::Retry);
+    run.answerNext(QMessageBox::Abort);
+    {
+        FileSizeLimit diskFull(8 * 1024);
+        closeMainMenu(run, false);
+    }
+    QCOMPARE(run.messages().size(), 2);
+    for (const MessageBox::Shown &box : run.messages()) {
+        QVERIFY2(box.text.startsWith(QStringLiteral("无法写入文件“CustomKeys.backup-")),
+                 qPrintable(box.text));
+        QVERIFY(box.text.contains(QStringLiteral("原来的 CustomKeys.txt 保持不变")));
+        QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
+    }
+    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), players);
+    QCOMPARE(joinedFragments(), expected);
+    QVERIFY(QDir().entryList({QStringLiteral("CustomKeys.backup-*")}).isEmpty());
+    QCOMPARE(run.quits(), 1);
+}
+
+void TestStartupExit::leftoversOfAKilledRunRemoved()
+{
+    ShellFixture run;
+    const QStringList leftovers{QStringLiteral("yx.dat.AbCdEf"),
+                                QStringLiteral("mlchange.dat.Qw3rTy"),
+                                QStringLiteral("CustomKeys.txt.zZzZzZ")};
+    const QStringList others{QStringLiteral("mlchange.dat"), QStringLiteral("readme.txt.AbCdEf"),
+                             QStringLiteral("yx.dat.AbCdE")};
+    for (const QString &name : leftovers + others)
+        WorkingFolder::write(name, "Q\r\n");
+    QVERIFY(run.start());
+    for (const QString &name : leftovers)
+        QVERIFY2(!WorkingFolder::exists(name), qPrintable(name));
+    for (const QString &name : others)
+        QVERIFY2(WorkingFolder::exists(name), qPrintable(name));
+    QVERIFY(run.messages().isEmpty());
 }
 
 void TestStartupExit::closeButtonEndsTheEventLoop()

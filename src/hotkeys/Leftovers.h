@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FileResult.h"
+
+#include <QList>
+
+// Every file is written through a temporary file beside it, named like the
+// file plus a dot and six letters or digits (ml.dat.AbCdEf), which is renamed
+// over the file once complete. A run killed in between leaves it behind.
+
+// True for a temporary file of one of the program's own files: the fragments,
+// the saved-choices files, CustomKeys.txt and its backups.
+bool isLeftoverName(const QString &fileName);
+
+// Removes such leftovers from the working folder, and nothing else: only
+// regular files whose names match exactly. Returns the ones that stayed.
+QList<FileResult> removeLeftovers();

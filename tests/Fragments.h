@@ -1,0 +1,18 @@
+#pragma once
+
+#include "WorkingFolder.h"
+
+#include <QStringList>
+
+// The four fragment files in the order the exit joins them into CustomKeys.txt.
+inline const QStringList kFragments{QStringLiteral("yx.dat"), QStringLiteral("dw.dat"),
+                                    QStringLiteral("ml.dat"), QStringLiteral("jz.dat")};
+
+// The fragments of the working folder, joined as CustomKeys.txt should be.
+inline QByteArray joinedFragments()
+{
+    QByteArray joined;
+    for (const QString &fragment : kFragments)
+        joined += WorkingFolder::read(fragment);
+    return joined;
+}

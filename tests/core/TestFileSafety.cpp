@@ -1,0 +1,279 @@
+// Files that are not what they seem: pipes, devices and links to them in
+// place of the program's own files, fragments larger than any the program
+// writes, the causes of failures, and temporary files left by a killed run.
+
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
+#include "CustomKeys.h"
+#include "Fragments.h"
+#include "HotkeyCategory.h"
+#include "Leftovers.h"
+#include "Module1.h"
+#include "ReplaceFile.h"
+#include "SpecialFiles.h"
+#include "Startup.h"
+#include "SystemError.h"
+#include "Watchdog.h"
+#include "WorkingFolder.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <cerrno>
+
+Q_DECLARE_METATYPE(FileResult::Cause)
+
+namespace {
+
+void addSpecialRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"fifo", "device link", "fifo link"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+} // namespace
+
+class TestFileSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Module1::keysChanged = Module1::False; }
+
+    void savedChoicesThatIsNoRegularFile_data() { addSpecialRows(); }
+    void savedChoicesThatIsNoRegularFile();
+    void fragmentThatCannotBeCopiedIsRebuilt_data();
+    void fragmentThatCannotBeCopiedIsRebuilt();
+    void onlyRegularFilesAreReplaced_data();
+    void onlyRegularFilesAreReplaced();
+    void systemErrorCauses_data();
+    void systemErrorCauses();
+    void leftoverNames_data();
+    void leftoverNames();
+    void leftoversRemovedAndNothingElse();
+};
+
+void TestFileSafety::savedChoicesThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    const HotkeyCategory &commands = Categories::commands();
+    WorkingFolder folder;
+    QVERIFY(SpecialFiles::make(kind, "mlchange.dat"));
+    const mode_t type = SpecialFiles::typeOf("mlchange.dat");
+
+    PlainLetters letters(commands);
+    CategoryLoad load;
+    {
+        Watchdog watchdog("loading a category from a pipe or device");
+        load = loadCategory(commands, letters);
+    }
+    QVERIFY(load.savedChoices.found);
+    QCOMPARE(load.savedChoices.result.problem, FileResult::Problem::CannotRead);
+    QCOMPARE(load.savedChoices.result.cause, FileResult::Cause::NotRegularFile);
+    QCOMPARE(load.savedChoices.result.fileName, QStringLiteral("mlchange.dat"));
+    QCOMPARE(letters.all(), PlainLetters(commands).all());
+    QVERIFY(load.fragment.ok());
+    const QByteArray loaded = WorkingFolder::read("ml.dat");
+
+    // OK cannot put a file in its place either, and so confirms nothing.
+    letters.setLetter(0, "Z");
+    CategoryConfirm confirm;
+    {
+        Watchdog watchdog("confirming over a pipe or device");
+        confirm = confirmCategory(commands, letters);
+    }
+    QVERIFY(!confirm.ok());
+    QCOMPARE(confirm.savedChoices.cause, FileResult::Cause::NotRegularFile);
+    QVERIFY(confirm.rollback.ok());
+    QCOMPARE(SpecialFiles::typeOf("mlchange.dat"), type);
+    if (kind != QLatin1String("fifo"))
+        QCOMPARE(SpecialFiles::typeOf("mlchange.dat.target"),
+                 kind.startsWith("device") ? mode_t(S_IFCHR) : mode_t(S_IFIFO));
+    QCOMPARE(WorkingFolder::read("ml.dat"), loaded);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+}
+
+void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt_data()
+{
+    QTest::addColumn<QString>("kind"); // a special file, or "bytes" for a regular one
+    QTest::addColumn<qint64>("extra"); // bytes beyond the largest fragment
+    QTest::addColumn<bool>("rebuilt");
+
+    for (const char *kind : {"fifo", "device link", "fifo link"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << qint64(0) << true;
+    QTest::newRow("one byte larger than any written") << "bytes" << qint64(1) << true;
+    QTest::newRow("a huge file") << "bytes" << qint64(300 * 1024 * 1024) << true;
+    QTest::newRow("exactly the largest is copied") << "bytes" << qint64(0) << false;
+}
+
+void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, extra);
+    QFETCH(bool, rebuilt);
+    const HotkeyCategory &units = Categories::units();
+
+    WorkingFolder folder;
+    loadAllCategories();
+    PlainLetters letters(units);
+    letters.setLetter(0, "Z");
+    QVERIFY(confirmCategory(units, letters).ok());
+    const QByteArray expected = joinedFragments();
+
+    // Replaced behind the program's back while it runs.
+    QVERIFY(QFile::remove("dw.dat"));
+    const qint64 size = largestFragment(units) + extra;
+    QByteArray copied;
+    if (kind == QLatin1String("bytes")) {
+        QFile file("dw.dat");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size)); // all zero bytes, sparse
+        copied = QByteArray(size, '\0') + "\r\n";
+    } else {
+        QVERIFY(SpecialFiles::make(kind, "dw.dat"));
+    }
+
+    const QByteArray others[] = {WorkingFolder::read("yx.dat"),
+                                 WorkingFolder::read("ml.dat") + WorkingFolder::read("jz.dat")};
+    ExitReport report;
+    {
+        Watchdog watchdog("the exit reading a fragment");
+        report = finishRun();
+    }
+    QVERIFY(report.assembled);
+    const QByteArray written = WorkingFolder::read("CustomKeys.txt");
+    if (rebuilt) {
+        QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"dw.dat"});
+        QCOMPARE(written, expected);
+    } else {
+        QVERIFY(report.assembly.rebuiltFragments.isEmpty());
+        QCOMPARE(written, others[0] + copied + others[1]);
+    }
+    // The link is deleted with the fragments; what it pointed to stays.
+    QVERIFY(report.fragmentsDeleted);
+    QCOMPARE(SpecialFiles::typeOf("dw.dat"), mode_t(0));
+    if (kind.endsWith(QLatin1String("link")))
+        QVERIFY(SpecialFiles::typeOf("dw.dat.target") != 0);
+}
+
+void TestFileSafety::onlyRegularFilesAreReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<FileResult::Cause>("cause");
+    for (const char *kind : {"fifo", "device link", "fifo link"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << FileResult::Cause::NotRegularFile;
+    QTest::newRow("folder") << "folder" << FileResult::Cause::IsDirectory;
+}
+
+void TestFileSafety::onlyRegularFilesAreReplaced()
+{
+    QFETCH(QString, kind);
+    QFETCH(FileResult::Cause, cause);
+    WorkingFolder folder;
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir("jz.dat"));
+    else
+        QVERIFY(SpecialFiles::make(kind, "jz.dat"));
+    const QStringList before =
+        QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const mode_t type = SpecialFiles::typeOf("jz.dat");
+    const mode_t targetType = SpecialFiles::typeOf("jz.dat.target");
+
+    const FileResult result = replaceFile("jz.dat", "[opeo]\r\n");
+    QCOMPARE(result.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(result.cause, cause);
+    QCOMPARE(result.fileName, QStringLiteral("jz.dat"));
+    QCOMPARE(SpecialFiles::typeOf("jz.dat"), type);
+    QCOMPARE(SpecialFiles::typeOf("jz.dat.target"), targetType);
+    QCOMPARE(
+        QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        before);
+}
+
+void TestFileSafety::systemErrorCauses_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<FileResult::Cause>("cause");
+    using Cause = FileResult::Cause;
+    // Root cannot meet some of these in a test folder, so they are named here.
+    QTest::newRow("permission denied") << EACCES << Cause::PermissionDenied;
+    QTest::newRow("no space") << ENOSPC << Cause::NoSpace;
+    QTest::newRow("quota") << EDQUOT << Cause::NoSpace;
+    QTest::newRow("read-only file system") << EROFS << Cause::ReadOnlyFileSystem;
+    QTest::newRow("is a directory") << EISDIR << Cause::IsDirectory;
+    QTest::newRow("no such file") << ENOENT << Cause::NoSuchFile;
+    QTest::newRow("not a directory on the way") << ENOTDIR << Cause::NoSuchFile;
+    QTest::newRow("busy") << EBUSY << Cause::InUse;
+    QTest::newRow("not permitted") << EPERM << Cause::NotPermitted;
+    QTest::newRow("too large") << EFBIG << Cause::TooLarge;
+    QTest::newRow("input/output error") << EIO << Cause::Unknown;
+}
+
+void TestFileSafety::systemErrorCauses()
+{
+    QFETCH(int, code);
+    QFETCH(FileResult::Cause, cause);
+    QCOMPARE(causeOfSystemError(code), cause);
+
+    errno = code;
+    const FileResult result = systemFailure(FileResult::Problem::CannotWrite, "ml.dat");
+    QCOMPARE(result.cause, cause);
+    QCOMPARE(result.systemCode, code);
+}
+
+void TestFileSafety::leftoverNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("leftover");
+
+    // clang-format off
+    QTest::newRow("fragment")            << "ml.dat.AbCdEf" << true;
+    QTest::newRow("with digits")         << "yx.dat.a1B2c3" << true;
+    QTest::newRow("saved choices")       << "jzchange.dat.QWERTY" << true;
+    QTest::newRow("CustomKeys.txt")      << "CustomKeys.txt.zzzzzz" << true;
+    QTest::newRow("a backup")            << "CustomKeys.backup-20260102-030405.txt.AbCdEf" << true;
+    QTest::newRow("a later backup")      << "CustomKeys.backup-20260102-030405-2.txt.AbCdEf" << true;
+    QTest::newRow("the file itself")     << "ml.dat" << false;
+    QTest::newRow("five characters")     << "ml.dat.AbCdE" << false;
+    QTest::newRow("seven characters")    << "ml.dat.AbCdEfG" << false;
+    QTest::newRow("other characters")    << "ml.dat.AbC-Ef" << false;
+    QTest::newRow("other name")          << "xml.dat.AbCdEf" << false;
+    QTest::newRow("other case")          << "ML.DAT.AbCdEf" << false;
+    QTest::newRow("the player's file")   << "CustomKeys.old.AbCdEf" << false;
+    QTest::newRow("not a backup's name") << "CustomKeys.backup-2026.txt.AbCdEf" << false;
+    QTest::newRow("a backup itself")     << "CustomKeys.backup-20260102-030405.txt" << false;
+    // clang-format on
+}
+
+void TestFileSafety::leftoverNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, leftover);
+    QCOMPARE(isLeftoverName(name), leftover);
+}
+
+void TestFileSafety::leftoversRemovedAndNothingElse()
+{
+    WorkingFolder folder;
+    const QStringList leftovers{"ml.dat.AbCdEf", "dwchange.dat.x1y2z3", "CustomKeys.txt.QQQQQQ"};
+    const QStringList kept{"ml.dat", "mlchange.dat", "ml.dat.AbCdE", "notes.txt.AbCdEf",
+                           "CustomKeys.txt"};
+    for (const QString &name : leftovers + kept)
+        WorkingFolder::write(name, "x");
+    QVERIFY(QDir().mkdir("yx.dat.AbCdEf"));                 // a folder
+    QVERIFY(QFile::link("ml.dat", "jz.dat.AbCdEf"));        // a link
+    QVERIFY(SpecialFiles::makeFifo("jzchange.dat.AbCdEf")); // a pipe
+
+    QVERIFY(removeLeftovers().isEmpty());
+    for (const QString &name : leftovers)
+        QVERIFY2(!WorkingFolder::exists(name), qPrintable(name));
+    for (const QString &name : kept)
+        QVERIFY2(WorkingFolder::exists(name), qPrintable(name));
+    QVERIFY(QFileInfo("yx.dat.AbCdEf").isDir());
+    QVERIFY(QFileInfo("jz.dat.AbCdEf").isSymLink());
+    QCOMPARE(SpecialFiles::typeOf("jzchange.dat.AbCdEf"), mode_t(S_IFIFO));
+}
+
+QTEST_GUILESS_MAIN(TestFileSafety)
+#include "TestFileSafety.moc"
