@@ -16,7 +16,7 @@ step() { echo "== windows: $* ($(($(date +%s) - started)) s)"; }
 
 step "packages"
 sh tools/setup-debian.sh g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev \
-    qt6-base-dev-tools wine wine64
+    qt6-base-dev-tools wine wine64 fonts-wine
 
 step "static Qt for Windows"
 QT=$(sh tools/windows-qt.sh)

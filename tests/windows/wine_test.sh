@@ -45,7 +45,9 @@ HEADERS=$("$OBJDUMP" -p "$EXE")
 size=$(stat -c %s "$EXE")
 [ "$size" -le "$MAX_BYTES" ] || fail "varnok.exe is $size bytes, more than $MAX_BYTES"
 grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]' <<<"$HEADERS" || fail "varnok.exe is not a GUI program"
-grep -aq "$(printf 'P\0r\0o\0d\0u\0c\0t\0N\0a\0m\0e\0')" "$EXE" || fail "no version resource"
+# The version resource's strings are UTF-16: "ProductName", then "Varnok".
+utf16() { sed 's/./&\\x00/g' <<<"$1"; }
+grep -aqP "$(utf16 ProductName)\\x00+$(utf16 Varnok)" "$EXE" || fail "no version resource naming the product"
 "$OBJDUMP" -h "$EXE" | grep -q '\.rsrc' || fail "no resources (icon, version)"
 pass "varnok.exe: $size bytes, GUI, with resources"
 
@@ -53,16 +55,23 @@ start_xvfb
 started=$(date +%s)
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a Wine prefix"
 wineserver -w
+# Every Windows has Tahoma, the font behind "MS Shell Dlg" that Qt takes for
+# its widgets. Debian's Wine leaves its own copy unregistered, and the font
+# Wine falls back to then has metrics that push a box's letter out of sight.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/" || fail "fonts-wine's Tahoma is missing"
 echo "Wine prefix made in $(($(date +%s) - started)) s"
 
 # Every DLL it imports is one that Windows itself has (Wine's system folder
-# holds those); none of the C++ runtime, winpthread or Qt.
+# holds those, and api-ms-win-* names are API sets that the Windows loader
+# resolves itself); none of the C++ runtime, winpthread or Qt.
 SYSTEM32="$WINEPREFIX/drive_c/windows/system32"
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$HEADERS" | tr -d '\r')
 [ -n "$imports" ] || fail "objdump listed no imports"
 while read -r dll; do
     case "${dll,,}" in
     lib*.dll | qt*.dll) fail "varnok.exe needs $dll beside it" ;;
+    api-ms-win-*.dll) continue ;;
     esac
     [ -n "$(find "$SYSTEM32" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
         fail "varnok.exe imports $dll, which is not a Windows system DLL"
@@ -127,6 +136,20 @@ pass "second run starts from the saved letters"
 differing=$(compare -metric AE "$OUT/linux/main-menu.png" "$OUT/wine/main-menu.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "the main menu under Wine differs from Linux in $differing pixels"
 pass "main menu pixels equal the Linux build's"
+
+# The commands editor's letters show in their boxes: Q (typed), O and Y.
+ink() { # <picture> <left> <top>: dark pixels inside a box's frame
+    convert "$1" -crop "23x16+$(($2 + 1))+$(($3 + 1))" +repage -colorspace Gray \
+        -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+for box in "208 152" "440 152" "672 152"; do
+    for platform in linux wine; do
+        # shellcheck disable=SC2086 # the box's left and top
+        [ "$(ink "$OUT/$platform/commands.png" $box)" -ge 8 ] ||
+            fail "the box at $box shows no letter under $platform"
+    done
+done
+pass "the boxes show their letters"
 
 bash "$(dirname "$0")/../display/check_glyphs.sh" "$OUT/wine/notice.png" ||
     fail "the notice under Wine does not show its Chinese text and button"
