@@ -1,12 +1,12 @@
 #include "Screens.h"
 
-#include "EditorScreenFactory.h"
 #include "HotkeyCategory.h"
 #include "MainMenuScreen.h"
 #include "MenuLayout.h"
 #include "MenuScreen.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
+#include "editor/CategoryEditor.h"
 
 void registerScreens(ScreenManager &screens)
 {
@@ -21,6 +21,6 @@ void registerScreens(ScreenManager &screens)
     for (const HotkeyCategory *category : Categories::startupOrder()) {
         screens.registerScreen(
             QString::fromUtf8(category->screen),
-            [category](ScreenManager &manager) { return createEditorScreen(*category, manager); });
+            [category](ScreenManager &manager) { return new CategoryEditor(*category, manager); });
     }
 }
