@@ -8,18 +8,24 @@
 # window, 100 by default).
 
 XVFB_PID=""
+XVFB_LOG=""
 APP_PID=""
 WAIT=${WAIT:-100}
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$XVFB_LOG" ]; then
+        echo "Xvfb said:" >&2
+        tail -n 20 "$XVFB_LOG" >&2
+    fi
     exit 1
 }
 
 # Xvfb picks a free display number itself and tells it through a pipe, so
 # parallel runs and leftover servers never meet. Sets DISPLAY.
 start_xvfb() {
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!"; wait)
+    XVFB_LOG=$(mktemp)
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$XVFB_LOG" & echo "pid $!"; wait)
     local word value
     for _ in 1 2; do
         read -r -t 20 word value <&3 || fail "Xvfb did not start"
@@ -37,6 +43,8 @@ start_xvfb() {
 stop_xvfb() {
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=""
+    [ -n "$XVFB_LOG" ] && rm -f "$XVFB_LOG"
+    XVFB_LOG=""
 }
 
 # Prints the id of the visible window with this exact title, waiting for it.
