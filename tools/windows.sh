@@ -38,6 +38,8 @@ cp "$BUILD/varnok.exe" "$PACK/"
 ZIP="$BUILD/varnok-$VERSION-win64.zip"
 rm -f "$ZIP"
 (cd "$PACK" && cmake -E tar cf "$ZIP" --format=zip varnok.exe readme.txt)
+[ "$(cd "$PACK" && cmake -E tar tf "$ZIP" | sort | tr '\n' ' ')" = "readme.txt varnok.exe " ] ||
+    { echo "windows: $ZIP does not hold varnok.exe and readme.txt" >&2; exit 1; }
 echo "varnok.exe: $(stat -c %s "$BUILD/varnok.exe") bytes; $(basename "$ZIP"): $(stat -c %s "$ZIP") bytes"
 
 if [ "${VARNOK_WINDOWS_TESTS:-ON}" = OFF ]; then
