@@ -10,7 +10,7 @@
 #include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "Startup.h"
 #include "Watchdog.h"
 #include "WorkingFolder.h"
@@ -189,7 +189,7 @@ void TestCustomKeysBackup::customKeysTooLargeToKeep()
 void TestCustomKeysBackup::customKeysThatIsAPipe()
 {
     WorkingFolder folder;
-    QVERIFY(SpecialFiles::makeFifo("CustomKeys.txt"));
+    QVERIFY(NonRegularFiles::makeFifo("CustomKeys.txt"));
     confirmCommands();
     ExitReport report;
     {
@@ -200,7 +200,7 @@ void TestCustomKeysBackup::customKeysThatIsAPipe()
     QVERIFY(!report.assembled);
     QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
     QCOMPARE(report.assembly.result.cause, FileResult::Cause::NotRegularFile);
-    QCOMPARE(SpecialFiles::typeOf("CustomKeys.txt"), mode_t(S_IFIFO));
+    QCOMPARE(NonRegularFiles::typeOf("CustomKeys.txt"), mode_t(S_IFIFO));
     QVERIFY(backups().isEmpty());
 }
 

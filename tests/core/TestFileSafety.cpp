@@ -9,8 +9,8 @@
 #include "HotkeyCategory.h"
 #include "Leftovers.h"
 #include "Module1.h"
+#include "NonRegularFiles.h"
 #include "ReplaceFile.h"
-#include "SpecialFiles.h"
 #include "Startup.h"
 #include "SystemError.h"
 #include "Watchdog.h"
@@ -59,8 +59,8 @@ void TestFileSafety::savedChoicesThatIsNoRegularFile()
     QFETCH(QString, kind);
     const HotkeyCategory &commands = Categories::commands();
     WorkingFolder folder;
-    QVERIFY(SpecialFiles::make(kind, "mlchange.dat"));
-    const mode_t type = SpecialFiles::typeOf("mlchange.dat");
+    QVERIFY(NonRegularFiles::make(kind, "mlchange.dat"));
+    const mode_t type = NonRegularFiles::typeOf("mlchange.dat");
 
     PlainLetters letters(commands);
     CategoryLoad load;
@@ -86,9 +86,9 @@ void TestFileSafety::savedChoicesThatIsNoRegularFile()
     QVERIFY(!confirm.ok());
     QCOMPARE(confirm.savedChoices.cause, FileResult::Cause::NotRegularFile);
     QVERIFY(confirm.rollback.ok());
-    QCOMPARE(SpecialFiles::typeOf("mlchange.dat"), type);
+    QCOMPARE(NonRegularFiles::typeOf("mlchange.dat"), type);
     if (kind != QLatin1String("fifo"))
-        QCOMPARE(SpecialFiles::typeOf("mlchange.dat.target"),
+        QCOMPARE(NonRegularFiles::typeOf("mlchange.dat.target"),
                  kind.startsWith("device") ? mode_t(S_IFCHR) : mode_t(S_IFIFO));
     QCOMPARE(WorkingFolder::read("ml.dat"), loaded);
     QCOMPARE(Module1::keysChanged, Module1::False);
@@ -131,7 +131,7 @@ void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt()
         QVERIFY(file.resize(size)); // all zero bytes, sparse
         copied = QByteArray(size, '\0') + "\r\n";
     } else {
-        QVERIFY(SpecialFiles::make(kind, "dw.dat"));
+        QVERIFY(NonRegularFiles::make(kind, "dw.dat"));
     }
 
     const QByteArray others[] = {WorkingFolder::read("yx.dat"),
@@ -152,9 +152,9 @@ void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt()
     }
     // The link is deleted with the fragments; what it pointed to stays.
     QVERIFY(report.fragmentsDeleted);
-    QCOMPARE(SpecialFiles::typeOf("dw.dat"), mode_t(0));
+    QCOMPARE(NonRegularFiles::typeOf("dw.dat"), mode_t(0));
     if (kind.endsWith(QLatin1String("link")))
-        QVERIFY(SpecialFiles::typeOf("dw.dat.target") != 0);
+        QVERIFY(NonRegularFiles::typeOf("dw.dat.target") != 0);
 }
 
 void TestFileSafety::onlyRegularFilesAreReplaced_data()
@@ -174,18 +174,18 @@ void TestFileSafety::onlyRegularFilesAreReplaced()
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkdir("jz.dat"));
     else
-        QVERIFY(SpecialFiles::make(kind, "jz.dat"));
+        QVERIFY(NonRegularFiles::make(kind, "jz.dat"));
     const QStringList before =
         QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    const mode_t type = SpecialFiles::typeOf("jz.dat");
-    const mode_t targetType = SpecialFiles::typeOf("jz.dat.target");
+    const mode_t type = NonRegularFiles::typeOf("jz.dat");
+    const mode_t targetType = NonRegularFiles::typeOf("jz.dat.target");
 
     const FileResult result = replaceFile("jz.dat", "[opeo]\r\n");
     QCOMPARE(result.problem, FileResult::Problem::CannotWrite);
     QCOMPARE(result.cause, cause);
     QCOMPARE(result.fileName, QStringLiteral("jz.dat"));
-    QCOMPARE(SpecialFiles::typeOf("jz.dat"), type);
-    QCOMPARE(SpecialFiles::typeOf("jz.dat.target"), targetType);
+    QCOMPARE(NonRegularFiles::typeOf("jz.dat"), type);
+    QCOMPARE(NonRegularFiles::typeOf("jz.dat.target"), targetType);
     QCOMPARE(
         QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
         before);
@@ -261,9 +261,9 @@ void TestFileSafety::leftoversRemovedAndNothingElse()
                            "CustomKeys.txt"};
     for (const QString &name : leftovers + kept)
         WorkingFolder::write(name, "x");
-    QVERIFY(QDir().mkdir("yx.dat.AbCdEf"));                 // a folder
-    QVERIFY(QFile::link("ml.dat", "jz.dat.AbCdEf"));        // a link
-    QVERIFY(SpecialFiles::makeFifo("jzchange.dat.AbCdEf")); // a pipe
+    QVERIFY(QDir().mkdir("yx.dat.AbCdEf"));                    // a folder
+    QVERIFY(QFile::link("ml.dat", "jz.dat.AbCdEf"));           // a link
+    QVERIFY(NonRegularFiles::makeFifo("jzchange.dat.AbCdEf")); // a pipe
 
     QVERIFY(removeLeftovers().isEmpty());
     for (const QString &name : leftovers)
@@ -272,7 +272,7 @@ void TestFileSafety::leftoversRemovedAndNothingElse()
         QVERIFY2(WorkingFolder::exists(name), qPrintable(name));
     QVERIFY(QFileInfo("yx.dat.AbCdEf").isDir());
     QVERIFY(QFileInfo("jz.dat.AbCdEf").isSymLink());
-    QCOMPARE(SpecialFiles::typeOf("jzchange.dat.AbCdEf"), mode_t(S_IFIFO));
+    QCOMPARE(NonRegularFiles::typeOf("jzchange.dat.AbCdEf"), mode_t(S_IFIFO));
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

@@ -4,8 +4,8 @@
 
 #include "CategoryLetters.h"
 #include "Fragments.h"
+#include "NonRegularFiles.h"
 #include "ShellFixture.h"
-#include "SpecialFiles.h"
 #include "Watchdog.h"
 #include "core/FileSizeLimit.h"
 #include "editor/CategoryEditor.h"
@@ -272,7 +272,7 @@ void TestStartupExit::savedChoicesThatIsNoRegularFile()
 {
     QFETCH(QString, kind);
     ShellFixture run;
-    QVERIFY(SpecialFiles::make(kind, QStringLiteral("jzchange.dat")));
+    QVERIFY(NonRegularFiles::make(kind, QStringLiteral("jzchange.dat")));
     {
         Watchdog watchdog("start-up with a pipe or device for saved choices");
         QVERIFY(run.start());
@@ -296,7 +296,7 @@ void TestStartupExit::fragmentReplacedByAPipe()
     confirmHeroes(run);
     const QByteArray expected = joinedFragments();
     QVERIFY(QFile::remove(QStringLiteral("dw.dat")));
-    QVERIFY(SpecialFiles::makeFifo(QStringLiteral("dw.dat")));
+    QVERIFY(NonRegularFiles::makeFifo(QStringLiteral("dw.dat")));
     {
         Watchdog watchdog("the exit with a pipe for a fragment");
         closeMainMenu(run, false);

@@ -8,7 +8,7 @@
 
 // Files that are not regular files, as a hostile or broken folder may hold
 // them in place of the program's own.
-namespace SpecialFiles {
+namespace NonRegularFiles {
 
 inline bool makeFifo(const QString &name)
 {
@@ -45,4 +45,4 @@ inline bool make(const QString &kind, const QString &name)
     return false;
 }
 
-} // namespace SpecialFiles
+} // namespace NonRegularFiles
