@@ -24,15 +24,14 @@ TOOLCHAIN="$ROOT/cmake/mingw-w64.cmake"
 # and the JPEG, GIF and ICO image plugins, all linked into the executable.
 # Debian's source drops the Wintab header the Windows plugin needs for tablet
 # events; Qt 6.4's Windows plugin does not compile with OpenGL off, so it keeps
-# its dynamic default. The Direct2D platform plugin, a second copy of the
-# Windows one, is not built.
+# its dynamic default. (Leaving out the Direct2D platform plugin would save a
+# few minutes, but Qt 6.4's Windows plugin then fails to link.)
 OPTIONS="-DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
 -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
 -DQT_BUILD_BENCHMARKS=OFF -DQT_BUILD_MANUAL_TESTS=OFF
 -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
 -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
 -DFEATURE_concurrent=OFF -DFEATURE_testlib=OFF -DFEATURE_tabletevent=OFF
--DFEATURE_direct2d=OFF
 -DFEATURE_sql_sqlite=OFF -DFEATURE_openssl=OFF
 -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
 -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
