@@ -75,6 +75,10 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Presses a picture button as the user does (see Pointer::press), then
+    // lets a screen the button unloaded actually go.
+    static void press(SkinnedScreen *screen, int normalPicture);
+
 private:
     WorkingFolder m_folder;
     NoticeRecorder m_notices;
@@ -116,6 +120,12 @@ inline void press(SkinnedScreen *screen, int normalPicture)
 }
 
 } // namespace Pointer
+
+inline void EditorFixture::press(SkinnedScreen *screen, int normalPicture)
+{
+    Pointer::press(screen, normalPicture);
+    settle();
+}
 
 inline EntryBox *focusedBox()
 {

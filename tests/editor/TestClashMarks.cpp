@@ -21,8 +21,6 @@ private slots:
     void otherCategoriesCountAsHeld();
 
 private:
-    void press(CategoryEditor *editor, int normalPicture);
-
     std::unique_ptr<EditorFixture> m_fixture;
 };
 
@@ -63,12 +61,6 @@ void TestClashMarks::init()
 void TestClashMarks::cleanup()
 {
     m_fixture.reset();
-}
-
-void TestClashMarks::press(CategoryEditor *editor, int normalPicture)
-{
-    Pointer::press(editor, normalPicture);
-    EditorFixture::settle();
 }
 
 void TestClashMarks::typedClashIsMarkedUntilCancel_data()
@@ -125,7 +117,7 @@ void TestClashMarks::typedClashIsMarkedUntilCancel()
     QCOMPARE(m_fixture->notices().count(), 0);
 
     // Cancel drops the letter, and the next visit marks nothing.
-    press(editor, editorPictures(category).cancel);
+    EditorFixture::press(editor, editorPictures(category).cancel);
     QVERIFY(!m_fixture->editor(category));
     editor = m_fixture->open(category);
     QVERIFY(editor);
@@ -153,7 +145,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     QCOMPARE(editor->box(4)->clashNotes(),
              (QStringList{"与 剑圣 的 疾风步 (W) 同键", "与 牛头人酋长 的 震荡波 (W) 同键",
                           "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巨魔巫医 的 岗哨守卫 (W) 同键"}));
-    press(editor, editorPictures(commands).ok);
+    EditorFixture::press(editor, editorPictures(commands).ok);
     QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),
              QByteArray("M\r\nP\r\nS\r\nH\r\nW\r\nO\r\nY\r\nB\r\nR\r\nU\r\n"));
 
@@ -170,10 +162,10 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     typeLetters(QStringLiteral("Q"));
     QCOMPARE(markedBoxes(editor), (QList<int>{8, 14}));
     QCOMPARE(markOf(editor->box(0)), QStringLiteral("plain"));
-    press(editor, editorPictures(heroes).restore);
+    EditorFixture::press(editor, editorPictures(heroes).restore);
     QCOMPARE(markedBoxes(editor), (QList<int>{0, 8, 14}));
     QCOMPARE(markOf(editor->box(0)), QStringLiteral("marked"));
-    press(editor, editorPictures(heroes).cancel);
+    EditorFixture::press(editor, editorPictures(heroes).cancel);
 
     // The units editor is loaded: the letter in its box counts, not its file.
     const HotkeyCategory &units = Categories::units();
@@ -183,7 +175,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     editor = m_fixture->open(commands);
     QVERIFY(editor);
     QCOMPARE(editor->box(0)->clashNotes(), QStringList{"与 萨满祭司 的 净化 (M) 同键"});
-    press(editor, editorPictures(commands).cancel);
+    EditorFixture::press(editor, editorPictures(commands).cancel);
 
     // Unloaded, it counts with its saved choices, here its design-time letters.
     screens.unload(EditorFixture::screenName(units));

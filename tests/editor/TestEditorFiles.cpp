@@ -32,7 +32,6 @@ private slots:
 
 private:
     // Presses a bottom-bar button the way the user does.
-    void press(CategoryEditor *editor, int normalPicture);
 
     std::unique_ptr<EditorFixture> m_fixture;
 };
@@ -100,12 +99,6 @@ void TestEditorFiles::cleanup()
     m_fixture.reset();
 }
 
-void TestEditorFiles::press(CategoryEditor *editor, int normalPicture)
-{
-    Pointer::press(editor, normalPicture);
-    EditorFixture::settle();
-}
-
 void TestEditorFiles::restoreThenCancel_data()
 {
     addCategoryRows();
@@ -127,14 +120,14 @@ void TestEditorFiles::restoreThenCancel()
     QCOMPARE(fragmentBefore, fragmentOf(category, allLetters(category, 'Z')));
     QTRY_COMPARE(focusedBox(), editor->box(0));
 
-    press(editor, barOf(category).restore);
+    EditorFixture::press(editor, barOf(category).restore);
     QCOMPARE(editor->letters().all(), designLetters(category));
     QCOMPARE(focusedBox(), editor->box(0));
     QCOMPARE(WorkingFolder::read(saved), savedBefore);
     QCOMPARE(WorkingFolder::read(fragment), fragmentBefore);
     QCOMPARE(Module1::keysChanged, Module1::False);
 
-    press(editor, barOf(category).cancel);
+    EditorFixture::press(editor, barOf(category).cancel);
     ScreenManager &screens = m_fixture->screens();
     QCOMPARE(screens.state(EditorFixture::screenName(category)), ScreenState::Unloaded);
     QCOMPARE(screens.state(ScreenNames::categoryMenu()), ScreenState::Shown);
@@ -163,8 +156,8 @@ void TestEditorFiles::restoreThenOk()
 
     CategoryEditor *editor = m_fixture->open(category);
     QVERIFY(editor);
-    press(editor, barOf(category).restore);
-    press(editor, barOf(category).ok);
+    EditorFixture::press(editor, barOf(category).restore);
+    EditorFixture::press(editor, barOf(category).ok);
 
     QCOMPARE(Module1::keysChanged, Module1::True);
     QCOMPARE(WorkingFolder::read(saved), savedChoices(designLetters(category)));
@@ -186,7 +179,7 @@ void TestEditorFiles::okWithoutChangeStillConfirms()
     QVERIFY(!WorkingFolder::exists(QStringLiteral("yxchange.dat")));
     QVERIFY(QFile::remove(QStringLiteral("yx.dat")));
 
-    press(editor, barOf(heroes).ok);
+    EditorFixture::press(editor, barOf(heroes).ok);
     QCOMPARE(Module1::keysChanged, Module1::True);
     QCOMPARE(WorkingFolder::read(QStringLiteral("yx.dat")),
              fragmentOf(heroes, designLetters(heroes)));
@@ -203,7 +196,7 @@ void TestEditorFiles::nextVisitReloads()
     QTRY_VERIFY(editor->box(0)->hasSelectedText());
     typeLetters(QStringLiteral("qwe"));
     QCOMPARE(editor->letters().all().mid(0, 4), (QList<QByteArray>{"Q", "W", "E", "W"}));
-    press(editor, barOf(units).ok);
+    EditorFixture::press(editor, barOf(units).ok);
     const QByteArray confirmed = WorkingFolder::read(QStringLiteral("dw.dat"));
 
     // Back again: a fresh screen with the confirmed letters, fragment rewritten.
@@ -218,7 +211,7 @@ void TestEditorFiles::nextVisitReloads()
     // Letters typed and then cancelled are gone next time; the load again
     // rewrites the fragment from the saved-choices file.
     typeLetters(QStringLiteral("xyz"));
-    press(editor, barOf(units).cancel);
+    EditorFixture::press(editor, barOf(units).cancel);
     QVERIFY(QFile::remove(QStringLiteral("dw.dat")));
     editor = m_fixture->open(units);
     QVERIFY(editor);
@@ -257,7 +250,7 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
     QTRY_VERIFY(editor->box(0)->hasSelectedText());
     typeLetters(QStringLiteral("kl"));
 
-    press(editor, barOf(commands).ok);
+    EditorFixture::press(editor, barOf(commands).ok);
     QCOMPARE(m_fixture->notices().count(), 1);
     const MessageBox::Shown &shown = m_fixture->notices().shown().first();
     QCOMPARE(shown.icon, QMessageBox::Warning);
@@ -280,7 +273,7 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
 
     // Once the way is clear, OK goes through.
     QVERIFY(QDir().rmdir(QStringLiteral("mlchange.dat")));
-    press(editor, barOf(commands).ok);
+    EditorFixture::press(editor, barOf(commands).ok);
     QCOMPARE(m_fixture->notices().count(), 1);
     QCOMPARE(screens.state(EditorFixture::screenName(commands)), ScreenState::Unloaded);
     QCOMPARE(Module1::keysChanged, Module1::True);
@@ -304,7 +297,7 @@ void TestEditorFiles::failedOkThenCancelDropsTheChange()
     // the fragment can be written, the saved-choices file cannot.
     QVERIFY(QFile::remove(QStringLiteral("yxchange.dat")));
     QVERIFY(QDir().mkdir(QStringLiteral("yxchange.dat")));
-    press(editor, barOf(heroes).ok);
+    EditorFixture::press(editor, barOf(heroes).ok);
     QCOMPARE(m_fixture->notices().count(), 1);
     QVERIFY(m_fixture->notices().shown().first().text.contains(QStringLiteral("yxchange.dat")));
     QCOMPARE(WorkingFolder::read(QStringLiteral("yx.dat")), loadedFragment);
@@ -313,7 +306,7 @@ void TestEditorFiles::failedOkThenCancelDropsTheChange()
     // load wrote it, and the next visit shows the saved letters.
     QVERIFY(QDir().rmdir(QStringLiteral("yxchange.dat")));
     WorkingFolder::write(QStringLiteral("yxchange.dat"), saved);
-    press(editor, barOf(heroes).cancel);
+    EditorFixture::press(editor, barOf(heroes).cancel);
     QCOMPARE(WorkingFolder::read(QStringLiteral("yxchange.dat")), saved);
     editor = m_fixture->open(heroes);
     QVERIFY(editor);
@@ -333,7 +326,7 @@ void TestEditorFiles::restoreKeepsTheSelection()
     QTRY_COMPARE(focusedBox(), editor->box(0));
     QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("Z"));
 
-    press(editor, barOf(commands).restore);
+    EditorFixture::press(editor, barOf(commands).restore);
     QCOMPARE(focusedBox(), editor->box(0));
     QCOMPARE(editor->box(0)->selectedText(), QStringLiteral("M"));
 

@@ -41,14 +41,12 @@ void TestTypicalEdit::commandsEdit()
     QVERIFY(loaded && !loaded->isVisible());
 
     // Orc: Image1, whose bright twin Image5 takes the click.
-    Pointer::press(mainMenu, 1);
-    EditorFixture::settle();
+    EditorFixture::press(mainMenu, 1);
     SkinnedScreen *categoryMenu = shownScreen(screens, ScreenNames::categoryMenu());
     QVERIFY(categoryMenu);
 
     // Commands: Image1, twin Image2. The editor loaded at start-up is shown.
-    Pointer::press(categoryMenu, 1);
-    EditorFixture::settle();
+    EditorFixture::press(categoryMenu, 1);
     auto *editor = qobject_cast<CategoryEditor *>(shownScreen(screens, ScreenNames::commands()));
     QVERIFY(editor);
     QCOMPARE(editor, loaded);
@@ -66,16 +64,14 @@ void TestTypicalEdit::commandsEdit()
              (QList<QByteArray>{"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P"}));
 
     // OK (Image8, twin Image9), back to the category menu, loaded afresh.
-    Pointer::press(editor, 8);
-    EditorFixture::settle();
+    EditorFixture::press(editor, 8);
     QCOMPARE(Module1::keysChanged, Module1::True);
     QCOMPARE(screens.state(ScreenNames::commands()), ScreenState::Unloaded);
     categoryMenu = shownScreen(screens, ScreenNames::categoryMenu());
     QVERIFY(categoryMenu);
 
     // Back (Image9, twin Image10) to the main menu.
-    Pointer::press(categoryMenu, 9);
-    EditorFixture::settle();
+    EditorFixture::press(categoryMenu, 9);
     QCOMPARE(shownScreen(screens, ScreenNames::mainMenu()), mainMenu);
 
     const QByteArray heroes = WorkingFolder::read(QStringLiteral("yx.dat"));
@@ -90,8 +86,7 @@ void TestTypicalEdit::commandsEdit()
     QCOMPARE(commandLines.at(3), QByteArray("Hotkey=W"));
 
     // Close (Image9, twin Image10): CustomKeys.txt written, fragments gone.
-    Pointer::press(mainMenu, 9);
-    EditorFixture::settle();
+    EditorFixture::press(mainMenu, 9);
     QCOMPARE(fixture->quits(), 1);
     QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")),
              heroes + units + commands + buildings);
