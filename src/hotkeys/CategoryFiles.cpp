@@ -6,6 +6,7 @@
 #include "Module1.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
+#include "RunStart.h"
 #include "SystemError.h"
 
 #include <QFile>
@@ -91,6 +92,7 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
     CategoryLoad load;
     load.defaultsSnapshot = letters.all();
     load.savedChoices = readSavedChoices(category, letters);
+    RunStart::noteLoad(category, letters.all());
     load.fragment = writeFragment(category, letters);
     return load;
 }

@@ -2,7 +2,7 @@
 
 #include "CategoryLetters.h"
 #include "HotkeyCategory.h"
-#include "Module1.h"
+#include "RunStart.h"
 
 QList<StartupLoad> loadAllCategories()
 {
@@ -11,6 +11,6 @@ QList<StartupLoad> loadAllCategories()
         PlainLetters letters(*category);
         loads.append({category, loadCategory(*category, letters)});
     }
-    Module1::keysChanged = Module1::False;
+    RunStart::finish();
     return loads;
 }

@@ -14,6 +14,7 @@ struct StartupLoad
 
 // Start-up as it runs without screens: every category is loaded in start-up
 // order (heroes, commands, buildings, units) from its design-time letters and
-// saved-choices file, rewriting its fragment; then keysChanged is cleared.
+// saved-choices file, rewriting its fragment; then RunStart::finish() clears
+// keysChanged and keeps the letters the run started with.
 // Problems are collected, never fatal: every category is still loaded.
 QList<StartupLoad> loadAllCategories();

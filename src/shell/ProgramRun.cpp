@@ -6,6 +6,7 @@
 #include "Leftovers.h"
 #include "MessageBox.h"
 #include "Module1.h"
+#include "RunStart.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
 #include "SkinnedScreen.h"
@@ -90,7 +91,7 @@ QList<FileResult> startProgram(ScreenManager &screens)
         screens.load(QString::fromUtf8(category->screen), &problems);
     screens.load(ScreenNames::help(), &problems);
     screens.load(ScreenNames::categoryMenu(), &problems);
-    Module1::keysChanged = Module1::False;
+    RunStart::finish();
     return problems;
 }
 
