@@ -5,7 +5,6 @@
 #include "MemoryMap.h"
 #include "ProgramSetup.h"
 #include "ScreenManager.h"
-#include "ScreenNames.h"
 #include "Screens.h"
 #include "SkinnedScreen.h"
 
@@ -38,8 +37,7 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     ScreenManager screens;
-    registerScreens(screens);
-    screens.show(ScreenNames::mainMenu());
+    startScreens(screens);
     const int code = app.exec();
     saveMemoryMap();
     screens.unloadAll();

@@ -8,6 +8,47 @@
 #include "ScreenNames.h"
 #include "editor/CategoryEditor.h"
 
+#include <QApplication>
+#include <QEvent>
+
+#include <memory>
+
+namespace {
+
+// Once the main menu has drawn its first frame, the hidden screens are made
+// ready to show, one per pass of the event loop: the category menu and help,
+// which the main menu leads to, then the editors in the category menu's order.
+// It watches the whole application from before the main menu exists, since
+// a message about the start-up's files may show it before show() returns.
+class PrepareAfterFirstFrame : public QObject
+{
+public:
+    explicit PrepareAfterFirstFrame(ScreenManager &screens) : QObject(qApp), m_screens(screens)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            watched->objectName() == ScreenNames::mainMenu()) {
+            qApp->removeEventFilter(this);
+            // Queued behind the frame being drawn.
+            m_screens.prepareLoaded({ScreenNames::categoryMenu(), ScreenNames::help(),
+                                     ScreenNames::commands(), ScreenNames::heroes(),
+                                     ScreenNames::buildings(), ScreenNames::units()});
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    ScreenManager &m_screens;
+};
+
+} // namespace
+
 void registerScreens(ScreenManager &screens)
 {
     screens.registerScreen(ScreenNames::mainMenu(),
@@ -18,9 +59,20 @@ void registerScreens(ScreenManager &screens)
     screens.registerScreen(ScreenNames::help(), [](ScreenManager &manager) {
         return new MenuScreen(MenuLayouts::help(), manager);
     });
+    // The letters each editor last loaded or saved, which the others' clash
+    // marks count while it is not loaded.
+    auto held = std::make_shared<HeldLetters>();
     for (const HotkeyCategory *category : Categories::startupOrder()) {
-        screens.registerScreen(
-            QString::fromUtf8(category->screen),
-            [category](ScreenManager &manager) { return new CategoryEditor(*category, manager); });
+        screens.registerScreen(QString::fromUtf8(category->screen),
+                               [category, held](ScreenManager &manager) {
+                                   return new CategoryEditor(*category, manager, held);
+                               });
     }
+}
+
+void startScreens(ScreenManager &screens)
+{
+    registerScreens(screens);
+    new PrepareAfterFirstFrame(screens);
+    screens.show(ScreenNames::mainMenu());
 }

@@ -7,3 +7,7 @@ class ScreenManager;
 // per category. This is the one place that knows both the shell and the
 // editors; neither knows the other.
 void registerScreens(ScreenManager &screens);
+
+// The program's start: registers the screens and shows the main menu, whose
+// load is the start-up.
+void startScreens(ScreenManager &screens);

@@ -1,6 +1,5 @@
 #include "ProgramSetup.h"
 #include "ScreenManager.h"
-#include "ScreenNames.h"
 #include "Screens.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     ScreenManager screens;
-    registerScreens(screens);
-    screens.show(ScreenNames::mainMenu());
+    startScreens(screens);
     return app.exec();
 }

@@ -12,15 +12,15 @@
 
 #include <algorithm>
 
-CategoryEditor::CategoryEditor(const HotkeyCategory &category, ScreenManager &screens)
+CategoryEditor::CategoryEditor(const HotkeyCategory &category, ScreenManager &screens,
+                               std::shared_ptr<HeldLetters> held)
     : SkinnedScreen(QString::fromUtf8(category.screen), EditorGeometry::kClientSize,
                     editorBackground(category)),
-      m_category(category), m_screens(screens), m_boxes(new EntryBoxGroup(this)),
-      m_clashMarks(category, *m_boxes)
+      m_category(category), m_screens(screens), m_unbuilt(category),
+      m_boxes(new EntryBoxGroup(this)), m_clashMarks(category, *m_boxes, std::move(held))
 {
     addPicture(EditorGeometry::kTitlePicture, EditorGeometry::kTitle, editorTitleImage(category));
     addBottomBar();
-    addBoxes();
     setCloseAction([this] { cancel(); });
 }
 
@@ -28,16 +28,19 @@ CategoryEditor::~CategoryEditor() = default;
 
 int CategoryEditor::boxCount() const
 {
-    return m_boxes->count();
+    return m_category.boxCount;
 }
 
-EntryBox *CategoryEditor::box(int index) const
+EntryBox *CategoryEditor::box(int index)
 {
+    addBoxes();
     return m_boxes->box(index);
 }
 
 CategoryLetters &CategoryEditor::letters()
 {
+    if (m_boxes->count() == 0)
+        return m_unbuilt;
     return *m_boxes;
 }
 
@@ -61,11 +64,15 @@ void CategoryEditor::addBottomBar()
 
 void CategoryEditor::addBoxes()
 {
+    if (m_boxes->count() > 0)
+        return;
     QList<EntryBox *> tabOrder;
     for (const HotkeyEntry &entry : m_category.entries) {
         auto *box = new EntryBox(*m_boxes, entry.box, QString::fromUtf8(entry.label), this);
         box->setGeometry(entry.left(), entry.top(), kBoxWidth, kBoxHeight);
-        box->setText(QString(QLatin1Char(entry.defaultLetter)));
+        // The letters held so far go into the boxes, which hold them from now on.
+        const QByteArray letter = m_unbuilt.letter(entry.box);
+        box->setText(letter.isEmpty() ? QString() : QString(QLatin1Char(letter.at(0))));
         absorbPointer(box);
         // Typing, restore defaults and loads all change a box through its text.
         connect(box, &QLineEdit::textChanged, this, [this] { m_clashMarks.update(); });
@@ -80,11 +87,28 @@ void CategoryEditor::addBoxes()
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 }
 
+void CategoryEditor::prepare()
+{
+    addBoxes();
+    SkinnedScreen::prepare();
+}
+
+void CategoryEditor::reset()
+{
+    SkinnedScreen::reset();
+    // Marks first: the letters below must not be marked against the others
+    // as this load's screen has not taken them yet.
+    m_clashMarks.reset();
+    letters().setAll(PlainLetters(m_category).all());
+    m_defaults.clear();
+}
+
 QList<FileResult> CategoryEditor::onLoad()
 {
     resetHover();
-    const CategoryLoad load = loadCategory(m_category, *m_boxes);
+    const CategoryLoad load = loadCategory(m_category, letters());
     m_defaults = load.defaultsSnapshot;
+    m_clashMarks.noteHeld(letters().all());
 
     QList<FileResult> problems;
     for (const FileResult &result : {load.savedChoices.result, load.fragment}) {
@@ -96,6 +120,7 @@ QList<FileResult> CategoryEditor::onLoad()
 
 void CategoryEditor::onActivated()
 {
+    addBoxes();
     m_clashMarks.takeOthers(m_screens);
     m_clashMarks.update();
     m_boxes->focusAndSelect(0);
@@ -103,13 +128,14 @@ void CategoryEditor::onActivated()
 
 void CategoryEditor::restoreDefaults()
 {
-    m_boxes->setAll(m_defaults);
+    letters().setAll(m_defaults);
 }
 
 void CategoryEditor::confirm()
 {
-    const CategoryConfirm result = confirmCategory(m_category, *m_boxes);
+    const CategoryConfirm result = confirmCategory(m_category, letters());
     if (result.ok()) {
+        m_clashMarks.noteHeld(letters().all());
         leave();
         return;
     }

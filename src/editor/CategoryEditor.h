@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CategoryLetters.h"
 #include "ClashMarks.h"
 #include "SkinnedScreen.h"
 
@@ -7,14 +8,17 @@
 #include <QList>
 
 struct HotkeyCategory;
-class CategoryLetters;
 class EntryBox;
 class EntryBoxGroup;
 class ScreenManager;
 
 // The editor screen of one category: its painted background, title image,
 // one entry box per hotkey and the bottom bar of restore defaults, OK and
-// Cancel. The boxes hold the category's current letters themselves.
+// Cancel. The boxes hold the category's current letters themselves once they
+// are built; until then (a hidden editor loaded at start-up) the letters are
+// held plainly, and the boxes take them over when the screen is prepared,
+// first shown or asked for a box. Building 88 boxes at start-up would load
+// the font database before the main menu could be drawn.
 //
 // Its load reads the category (design-time letters overlaid by the
 // saved-choices file, fragment rewritten) and keeps the design-time letters
@@ -28,18 +32,25 @@ class CategoryEditor : public SkinnedScreen
     Q_OBJECT
 
 public:
-    CategoryEditor(const HotkeyCategory &category, ScreenManager &screens);
+    // `held` is shared by the four editors (see ClashMarks).
+    CategoryEditor(const HotkeyCategory &category, ScreenManager &screens,
+                   std::shared_ptr<HeldLetters> held);
     ~CategoryEditor() override;
 
     const HotkeyCategory &category() const { return m_category; }
     int boxCount() const;
-    EntryBox *box(int index) const;
+    // Builds the boxes when they are not built yet.
+    EntryBox *box(int index);
+    // The boxes, or the letters held for them until they are built.
     CategoryLetters &letters();
     // The design-time letters, as taken by the last load.
     const QList<QByteArray> &defaultsSnapshot() const { return m_defaults; }
 
     QList<FileResult> onLoad() override;
     void onActivated() override;
+    void prepare() override;
+    bool canReset() const override { return true; }
+    void reset() override;
 
     void restoreDefaults();
     void confirm();
@@ -52,6 +63,7 @@ private:
 
     const HotkeyCategory &m_category;
     ScreenManager &m_screens;
+    PlainLetters m_unbuilt; // the letters while there are no boxes
     EntryBoxGroup *m_boxes;
     QList<QByteArray> m_defaults;
     ClashMarks m_clashMarks;

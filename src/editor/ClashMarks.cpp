@@ -1,6 +1,8 @@
 #include "ClashMarks.h"
 
 #include "CategoryEditor.h"
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
 #include "CommandCards.h"
 #include "EntryBox.h"
 #include "EntryBoxGroup.h"
@@ -9,8 +11,9 @@
 
 #include <QStringList>
 
-ClashMarks::ClashMarks(const HotkeyCategory &category, EntryBoxGroup &boxes)
-    : m_category(category), m_boxes(boxes)
+ClashMarks::ClashMarks(const HotkeyCategory &category, EntryBoxGroup &boxes,
+                       std::shared_ptr<HeldLetters> held)
+    : m_category(category), m_boxes(boxes), m_held(std::move(held))
 {
 }
 
@@ -21,12 +24,34 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
             continue;
         auto *editor =
             qobject_cast<CategoryEditor *>(screens.screen(QString::fromUtf8(other->screen)));
-        if (editor)
+        if (editor) {
             m_letters.set(*other, editor->letters().all());
-        else
-            m_letters.setFromSavedChoices(*other);
+            continue;
+        }
+        auto noted = m_held->constFind(other);
+        if (noted == m_held->cend()) {
+            // Never loaded in this run: what its load would read. A file that
+            // cannot be read leaves what was read of it, as a load does; the
+            // load is the one that says so.
+            PlainLetters letters(*other);
+            readSavedChoices(*other, letters);
+            noted = m_held->insert(other, letters.all());
+        }
+        m_letters.set(*other, *noted);
     }
     m_tookOthers = true;
+}
+
+void ClashMarks::noteHeld(const QList<QByteArray> &letters)
+{
+    m_held->insert(&m_category, letters);
+}
+
+void ClashMarks::reset()
+{
+    m_tookOthers = false;
+    for (int box = 0; box < m_boxes.count(); ++box)
+        m_boxes.box(box)->setClashNotes({});
 }
 
 void ClashMarks::update()

@@ -2,26 +2,45 @@
 
 #include "Clashes.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <memory>
 
 struct HotkeyCategory;
 class EntryBoxGroup;
 class ScreenManager;
 
+// The letters of each category as its editor last loaded or saved them.
+using HeldLetters = QHash<const HotkeyCategory *, QList<QByteArray>>;
+
 // An editor's hint that two buttons of one command card share a key: each box
 // whose letter clashes gets a red mark, and its tooltip names every clash. It
 // never refuses a letter, shows a message or writes a file.
+//
+// The letters of an unloaded editor are those its next load would show: the
+// ones its last load read or its last OK saved. The editors note them in one
+// store they share (`held`), so that showing an editor reads no file.
 class ClashMarks
 {
 public:
-    ClashMarks(const HotkeyCategory &category, EntryBoxGroup &boxes);
+    ClashMarks(const HotkeyCategory &category, EntryBoxGroup &boxes,
+               std::shared_ptr<HeldLetters> held);
 
     // Takes the letters the other categories hold now: an editor still loaded
-    // holds them in its boxes, an unloaded one in its saved-choices file (or
-    // its design-time letters). Nothing is marked before the first call.
+    // holds them itself, an unloaded one as noted by its last load or OK (its
+    // saved-choices file, read once, when it was never loaded). Nothing is
+    // marked before the first call.
     void takeOthers(const ScreenManager &screens);
     // Marks the boxes from their letters as they stand.
     void update();
+    // Notes the category's letters as loaded or saved.
+    void noteHeld(const QList<QByteArray> &letters);
+    // Unmarks every box and forgets the others, as before the first
+    // takeOthers().
+    void reset();
 
     // "与 苦工 的 采集 (G) 同键"
     static QString note(const BoxClash &clash);
@@ -29,6 +48,7 @@ public:
 private:
     const HotkeyCategory &m_category;
     EntryBoxGroup &m_boxes;
+    std::shared_ptr<HeldLetters> m_held;
     LettersInEffect m_letters;
     bool m_tookOthers = false;
 };

@@ -16,6 +16,10 @@ class MenuScreen : public SkinnedScreen
 public:
     MenuScreen(const MenuLayout &layout, ScreenManager &screens);
 
+    // A menu holds nothing beyond its pictures and their hover state, which
+    // its load sets.
+    bool canReset() const override { return true; }
+
 protected:
     ScreenManager &screens() const { return m_screens; }
 

@@ -22,6 +22,13 @@ QPixmap Picture::pixmap() const
     return m_pixmap;
 }
 
+void Picture::forgetPointer()
+{
+    m_pressed = false;
+    m_lastMove = {};
+    m_lastPress = {};
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, pixmap());

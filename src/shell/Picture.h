@@ -40,6 +40,8 @@ public:
     // click on it.
     PointerStamp lastMove() const { return m_lastMove; }
     PointerStamp lastPress() const { return m_lastPress; }
+    // Forgets every pointer event, as a new picture knows none.
+    void forgetPointer();
 
 signals:
     void pointerMoved(Picture *picture);

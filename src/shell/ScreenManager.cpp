@@ -4,6 +4,7 @@
 #include "SkinnedScreen.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -32,6 +33,8 @@ ScreenManager::~ScreenManager()
 {
     for (const QPointer<SkinnedScreen> &screen : std::as_const(m_loaded))
         delete screen.data();
+    for (const QPointer<SkinnedScreen> &screen : std::as_const(m_spare))
+        delete screen.data();
 }
 
 void ScreenManager::registerScreen(const QString &name, Factory factory)
@@ -43,12 +46,17 @@ SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *probl
 {
     if (SkinnedScreen *loaded = screen(name))
         return loaded;
-    const Factory factory = m_factories.value(name);
-    if (!factory)
-        return nullptr;
-    SkinnedScreen *created = factory(*this);
-    if (!created)
-        return nullptr;
+    SkinnedScreen *created = m_spare.take(name).data();
+    if (created) {
+        created->reset();
+    } else {
+        const Factory factory = m_factories.value(name);
+        if (!factory)
+            return nullptr;
+        created = factory(*this);
+        if (!created)
+            return nullptr;
+    }
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
     const QList<FileResult> found = created->onLoad();
@@ -89,14 +97,51 @@ void ScreenManager::unload(const QString &name)
     if (!target)
         return;
     target->hide();
-    target->deleteLater();
+    if (target->canReset())
+        m_spare.insert(name, target);
+    else
+        target->deleteLater();
 }
 
 void ScreenManager::unloadAll()
 {
+    m_toPrepare.clear();
     const QStringList names = m_loaded.keys();
     for (const QString &name : names)
         unload(name);
+    for (const QPointer<SkinnedScreen> &screen : std::as_const(m_spare)) {
+        if (screen)
+            screen->deleteLater();
+    }
+    m_spare.clear();
+}
+
+void ScreenManager::prepareLoaded(const QStringList &first)
+{
+    QStringList names = first;
+    for (const QString &name : m_loaded.keys()) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    const bool idle = m_toPrepare.isEmpty();
+    m_toPrepare = names;
+    if (idle)
+        QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
+}
+
+void ScreenManager::prepareNext()
+{
+    // One screen per pass, so that a click that comes meanwhile waits for one
+    // screen at most.
+    while (!m_toPrepare.isEmpty()) {
+        SkinnedScreen *target = screen(m_toPrepare.takeFirst());
+        if (target && !target->isVisible() && !target->isPrepared()) {
+            target->prepare();
+            break;
+        }
+    }
+    if (!m_toPrepare.isEmpty())
+        QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
 }
 
 ScreenState ScreenManager::state(const QString &name) const

@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -19,8 +21,15 @@ class SkinnedScreen;
 //  - show: load first when unloaded, then make it visible and active and run
 //    its onActivated();
 //  - hide: make it invisible; it keeps everything it holds;
-//  - unload: destroy it; the next show loads it afresh.
+//  - unload: discard it; the next show loads it afresh. A screen that can
+//    be reset (SkinnedScreen::reset()) is kept out of sight instead of
+//    destroyed, and the next load resets it and runs its onLoad() as on a
+//    new one: its window and decoded pictures need not be made again.
 // Problems reported by a load that show() ran are told to the user.
+//
+// prepareLoaded() gets the hidden screens ready to be shown at once (see
+// SkinnedScreen::prepare()), one per pass of the event loop, so that the
+// first visit of a screen costs no more than a later one.
 class ScreenManager
 {
 public:
@@ -42,6 +51,10 @@ public:
     // Discards every screen without running any more of their events.
     void unloadAll();
 
+    // Prepares every loaded, hidden screen, one per pass of the event loop,
+    // the given names first in their order.
+    void prepareLoaded(const QStringList &first = {});
+
     ScreenState state(const QString &name) const;
     // nullptr while the screen is unloaded.
     SkinnedScreen *screen(const QString &name) const;
@@ -52,7 +65,14 @@ public:
     void quit();
 
 private:
+    void prepareNext();
+
     QMap<QString, Factory> m_factories;
     QMap<QString, QPointer<SkinnedScreen>> m_loaded;
+    // Unloaded screens kept for their next load.
+    QMap<QString, QPointer<SkinnedScreen>> m_spare;
+    QStringList m_toPrepare;
+    // Owns the pending preparation step, which dies with the manager.
+    QObject m_steps;
     std::function<void()> m_quit;
 };

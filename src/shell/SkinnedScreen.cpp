@@ -89,8 +89,29 @@ void SkinnedScreen::onCloseRequested()
         m_closeAction();
 }
 
+void SkinnedScreen::prepare()
+{
+    m_prepared = true;
+    background();
+    for (Picture *p : std::as_const(m_pictures))
+        p->pixmap();
+    ensurePolished();
+    // The native window, so that the first show only maps it.
+    winId();
+}
+
+void SkinnedScreen::reset()
+{
+    m_litBy = {};
+    m_placed = false;
+    for (Picture *p : std::as_const(m_pictures))
+        p->forgetPointer();
+}
+
 void SkinnedScreen::setVisible(bool visible)
 {
+    if (visible && !m_prepared)
+        prepare();
     if (visible && !m_placed) {
         centreOnScreen();
         m_placed = true;
@@ -98,15 +119,20 @@ void SkinnedScreen::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void SkinnedScreen::paintEvent(QPaintEvent *)
+const QPixmap &SkinnedScreen::background()
 {
     if (m_background.isNull() && !m_backgroundFile.isEmpty()) {
         m_background = QPixmap(m_backgroundFile);
         m_backgroundFile.clear();
     }
+    return m_background;
+}
+
+void SkinnedScreen::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, background());
 }
 
 void SkinnedScreen::mouseMoveEvent(QMouseEvent *event)

@@ -47,6 +47,14 @@
 //    (Alt+F4, a window manager's close). The window itself never closes on
 //    such a request; the default runs the action given to setCloseAction(),
 //    which should be the screen's own way out.
+//  - prepare() makes everything the screen draws ready (pictures decoded,
+//    widgets built and polished, its window created), so that showing it
+//    costs only the showing. The manager runs it in idle time on hidden
+//    screens; a screen shown unprepared prepares itself first.
+//  - A screen for which canReset() is true may be kept on unload and reset()
+//    for its next load instead of being built anew; reset() must leave it as
+//    its constructor did, apart from what prepare() did, so that the onLoad()
+//    that follows sees a new screen.
 //
 // Actions may hide or unload the screen they run on: the manager destroys
 // screens with deleteLater(), so an event handler never loses its object.
@@ -82,6 +90,11 @@ public:
     virtual void onActivated();
     virtual void onCloseRequested();
 
+    virtual void prepare();
+    bool isPrepared() const { return m_prepared; }
+    virtual bool canReset() const { return false; }
+    virtual void reset();
+
     void setVisible(bool visible) override;
 
 protected:
@@ -94,6 +107,7 @@ private:
     void pictureClicked(Picture *picture);
     void setPictureVisible(int number, bool visible);
     void centreOnScreen();
+    const QPixmap &background();
 
     // Decoded at the first paint: hidden screens never pay for theirs.
     QString m_backgroundFile;
@@ -105,4 +119,5 @@ private:
     bool m_ownHoverSettings = false;
     std::function<void()> m_closeAction;
     bool m_placed = false;
+    bool m_prepared = false;
 };
