@@ -71,7 +71,7 @@ struct Step
 // Every change between screens, each at least twice, so that first visits
 // (screens loaded at start-up, or shown for the first time) and later ones
 // (screens hidden and shown again, or unloaded and loaded afresh) are both
-// measured; OK and Cancel alternate so each editor is left both ways.
+// measured; OK and Cancel alternate so each editor is left both ways, twice.
 std::vector<Step> journey()
 {
     const Step toMenu{"主菜单", "兽族", 67, 331, "副菜单"};
@@ -89,7 +89,7 @@ std::vector<Step> journey()
                               {"兽族英雄", "英雄", 139},
                               {"兽族建筑", "建筑", 227},
                               {"兽族单位", "单位", 307}};
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 4; ++round) {
         for (int e = 0; e < 4; ++e) {
             const Editor &editor = editors[e];
             steps.push_back({"副菜单", editor.button, 139, editor.y, editor.name});

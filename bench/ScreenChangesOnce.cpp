@@ -102,8 +102,19 @@ int main(int argc, char *argv[])
     processUntil([&] { return watch.painted(menu); });
     CALLGRIND_DUMP_STATS_AT("start-up");
     // What the program does in idle time after the first frame, before the
-    // first click can come.
-    QTest::qWait(300);
+    // first click can come (under valgrind, wall time runs far slower).
+    const QString names[] = {ScreenNames::mainMenu(), ScreenNames::categoryMenu(),
+                             ScreenNames::help(),     ScreenNames::commands(),
+                             ScreenNames::heroes(),   ScreenNames::units(),
+                             ScreenNames::buildings()};
+    processUntil([&] {
+        for (const QString &name : names) {
+            if (!screens.screen(name) || !screens.screen(name)->isPrepared())
+                return false;
+        }
+        return true;
+    });
+    CALLGRIND_DUMP_STATS_AT("idle-time preparation");
 
     QSet<QString> seen;
     for (const Step &step : journey()) {
@@ -132,6 +143,7 @@ int main(int argc, char *argv[])
         CALLGRIND_DUMP_STATS_AT(label.toUtf8().constData());
         // Whatever the change leaves for later runs before the next click.
         QTest::qWait(100);
+        CALLGRIND_ZERO_STATS;
     }
     screens.unloadAll();
     return 0;

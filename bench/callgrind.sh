@@ -28,7 +28,7 @@ mkdir "$WORK/changes"
 (cd "$WORK/changes" && valgrind --tool=callgrind --callgrind-out-file="$WORK/changes/out.%p" \
     "$BUILD/bench/bench_screen_changes" >/dev/null 2>&1)
 printf "\n%-34s %10s\n" "screen change" "M instr."
-for file in $(ls "$WORK"/changes/out.*.* | sort -t. -k3 -n); do
+for file in $(ls "$WORK"/changes/out.*.* | awk -F. '{ print $NF, $0 }' | sort -n | cut -d" " -f2); do
     label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$file")
     printf "%-34s %10s\n" "$label" "$(awk '/^summary:/ { printf "%.2f", $2 / 1e6 }' "$file")"
 done

@@ -26,6 +26,8 @@ if [ ! -x "$BUILD/bench/screen_change_probe" ]; then
 fi
 
 WORK=$(mktemp -d)
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 XVFB_PID=""
 WM_PID=""
 cleanup() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <memory>
 
@@ -17,7 +18,12 @@ namespace {
 
 // Once the main menu has drawn its first frame, the hidden screens are made
 // ready to show, one per pass of the event loop: the category menu and help,
-// which the main menu leads to, then the editors in the category menu's order.
+// which the main menu leads to, then the editors in the category menu's order,
+// and last the main menu's own hidden pictures.
+// It begins a moment after that frame, which the display and the window
+// manager still have to put on the screen; no player clicks that soon.
+constexpr int kPrepareAfterMs = 50;
+
 // It watches the whole application from before the main menu exists, since
 // a message about the start-up's files may show it before show() returns.
 class PrepareAfterFirstFrame : public QObject
@@ -34,10 +40,13 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             watched->objectName() == ScreenNames::mainMenu()) {
             qApp->removeEventFilter(this);
-            // Queued behind the frame being drawn.
-            m_screens.prepareLoaded({ScreenNames::categoryMenu(), ScreenNames::help(),
-                                     ScreenNames::commands(), ScreenNames::heroes(),
-                                     ScreenNames::buildings(), ScreenNames::units()});
+            ScreenManager &screens = m_screens;
+            // The main menu lives as long as the run; the manager outlives it.
+            QTimer::singleShot(kPrepareAfterMs, watched, [&screens] {
+                screens.prepareLoaded({ScreenNames::categoryMenu(), ScreenNames::help(),
+                                       ScreenNames::commands(), ScreenNames::heroes(),
+                                       ScreenNames::buildings(), ScreenNames::units()});
+            });
             deleteLater();
         }
         return false;

@@ -135,7 +135,7 @@ void ScreenManager::prepareNext()
     // screen at most.
     while (!m_toPrepare.isEmpty()) {
         SkinnedScreen *target = screen(m_toPrepare.takeFirst());
-        if (target && !target->isVisible() && !target->isPrepared()) {
+        if (target && !target->isPrepared()) {
             target->prepare();
             break;
         }

@@ -27,7 +27,7 @@ class SkinnedScreen;
 //    new one: its window and decoded pictures need not be made again.
 // Problems reported by a load that show() ran are told to the user.
 //
-// prepareLoaded() gets the hidden screens ready to be shown at once (see
+// prepareLoaded() gets the loaded screens ready to be shown at once (see
 // SkinnedScreen::prepare()), one per pass of the event loop, so that the
 // first visit of a screen costs no more than a later one.
 class ScreenManager
@@ -51,8 +51,8 @@ public:
     // Discards every screen without running any more of their events.
     void unloadAll();
 
-    // Prepares every loaded, hidden screen, one per pass of the event loop,
-    // the given names first in their order.
+    // Prepares every loaded screen, one per pass of the event loop, the given
+    // names first in their order.
     void prepareLoaded(const QStringList &first = {});
 
     ScreenState state(const QString &name) const;

@@ -110,8 +110,6 @@ void SkinnedScreen::reset()
 
 void SkinnedScreen::setVisible(bool visible)
 {
-    if (visible && !m_prepared)
-        prepare();
     if (visible && !m_placed) {
         centreOnScreen();
         m_placed = true;

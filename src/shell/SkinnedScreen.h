@@ -49,8 +49,8 @@
 //    which should be the screen's own way out.
 //  - prepare() makes everything the screen draws ready (pictures decoded,
 //    widgets built and polished, its window created), so that showing it
-//    costs only the showing. The manager runs it in idle time on hidden
-//    screens; a screen shown unprepared prepares itself first.
+//    costs only the showing. The manager runs it in idle time; a screen
+//    shown unprepared decodes each picture when it is first drawn.
 //  - A screen for which canReset() is true may be kept on unload and reset()
 //    for its next load instead of being built anew; reset() must leave it as
 //    its constructor did, apart from what prepare() did, so that the onLoad()
