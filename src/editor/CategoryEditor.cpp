@@ -123,8 +123,11 @@ void CategoryEditor::confirm()
                     .arg(QString::fromLatin1(m_category.fragmentFile),
                          QString::fromLatin1(m_category.savedChoicesFile));
     }
-    text += QStringLiteral("。填好的字母仍留在本页上。请确认该文件没有被别的程序占用、"
-                           "文件夹可以写入，然后再按“确定”；按“取消”则放弃这次的修改。");
+    text += QStringLiteral("。填好的字母仍留在本页上。");
+    const QString advice = adviceFor({result.fragment, result.savedChoices, result.rollback});
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice;
+    text += QStringLiteral("\n\n之后再按“确定”；按“取消”则放弃这次的修改。");
     MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"), text);
 }
 
