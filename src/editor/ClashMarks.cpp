@@ -48,6 +48,6 @@ void ClashMarks::update()
 QString ClashMarks::note(const BoxClash &clash)
 {
     return QStringLiteral("与 %1 的 %2 (%3) 同键")
-        .arg(QString::fromUtf8(clash.card->name), QString::fromUtf8(clash.other->name),
+        .arg(QString::fromUtf8(clash.card->name), QString::fromUtf8(nameOnScreen(*clash.other)),
              QString(QLatin1Char(clash.key)));
 }

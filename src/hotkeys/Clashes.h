@@ -49,6 +49,15 @@ struct BoxRef
 // a button no box edits; it keeps the game's own letter.
 QList<BoxRef> boxesOf(const CardButton &button);
 
+// The name the editors give a button: the label of the box that edits it,
+// as the player reads it on the screen, or the game's own name for a button
+// no box edits. UTF-8.
+const char *nameOnScreen(const CardButton &button);
+
+// Whether two buttons of one card never show at the same time, so that they
+// may share a key.
+bool shownApart(const CardButton &a, const CardButton &b);
+
 // Two buttons of one card that get the same key.
 struct Clash
 {
