@@ -24,7 +24,7 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
         if (editor)
             m_letters.set(*other, editor->letters().all());
         else
-            m_letters.setFromSavedChoices(*other);
+            m_letters.setFromStoredLetters(*other);
     }
     m_tookOthers = true;
 }

@@ -84,12 +84,12 @@ void LettersInEffect::set(const HotkeyCategory &category, const QList<QByteArray
     m_letters.insert(&category, letters);
 }
 
-void LettersInEffect::setFromSavedChoices(const HotkeyCategory &category)
+void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
 {
     // A file that cannot be read leaves what was read of it over the
     // design-time letters, as a load does; the load is the one that says so.
     PlainLetters letters(category);
-    readSavedChoices(category, letters);
+    overlayStoredLetters(category, letters);
     set(category, letters.all());
 }
 

@@ -22,9 +22,10 @@ public:
 
     void set(const HotkeyCategory &category, const QList<QByteArray> &letters);
     // The letters the program holds for a category whose editor is not
-    // loaded: its saved-choices file, when there is one, over its design-time
-    // letters, as the editor's next load would show them.
-    void setFromSavedChoices(const HotkeyCategory &category);
+    // loaded, as the editor's next load would show them: its saved-choices
+    // file, or while it has none the player's CustomKeys.txt, over its
+    // design-time letters.
+    void setFromStoredLetters(const HotkeyCategory &category);
 
     // Empty for an empty box and for a box the letters do not reach.
     QByteArray letter(const HotkeyCategory &category, int box) const;

@@ -25,7 +25,7 @@ private slots:
     void clashes_data();
     void clashes();
     void clashesAcrossCategoriesReachEveryBox();
-    void savedChoicesAreRead();
+    void storedLettersAreRead();
 };
 
 namespace {
@@ -331,25 +331,32 @@ void TestClashes::clashesAcrossCategoriesReachEveryBox()
         QVERIFY(box.isEmpty());
 }
 
-// A category without a loaded editor counts with its saved-choices file,
-// read without writing anything.
-void TestClashes::savedChoicesAreRead()
+// A category without a loaded editor counts with its saved-choices file, or
+// the player's CustomKeys.txt, read without writing anything.
+void TestClashes::storedLettersAreRead()
 {
     WorkingFolder folder;
     const HotkeyCategory &commands = Categories::commands();
     LettersInEffect letters;
-    letters.setFromSavedChoices(commands);
+    letters.setFromStoredLetters(commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("R"));
     QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // A short file: the boxes it does not reach keep their design-time letters.
     WorkingFolder::write("mlchange.dat", "M\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nB\r\nG\r\n");
-    letters.setFromSavedChoices(commands);
+    letters.setFromStoredLetters(commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
     QCOMPARE(letters.letter(commands, 9), QByteArray("U"));
     QCOMPARE(describeAll(findClashes(letters)), QStringList{"苦工: 采集 / 修理 (G)"});
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"mlchange.dat"});
     QCOMPARE(letters.letter(commands, 10), QByteArray());
+
+    // Without a saved-choices file, the player's CustomKeys.txt gives them.
+    QVERIFY(QFile::remove("mlchange.dat"));
+    WorkingFolder::write("CustomKeys.txt", "[Arep]\r\nHotkey=g\r\n");
+    letters.setFromStoredLetters(commands);
+    QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"CustomKeys.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestClashes)
