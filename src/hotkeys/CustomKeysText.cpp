@@ -230,7 +230,12 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
                                 ? findKey(*open.own, meaning.name)
                                 : nullptr;
         if (key) {
-            out.append({key->line, kLineEnd});
+            // A line that already says what the program would write stays as
+            // the player wrote it; any other gets the program's line.
+            if (meaning.value.trimmed() == key->value)
+                out.append(line);
+            else
+                out.append({key->line, kLineEnd});
             open.present.insert(key->name);
         } else {
             out.append(line);

@@ -21,9 +21,10 @@ struct HotkeyCategory;
 // lines are absent or hold anything else (512, a digit, two letters).
 QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByteArray &text);
 
-// The old file with each of the program's key lines set as `own` sets it
-// (written with CR LF). Every other line stays byte for byte in its place,
-// with its own line end; a byte order mark stays. A key line a section lacks
+// The old file with each of the program's key lines set as `own` sets it: a
+// line whose value differs is written as the program writes it, with CR LF;
+// every other line stays byte for byte in its place, with its own line end,
+// and a byte order mark stays. A key line a section lacks
 // is added at the end of that section (of each copy, when the file holds the
 // section twice); a section the file lacks is added at the end of the file,
 // in `own`'s order. With an empty old file, the result is `own` itself.

@@ -117,10 +117,11 @@ void TestCustomKeysInPlace::playersFile_data()
                "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\nButtonpos=0,2\r\n"
                "[CmdMove]\r\nButtonpos=0,0\r\nHotkey=N\r\nTip=Move\r\n\r\n[Edem]\r\nHotkey=D\r\n"
         << false;
+    // A line that already holds the letter stays as the player wrote it.
     QTest::newRow("lower-case names and letters")
-        << QByteArray("[aowk]\r\nhotkey=q\r\nresearchhotkey=q\r\n[cmdmove]\r\n hotkey = n \r\n")
+        << QByteArray("[aowk]\r\nhotkey=Q\r\nresearchhotkey=q\r\n[cmdmove]\r\n hotkey = n \r\n")
         << QByteArray() << QByteArray("Q") << QByteArray("N")
-        << QByteArray("[aowk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n[cmdmove]\r\nHotkey=N\r\n")
+        << QByteArray("[aowk]\r\nhotkey=Q\r\nResearchhotkey=Q\r\n[cmdmove]\r\nHotkey=N\r\n")
         << false;
     QTest::newRow("a section twice")
         << QByteArray(
@@ -137,8 +138,7 @@ void TestCustomKeysInPlace::playersFile_data()
     QTest::newRow("LF line ends")
         << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\nResearchhotkey=Q\nTip=walk\n")
         << QByteArray() << QByteArray("Q") << QByteArray("M")
-        << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\r\nResearchhotkey=Q\r\nTip=walk\n")
-        << false;
+        << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\nResearchhotkey=Q\nTip=walk\n") << false;
     QTest::newRow("no line end at the end")
         << QByteArray("[Hpal]\r\nHotkey=T") << QByteArray() << QByteArray("W") << QByteArray("M")
         << QByteArray("[Hpal]\r\nHotkey=T\r\n") << false;
