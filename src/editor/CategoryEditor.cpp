@@ -93,6 +93,14 @@ void CategoryEditor::prepare()
     SkinnedScreen::prepare();
 }
 
+void CategoryEditor::setVisible(bool visible)
+{
+    // Boxes made after the screen is shown would stay hidden.
+    if (visible)
+        addBoxes();
+    SkinnedScreen::setVisible(visible);
+}
+
 void CategoryEditor::reset()
 {
     SkinnedScreen::reset();
@@ -120,7 +128,6 @@ QList<FileResult> CategoryEditor::onLoad()
 
 void CategoryEditor::onActivated()
 {
-    addBoxes();
     m_clashMarks.takeOthers(m_screens);
     m_clashMarks.update();
     m_boxes->focusAndSelect(0);
@@ -149,8 +156,11 @@ void CategoryEditor::confirm()
                     .arg(QString::fromLatin1(m_category.fragmentFile),
                          QString::fromLatin1(m_category.savedChoicesFile));
     }
-    text += QStringLiteral("。填好的字母仍留在本页上。请确认该文件没有被别的程序占用、"
-                           "文件夹可以写入，然后再按“确定”；按“取消”则放弃这次的修改。");
+    text += QStringLiteral("。填好的字母仍留在本页上。");
+    const QString advice = adviceFor({result.fragment, result.savedChoices, result.rollback});
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice;
+    text += QStringLiteral("\n\n之后再按“确定”；按“取消”则放弃这次的修改。");
     MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"), text);
 }
 

@@ -51,6 +51,7 @@ public:
     void prepare() override;
     bool canReset() const override { return true; }
     void reset() override;
+    void setVisible(bool visible) override;
 
     void restoreDefaults();
     void confirm();

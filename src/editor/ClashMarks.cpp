@@ -34,7 +34,7 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
             // cannot be read leaves what was read of it, as a load does; the
             // load is the one that says so.
             PlainLetters letters(*other);
-            readSavedChoices(*other, letters);
+            overlayStoredLetters(*other, letters);
             noted = m_held->insert(other, letters.all());
         }
         m_letters.set(*other, *noted);
@@ -73,6 +73,6 @@ void ClashMarks::update()
 QString ClashMarks::note(const BoxClash &clash)
 {
     return QStringLiteral("与 %1 的 %2 (%3) 同键")
-        .arg(QString::fromUtf8(clash.card->name), QString::fromUtf8(clash.other->name),
+        .arg(QString::fromUtf8(clash.card->name), QString::fromUtf8(nameOnScreen(*clash.other)),
              QString(QLatin1Char(clash.key)));
 }

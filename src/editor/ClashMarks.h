@@ -30,9 +30,9 @@ public:
                std::shared_ptr<HeldLetters> held);
 
     // Takes the letters the other categories hold now: an editor still loaded
-    // holds them itself, an unloaded one as noted by its last load or OK (its
-    // saved-choices file, read once, when it was never loaded). Nothing is
-    // marked before the first call.
+    // holds them itself, an unloaded one as noted by its last load or OK
+    // (when it was never loaded, what its load would read, read once).
+    // Nothing is marked before the first call.
     void takeOthers(const ScreenManager &screens);
     // Marks the boxes from their letters as they stand.
     void update();

@@ -19,6 +19,8 @@ constexpr QChar kDelete(127);
 
 const QColor kFrame(60, 44, 20);
 const QColor kClash(204, 0, 0);
+constexpr int kClashFrame = 2;  // width of a clashing box's frame
+constexpr int kClashCorner = 5; // legs of its corner triangle
 
 // The character a key press types, or an empty string for keys that type
 // none (arrows, Home, End, Delete, function keys, Ctrl+arrow...), which the
@@ -105,8 +107,27 @@ void EntryBox::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(m_clashNotes.isEmpty() ? kFrame : kClash);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_clashNotes.isEmpty()) {
+        painter.setPen(kFrame);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // A clash shows by shape too, for a player who cannot tell red from brown
+    // and on a greyscale screenshot: a frame twice as thick and a triangle in
+    // the top-right corner, both clear of the centred letter.
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, kClashFrame, kClash);
+    painter.fillRect(0, h - kClashFrame, w, kClashFrame, kClash);
+    painter.fillRect(0, 0, kClashFrame, h, kClash);
+    painter.fillRect(w - kClashFrame, 0, kClashFrame, h, kClash);
+    const int right = w - kClashFrame;
+    const QPoint corner[] = {{right - kClashCorner, kClashFrame},
+                             {right, kClashFrame},
+                             {right, kClashFrame + kClashCorner}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kClash);
+    painter.drawPolygon(corner, 3);
 }
 
 void EntryBox::setClashNotes(const QStringList &notes)
@@ -255,12 +276,18 @@ void EntryBox::type(const QString &typed)
     // The rule may move the focus away, which clears this box's selection,
     // yet the character still reaches the box as it stood when it was typed.
     const Editing before = captureEditing();
+    const bool letter = EntryBoxGroup::isEnglishLetter(typed);
     QPointer<EntryBox> self(this);
     const QString received = m_group.keystroke(m_index, typed);
     if (!self || received.isEmpty())
         return;
-    restoreEditing(before);
-    // insert() replaces a selection and otherwise keeps to the one-character
-    // limit, so a full box with nothing selected refuses the character.
+    // A letter the rule takes always replaces the box's one letter, whether
+    // or not it was selected: the focus has already moved on as if it had.
+    // After anything else the box gets its own letter back over the selection
+    // it had, which leaves it as it was.
+    if (letter)
+        selectAll();
+    else
+        restoreEditing(before);
     insert(received);
 }

@@ -10,9 +10,10 @@ class EntryBoxGroup;
 
 // One single-letter box of an editor screen. Every character typed into it,
 // from the keyboard or committed by an input method, goes through the group's
-// keystroke rule first; the box then takes whatever character the rule leaves,
-// under its one-character limit. Keys that produce no character (arrows, Home,
-// End, Delete, function keys) behave as in any line edit.
+// keystroke rule first; a letter the rule takes then replaces the box's
+// letter, selected or not, and anything else leaves the box as it was. Keys
+// that produce no character (arrows, Home, End, Delete, function keys) behave
+// as in any line edit.
 //
 // Text that arrives any other way is typed too, through the same rule: a
 // paste (Shift+Insert, the context menu, a middle click) and a drop. The
@@ -28,8 +29,9 @@ public:
     int index() const { return m_index; }
 
     // Marks a box whose letter shares a key with another button of a command
-    // card: red letter, red frame, and the notes under the label in the
-    // tooltip, one per line. No notes, no mark.
+    // card: red letter, a thick red frame with a red triangle in its top-right
+    // corner, and the notes under the label in the tooltip, one per line. No
+    // notes, no mark.
     void setClashNotes(const QStringList &notes);
     const QStringList &clashNotes() const { return m_clashNotes; }
 

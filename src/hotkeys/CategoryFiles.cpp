@@ -1,6 +1,8 @@
 #include "CategoryFiles.h"
 
 #include "CategoryLetters.h"
+#include "CustomKeys.h"
+#include "CustomKeysText.h"
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
@@ -35,7 +37,9 @@ QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &l
 
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters)
 {
-    return replaceFile(QString::fromLatin1(category.fragmentFile), fragmentText(category, letters));
+    // Every start rebuilds the fragments, so they need not be synced to disk.
+    return replaceFile(QString::fromLatin1(category.fragmentFile), fragmentText(category, letters),
+                       Durability::Transient);
 }
 
 FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters)
@@ -66,6 +70,13 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
         read.result = opened;
         return read;
     }
+    // A file far beyond any the program writes is not its own: a bound on
+    // memory alone would still spend seconds on gigabytes of it.
+    if (file.size() > kLargestSavedChoices) {
+        read.result = FileResult::failure(FileResult::Problem::CannotRead, fileName,
+                                          FileResult::Cause::TooLarge);
+        return read;
+    }
 
     // Only the first byte of each line matters; the rest is skipped unread
     // into memory, however long the line.
@@ -87,11 +98,34 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
     return read;
 }
 
+StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters)
+{
+    StoredLettersRead read;
+    read.savedChoices = readSavedChoices(category, letters);
+    if (read.savedChoices.found)
+        return read;
+    // Read as any other file: a folder, pipe or device of that name, or a file
+    // too large, gives nothing and never keeps the program waiting.
+    const FileBytes customKeys =
+        readRegularFile(QString::fromLatin1(kCustomKeysFile), kLargestCustomKeys);
+    if (!customKeys.result.ok())
+        return read;
+    const QList<QByteArray> found = lettersInCustomKeys(category, customKeys.bytes);
+    for (int box = 0; box < found.size() && box < letters.count(); ++box) {
+        if (!found.at(box).isEmpty())
+            letters.setLetter(box, found.at(box));
+    }
+    read.fromCustomKeys = true;
+    return read;
+}
+
 CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters)
 {
     CategoryLoad load;
     load.defaultsSnapshot = letters.all();
-    load.savedChoices = readSavedChoices(category, letters);
+    const StoredLettersRead stored = overlayStoredLetters(category, letters);
+    load.savedChoices = stored.savedChoices;
+    load.fromCustomKeys = stored.fromCustomKeys;
     RunStart::noteLoad(category, letters.all());
     load.fragment = writeFragment(category, letters);
     return load;

@@ -29,25 +29,46 @@ FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLette
 
 struct SavedChoicesRead
 {
-    FileResult result;  // fails only when the file exists but cannot be read
+    // Fails when the file exists but cannot be read, or is far larger than
+    // any the program writes: then it is not the program's, and no letter of
+    // it is taken.
+    FileResult result;
     bool found = false; // the file exists as an ordinary, visible file
     int linesRead = 0;  // fewer than boxCount: the rest keep their letters
 };
+
+// A saved-choices file holds one letter and a line end per box; one beyond
+// this was not written by the program, and is not read at all.
+inline constexpr qint64 kLargestSavedChoices = 64 * 1024;
 
 // Overlays the saved-choices file, when there is one, onto the letters: line i
 // gives letter i, kept to its first byte. At most boxCount lines are read.
 SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetters &letters);
 
+struct StoredLettersRead
+{
+    SavedChoicesRead savedChoices;
+    // No saved-choices file: the letters the player's CustomKeys.txt gives
+    // were taken, for the boxes it gives one.
+    bool fromCustomKeys = false;
+};
+
+// The letters a category keeps between runs, over its design-time letters:
+// the saved-choices file, or, while the category has none, the keys of the
+// player's own CustomKeys.txt.
+StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters);
+
 struct CategoryLoad
 {
     QList<QByteArray> defaultsSnapshot; // the letters as they were before the overlay
     SavedChoicesRead savedChoices;
+    bool fromCustomKeys = false; // see StoredLettersRead
     FileResult fragment;
 
     bool ok() const { return savedChoices.result.ok() && fragment.ok(); }
 };
 
-// Snapshot, saved-choices overlay, fragment rewrite. keysChanged is left alone.
+// Snapshot, stored letters overlaid, fragment rewrite. keysChanged is left alone.
 CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters);
 
 struct CategoryConfirm

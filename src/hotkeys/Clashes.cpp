@@ -58,10 +58,17 @@ QByteArray keysOf(const CardButton &button, const LettersInEffect &letters)
     return keys;
 }
 
-bool replaceEachOther(const CardButton &a, const CardButton &b)
+// Whether `with` ("[otbk]" or "[Ahar] Unhotkey=") names the button: a bare
+// section names every key of it.
+bool names(const char *with, const CardButton &button)
 {
-    return (a.replaces && std::strcmp(a.replaces, b.section) == 0) ||
-           (b.replaces && std::strcmp(b.replaces, a.section) == 0);
+    if (!with)
+        return false;
+    const std::size_t length = std::strlen(button.section);
+    if (std::strncmp(with, button.section, length) != 0)
+        return false;
+    const char *rest = with + length;
+    return *rest == '\0' || (*rest == ' ' && std::strcmp(rest + 1, button.key) == 0);
 }
 
 } // namespace
@@ -77,12 +84,12 @@ void LettersInEffect::set(const HotkeyCategory &category, const QList<QByteArray
     m_letters.insert(&category, letters);
 }
 
-void LettersInEffect::setFromSavedChoices(const HotkeyCategory &category)
+void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
 {
     // A file that cannot be read leaves what was read of it over the
     // design-time letters, as a load does; the load is the one that says so.
     PlainLetters letters(category);
-    readSavedChoices(category, letters);
+    overlayStoredLetters(category, letters);
     set(category, letters.all());
 }
 
@@ -106,6 +113,20 @@ QList<BoxRef> boxesOf(const CardButton &button)
     return it != boxes.cend() ? *it : findBoxes(button);
 }
 
+const char *nameOnScreen(const CardButton &button)
+{
+    const QList<BoxRef> boxes = boxesOf(button);
+    if (boxes.isEmpty())
+        return button.name;
+    const BoxRef &first = boxes.first();
+    return first.category->entries[first.box].label;
+}
+
+bool shownApart(const CardButton &a, const CardButton &b)
+{
+    return names(a.neverWith, b) || names(b.neverWith, a);
+}
+
 QList<Clash> findClashes(const LettersInEffect &letters)
 {
     QList<Clash> clashes;
@@ -115,7 +136,7 @@ QList<Clash> findClashes(const LettersInEffect &letters)
             keys.append(keysOf(button, letters));
         for (int i = 0; i < card.buttons.size; ++i) {
             for (int j = i + 1; j < card.buttons.size; ++j) {
-                if (replaceEachOther(card.buttons[i], card.buttons[j]))
+                if (shownApart(card.buttons[i], card.buttons[j]))
                     continue;
                 for (const char key : std::as_const(keys[i])) {
                     if (keys[j].contains(key)) {

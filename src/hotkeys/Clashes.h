@@ -22,9 +22,10 @@ public:
 
     void set(const HotkeyCategory &category, const QList<QByteArray> &letters);
     // The letters the program holds for a category whose editor is not
-    // loaded: its saved-choices file, when there is one, over its design-time
-    // letters, as the editor's next load would show them.
-    void setFromSavedChoices(const HotkeyCategory &category);
+    // loaded, as the editor's next load would show them: its saved-choices
+    // file, or while it has none the player's CustomKeys.txt, over its
+    // design-time letters.
+    void setFromStoredLetters(const HotkeyCategory &category);
 
     // Empty for an empty box and for a box the letters do not reach.
     QByteArray letter(const HotkeyCategory &category, int box) const;
@@ -48,6 +49,15 @@ struct BoxRef
 // under the button's section with the button's key, each box once. Empty for
 // a button no box edits; it keeps the game's own letter.
 QList<BoxRef> boxesOf(const CardButton &button);
+
+// The name the editors give a button: the label of the box that edits it,
+// as the player reads it on the screen, or the game's own name for a button
+// no box edits. UTF-8.
+const char *nameOnScreen(const CardButton &button);
+
+// Whether two buttons of one card never show at the same time, so that they
+// may share a key.
+bool shownApart(const CardButton &a, const CardButton &b);
 
 // Two buttons of one card that get the same key.
 struct Clash

@@ -13,12 +13,15 @@
 struct CardButton
 {
     const char *section; // section line, "[CmdMove]"
-    const char *key;     // "Hotkey=" or "Researchhotkey="
+    const char *key;     // "Hotkey=", "Unhotkey=" or "Researchhotkey="
     const char *name;    // UTF-8
     char defaultLetter;  // what the game uses when CustomKeys.txt says nothing
-    // Section of a button that takes this one's place on the card (Headhunter
-    // and Berserker); the two never show together, so they never clash.
-    const char *replaces = nullptr;
+    // A button of the same card that never shows at the same time as this
+    // one, so the two never clash: its section, "[otbk]", or its section and
+    // key, "[Ahar] Unhotkey=", where one section holds both buttons. Some take
+    // each other's place (Gather and Return, Headhunter and Berserker); some
+    // appear only once the other is gone (the Berserker upgrade).
+    const char *neverWith = nullptr;
 };
 
 struct CommandCard

@@ -3,11 +3,13 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeysBackup.h"
+#include "CustomKeysText.h"
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
+#include "RunStart.h"
 #include "SystemError.h"
 
 #include <QBuffer>
@@ -41,8 +43,20 @@ bool readFragment(const HotkeyCategory &category, QByteArray *text)
 QByteArray rebuiltFragment(const HotkeyCategory &category)
 {
     PlainLetters letters(category);
-    readSavedChoices(category, letters);
+    overlayStoredLetters(category, letters);
     return fragmentText(category, letters);
+}
+
+// The fragments as the run started, before any letter was changed.
+QByteArray startFragments()
+{
+    QByteArray joined;
+    for (const HotkeyCategory *category : Categories::assemblyOrder()) {
+        PlainLetters letters(*category);
+        letters.setAll(RunStart::letters(*category));
+        joined += fragmentText(*category, letters);
+    }
+    return joined;
 }
 
 } // namespace
@@ -61,15 +75,40 @@ AssemblyReport assembleCustomKeys()
         }
         joined += text;
     }
-    // The player's own lines are kept aside before the file is replaced, and
-    // a file that could not be kept aside is not replaced at all.
-    const CustomKeysBackup backup = backUpCustomKeys(QDateTime::currentDateTime());
-    if (!backup.result.ok()) {
-        report.result = backup.result;
+
+    using Cause = FileResult::Cause;
+    const QString customKeys = QString::fromLatin1(kCustomKeysFile);
+    const QDateTime now = QDateTime::currentDateTime();
+    const FileBytes old = readRegularFile(customKeys, kLargestCustomKeys);
+    QByteArray text = joined;
+    if (old.result.ok()) {
+        text = withOwnKeys(old.bytes, joined);
+        if (ownKeysChangeLines(old.bytes, startFragments())) {
+            const CustomKeysBackup backup = backUpCustomKeys(old.bytes, now);
+            if (!backup.result.ok()) {
+                report.result = backup.result;
+                return report;
+            }
+            report.backup = AssemblyReport::Backup::KeysChanged;
+            report.backupFile = backup.backupFile;
+        }
+    } else if (old.result.cause == Cause::TooLarge) {
+        const CustomKeysBackup moved = moveCustomKeysAside(now);
+        if (!moved.result.ok()) {
+            report.result = moved.result;
+            return report;
+        }
+        report.backup = AssemblyReport::Backup::MovedAside;
+        report.backupFile = moved.backupFile;
+    } else if (!old.missing() && old.result.cause != Cause::IsDirectory &&
+               old.result.cause != Cause::NotRegularFile) {
+        // The player's file is there but cannot be read: replacing it would
+        // lose it. A folder or pipe holds nothing to keep; the replacement
+        // itself says whether it can go there.
+        report.result = old.result;
         return report;
     }
-    report.backupFile = backup.backupFile;
-    report.result = replaceFile(QString::fromLatin1(kCustomKeysFile), joined);
+    report.result = replaceFile(customKeys, text);
     return report;
 }
 

@@ -4,27 +4,43 @@
 
 #include <QList>
 
-// The end of a run: CustomKeys.txt, the file the game reads, is the four
-// fragment files joined (heroes, units, commands, buildings), and the
-// fragments are deleted afterwards. The saved-choices files are never touched.
+// The end of a run: the player's CustomKeys.txt, the file the game reads, gets
+// the fragments' key lines (heroes, units, commands, buildings) and keeps
+// every other line; the fragments are deleted afterwards. The saved-choices
+// files are never touched.
 
 inline constexpr char kCustomKeysFile[] = "CustomKeys.txt";
+
+// A player's CustomKeys.txt for every race is some tens of kilobytes; a file
+// far beyond that is not read whole into memory.
+inline constexpr qint64 kLargestCustomKeys = 16 * 1024 * 1024;
 
 struct AssemblyReport
 {
     FileResult result;
     // Fragments that were missing or unreadable and were rebuilt from their
-    // category's design-time letters and saved-choices file.
+    // category's stored letters.
     QList<QString> rebuiltFragments;
-    // Where the player's own CustomKeys.txt was kept before it was replaced;
-    // empty when it held nothing but the program's own lines, or was not there.
-    QString backupFile;
+
+    enum class Backup
+    {
+        None,
+        // The exit set a key line to a value other than the file held when
+        // the run started (the player or another tool changed it, or its lines
+        // disagreed): the old file was copied first.
+        KeysChanged,
+        // The old file was too large to read: it was renamed whole.
+        MovedAside,
+    };
+    Backup backup = Backup::None;
+    QString backupFile; // empty with Backup::None
 };
 
-// Replaces CustomKeys.txt whole with the joined fragments, or leaves the old
-// file untouched when it cannot be written. A CustomKeys.txt holding lines
-// the program does not write is first backed up beside it; when that backup
-// cannot be made, the result is its failure and CustomKeys.txt stays as it is.
+// Writes CustomKeys.txt: the old file with the program's key lines set to the
+// fragments' letters, or the joined fragments when there is none. When that
+// would change a key line the run did not change, the old file is backed up
+// first, and when the backup cannot be made, the result is its failure and
+// CustomKeys.txt stays as it is. A file that cannot be read is not replaced.
 AssemblyReport assembleCustomKeys();
 
 // Deletes the four fragment files; one already gone is skipped. Returns the

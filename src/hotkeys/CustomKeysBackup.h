@@ -6,15 +6,11 @@
 #include <QDateTime>
 #include <QString>
 
-// CustomKeys.txt is replaced whole at exit, but a player's own file may hold
-// hotkeys of other races, other units or comments. Before such a file is
-// replaced, its exact bytes are kept beside it in a backup file of its own,
-// CustomKeys.backup-YYYYMMDD-HHMMSS.txt, never overwriting an earlier one.
-
-// True when every line is one the program writes itself: one of its sections,
-// or one of that section's key lines with its number of letters (whatever the
-// letters), each line ending in CR LF. An empty text holds nothing to keep.
-bool isOwnCustomKeys(const QByteArray &text);
+// Before the exit changes a line of the player's CustomKeys.txt that this run
+// did not change, the file's exact bytes are kept beside it in a backup file
+// of its own, CustomKeys.backup-YYYYMMDD-HHMMSS.txt. A backup never takes a
+// name that is in use, so no earlier backup, nor anything else, is ever
+// overwritten.
 
 // CustomKeys.backup-YYYYMMDD-HHMMSS.txt, with "-2", "-3"... before ".txt" for
 // further backups within the same second.
@@ -22,14 +18,18 @@ bool isBackupName(const QString &fileName);
 
 struct CustomKeysBackup
 {
-    // Fails when the file holds something of the player's that could not be
-    // read or saved; CustomKeys.txt must not be replaced then.
+    // Fails when the backup could not be made; CustomKeys.txt must not be
+    // replaced then.
     FileResult result;
-    QString backupFile; // empty when no backup was needed
+    QString backupFile;
 };
 
-// Keeps CustomKeys.txt's bytes when it holds anything the program would not
-// write itself. Nothing is written when there is no such file, when it is the
-// program's own, when it is no regular file (there is nothing in it to keep),
-// or when an earlier backup already holds exactly these bytes.
-CustomKeysBackup backUpCustomKeys(const QDateTime &now);
+// Keeps these bytes of CustomKeys.txt in a new backup file, as readable as
+// CustomKeys.txt itself. An earlier backup that already holds exactly these
+// bytes (made by a first try of an exit that could then not finish) is
+// named instead of making another.
+CustomKeysBackup backUpCustomKeys(const QByteArray &bytes, const QDateTime &now);
+
+// Renames CustomKeys.txt itself to a new backup name, for a file too large to
+// read: nothing of it needs to be read, and nothing of it is lost.
+CustomKeysBackup moveCustomKeysAside(const QDateTime &now);

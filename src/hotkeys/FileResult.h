@@ -29,6 +29,7 @@ struct FileResult
         InUse,          // held open or locked by another program
         NotPermitted,
         TooLarge,
+        AlreadyExists, // a file that must not replace anything found its name taken
         Unknown,
     };
 

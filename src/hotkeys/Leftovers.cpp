@@ -3,19 +3,20 @@
 #include "CustomKeys.h"
 #include "CustomKeysBackup.h"
 #include "HotkeyCategory.h"
+#include "ReplaceFile.h"
 #include "SystemError.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 bool isLeftoverName(const QString &fileName)
 {
-    static const QRegularExpression temporarySuffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch suffix = temporarySuffix.match(fileName);
-    if (!suffix.hasMatch())
+    const qsizetype marker = fileName.lastIndexOf(QLatin1String(".varnok-tmp-"));
+    if (marker <= 0)
         return false;
-    const QString target = fileName.left(suffix.capturedStart());
+    const QString target = fileName.left(marker);
+    if (!isTemporaryFileOf(fileName, target))
+        return false;
     if (target == QLatin1String(kCustomKeysFile) || isBackupName(target))
         return true;
     for (const HotkeyCategory *category : Categories::startupOrder()) {

@@ -5,11 +5,14 @@
 #include <QList>
 
 // Every file is written through a temporary file beside it, named like the
-// file plus a dot and six letters or digits (ml.dat.AbCdEf), which is renamed
-// over the file once complete. A run killed in between leaves it behind.
+// file plus ".varnok-tmp-" and six letters or digits (ml.dat.varnok-tmp-AbCdEf),
+// which takes the file's name once complete. A run killed in between leaves
+// it behind.
 
-// True for a temporary file of one of the program's own files: the fragments,
-// the saved-choices files, CustomKeys.txt and its backups.
+// True for such a temporary file of one of the program's own files: the
+// fragments, the saved-choices files, CustomKeys.txt and its backups. Nothing
+// else a player may keep beside them (CustomKeys.txt.backup, ml.dat.orig01)
+// matches.
 bool isLeftoverName(const QString &fileName);
 
 // Removes such leftovers from the working folder, and nothing else: only

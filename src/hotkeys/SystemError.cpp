@@ -50,6 +50,9 @@ FileResult::Cause causeOfSystemError(int code)
         return Cause::InUse;
     case ERROR_FILE_TOO_LARGE:
         return Cause::TooLarge;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return Cause::AlreadyExists;
 #else
     case EACCES:
         return Cause::PermissionDenied;
@@ -72,6 +75,8 @@ FileResult::Cause causeOfSystemError(int code)
         return Cause::NotPermitted;
     case EFBIG:
         return Cause::TooLarge;
+    case EEXIST:
+        return Cause::AlreadyExists;
 #endif
     default:
         return Cause::Unknown;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString problemWords(FileResult::Problem problem)
@@ -45,6 +47,8 @@ QString describeCause(FileResult::Cause cause, int systemCode)
         return QStringLiteral("系统不允许这个操作");
     case Cause::TooLarge:
         return QStringLiteral("文件太大");
+    case Cause::AlreadyExists:
+        return QStringLiteral("同名的文件已经存在");
     case Cause::Unknown:
         break;
     }
@@ -72,4 +76,63 @@ QString describeFileErrors(const QList<FileResult> &results)
             lines.append(describeFileError(result));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+AdvicePlatform currentPlatform()
+{
+#ifdef Q_OS_WIN
+    return AdvicePlatform::Windows;
+#else
+    return AdvicePlatform::Other;
+#endif
+}
+
+QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
+{
+    using Cause = FileResult::Cause;
+    QList<FileResult> failures;
+    for (const FileResult &result : results) {
+        if (!result.ok())
+            failures.append(result);
+    }
+    const auto any = [&failures](std::initializer_list<Cause> causes) {
+        return std::any_of(failures.cbegin(), failures.cend(), [&causes](const FileResult &r) {
+            return std::find(causes.begin(), causes.end(), r.cause) != causes.end();
+        });
+    };
+    const auto namesOf = [&failures](Cause cause) {
+        QStringList names;
+        for (const FileResult &result : failures) {
+            if (result.cause == cause && !names.contains(result.fileName))
+                names.append(QStringLiteral("“%1”").arg(result.fileName));
+        }
+        return names.join(QStringLiteral("、"));
+    };
+
+    QStringList advice;
+    if (any({Cause::IsDirectory}))
+        advice.append(QStringLiteral("当前文件夹里有名为%1的文件夹挡住了同名的文件，"
+                                     "请把那个文件夹改名或移走。")
+                          .arg(namesOf(Cause::IsDirectory)));
+    if (any({Cause::NotRegularFile}))
+        advice.append(QStringLiteral("当前文件夹里名为%1的不是普通文件，请把它改名或移走。")
+                          .arg(namesOf(Cause::NotRegularFile)));
+    if (any({Cause::InUse}))
+        advice.append(QStringLiteral("请关闭正在使用该文件的程序（例如游戏），然后再试。"));
+    if (any({Cause::NoSpace, Cause::TooLarge}))
+        advice.append(QStringLiteral("请腾出磁盘空间，然后再试。"));
+    if (any({Cause::ReadOnlyFileSystem}))
+        advice.append(QStringLiteral("请把游戏和本程序放在可以写入的磁盘上。"));
+    // Where the folder may be the wrong one, or one the user may not write to.
+    const bool permission = any({Cause::PermissionDenied, Cause::NotPermitted});
+    if (permission || any({Cause::NoSuchFile, Cause::Unknown}))
+        advice.append(QStringLiteral("本程序需要在当前文件夹里写文件。"
+                                     "请把本程序拷贝到魔兽的目录下运行。"));
+    if (permission && platform == AdvicePlatform::Windows)
+        advice.append(QStringLiteral("游戏文件夹在 Program Files 下时，Windows 不让普通程序在那里"
+                                     "写文件：请右键点本程序，选“以管理员身份运行”，或把整个"
+                                     "游戏文件夹移到别处（例如 D:\\Games）。"));
+    else if (permission)
+        advice.append(QStringLiteral("请确认你有权在这个文件夹里写文件。"));
+    return advice.join(QString());
 }

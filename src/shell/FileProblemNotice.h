@@ -7,6 +7,7 @@
 class QWidget;
 
 // Tells the user, in one message box, about files a screen load could not
-// read or write. When a file could not be written, the working folder is most
-// likely not the game's folder, so the message says where to run the program.
+// read or write, with what they can do about the ones it could not write
+// (run the program from the game's folder, as administrator, move a folder
+// out of the way...).
 void tellFileProblems(QWidget *parent, const QList<FileResult> &problems);

@@ -42,15 +42,22 @@ QStringList categoryFiles(const char *HotkeyCategory::*file)
 }
 
 // Says only what is so: a file that is not there is neither kept nor left.
-QString assemblyFailureText(const FileResult &result)
+QString assemblyFailureText(const FileResult &result, const AssemblyReport &backedUp)
 {
     const QString customKeys = QString::fromLatin1(kCustomKeysFile);
-    QString text = describeFileError(result) +
-                   QStringLiteral("\n\n按“%1”再试一次；按“%2”则不写 %3 直接退出")
-                       .arg(buttonLabel("Retry"), buttonLabel("Abort"), customKeys);
+    QString text = describeFileError(result);
+    const QString advice = adviceFor({result});
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice;
+    text += QStringLiteral("\n\n按“%1”再试一次；按“%2”则不写 %3 直接退出")
+                .arg(buttonLabel("Retry"), buttonLabel("Abort"), customKeys);
     if (QFileInfo::exists(customKeys))
         text += QStringLiteral("，原来的 %1 保持不变").arg(customKeys);
     text += QStringLiteral("。");
+    if (backedUp.backup == AssemblyReport::Backup::MovedAside)
+        text += QStringLiteral("原来的 %1 已改名为“%2”。").arg(customKeys, backedUp.backupFile);
+    else if (backedUp.backup == AssemblyReport::Backup::KeysChanged)
+        text += QStringLiteral("原来的 %1 已备份为“%2”。").arg(customKeys, backedUp.backupFile);
     const QString separator = QStringLiteral("、");
     const QStringList fragments = present(categoryFiles(&HotkeyCategory::fragmentFile));
     if (!fragments.isEmpty())
@@ -61,22 +68,27 @@ QString assemblyFailureText(const FileResult &result)
     return text;
 }
 
-QString backupText(const QString &backupFile)
+// One sentence: where the old file went, and why.
+QString backupText(const AssemblyReport &backedUp)
 {
-    return QStringLiteral(
-               "原来的 CustomKeys.txt 里有本程序不写的内容（别的种族、别的快捷键或注释），"
-               "已原样备份到同一文件夹里的“%1”。\n\n"
-               "新的 CustomKeys.txt 只有兽族的快捷键。要找回别的内容，"
-               "请用记事本打开备份文件，把需要的行复制到新的 CustomKeys.txt 中。")
-        .arg(backupFile);
+    if (backedUp.backup == AssemblyReport::Backup::MovedAside)
+        return QStringLiteral("原来的 CustomKeys.txt 太大（超过 16 MB），本程序无法读取，"
+                              "已把它原样改名为同一文件夹里的“%1”，新的 CustomKeys.txt "
+                              "只有兽族的快捷键。")
+            .arg(backedUp.backupFile);
+    return QStringLiteral("CustomKeys.txt 里有兽族快捷键与本程序这次读到的字母不同"
+                          "（被别的程序或手动改过，或同一按钮的几行不一致），已按本程序的"
+                          "字母改写，改写前已把原文件原样备份到同一文件夹里的“%1”。")
+        .arg(backedUp.backupFile);
 }
 
 // True when the user chose to try again.
-bool askRetry(QWidget *parent, const FileResult &result)
+bool askRetry(QWidget *parent, const FileResult &result, const AssemblyReport &backedUp)
 {
-    const QMessageBox::StandardButton answer = MessageBox::show(
-        parent, QMessageBox::Warning, QStringLiteral("Varnok"), assemblyFailureText(result),
-        QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
+    const QMessageBox::StandardButton answer =
+        MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
+                         assemblyFailureText(result, backedUp),
+                         QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
     return answer == QMessageBox::Retry;
 }
 
@@ -98,17 +110,22 @@ QList<FileResult> startProgram(ScreenManager &screens)
 void exitProgram(ScreenManager &screens)
 {
     QWidget *parent = screens.screen(ScreenNames::mainMenu());
+    // A try that moved the old file aside or backed it up before failing
+    // still did so: later tries and the messages say where it went.
+    AssemblyReport backedUp;
     for (;;) {
         const bool wanted = Module1::keysChanged == Module1::True;
         const ExitReport report = finishRun();
+        if (report.assembly.backup != AssemblyReport::Backup::None)
+            backedUp = report.assembly;
         if (wanted && !report.assembled) {
-            if (askRetry(parent, report.assembly.result))
+            if (askRetry(parent, report.assembly.result, backedUp))
                 continue;
             break;
         }
-        if (!report.assembly.backupFile.isEmpty()) {
+        if (backedUp.backup != AssemblyReport::Backup::None) {
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
-                             backupText(report.assembly.backupFile));
+                             backupText(backedUp));
         }
         if (!report.deletions.isEmpty()) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),

@@ -17,6 +17,6 @@ QList<FileResult> startProgram(ScreenManager &screens);
 // category was confirmed in this run, deletes the fragment files, discards
 // every screen and ends the event loop. When CustomKeys.txt cannot be written
 // the user may retry or quit without writing; the fragments are kept then.
-// When the player's own CustomKeys.txt was backed up first, one message says
-// where the backup is.
+// When the player's CustomKeys.txt was backed up or moved aside first, one
+// message says where it went and why; otherwise the exit says nothing.
 void exitProgram(ScreenManager &screens);

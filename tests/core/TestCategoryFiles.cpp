@@ -80,7 +80,8 @@ private slots:
     void loadRewritesFragmentAndKeepsFlag();
     void lettersFeedTheirLines_data();
     void lettersFeedTheirLines();
-    void hugeSavedChoicesReadInBoundedMemory();
+    void hugeSavedChoicesIsNotTheProgramsOwn_data();
+    void hugeSavedChoicesIsNotTheProgramsOwn();
     void unreadableSavedChoicesKeepsDefaults();
     void fragmentThatCannotBeWritten();
     void confirmIsAllOrNothing_data();
@@ -384,25 +385,42 @@ void TestCategoryFiles::lettersFeedTheirLines()
     QCOMPARE(emptied, QByteArray(changedText).replace("K", ""));
 }
 
-void TestCategoryFiles::hugeSavedChoicesReadInBoundedMemory()
+void TestCategoryFiles::hugeSavedChoicesIsNotTheProgramsOwn_data()
 {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("as large as the program reads") << kLargestSavedChoices << true;
+    QTest::newRow("one byte more") << kLargestSavedChoices + 1 << false;
+    QTest::newRow("200 MiB in one line") << qint64(200 * 1024 * 1024) << false;
+}
+
+// A file far larger than any the program writes is damaged or not its own:
+// no letter of it is taken, and it is not read through.
+void TestCategoryFiles::hugeSavedChoicesIsNotTheProgramsOwn()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
     WorkingFolder folder;
     {
-        // 200 MiB in one line without a terminator, then nothing.
         QFile file("jzchange.dat");
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("Q") == 1);
-        QVERIFY(file.resize(200 * 1024 * 1024));
+        QVERIFY(file.resize(size));
     }
     const qint64 before = peakMemoryKiB();
     PlainLetters letters(Categories::buildings());
     const CategoryLoad load = loadCategory(Categories::buildings(), letters);
     const qint64 growth = peakMemoryKiB() - before;
 
-    QVERIFY(load.ok());
-    QCOMPARE(load.savedChoices.linesRead, 1);
-    QCOMPARE(letters.letter(0), QByteArray("Q"));
+    QVERIFY(load.savedChoices.found);
+    QVERIFY(load.fragment.ok());
+    QCOMPARE(letters.letter(0), QByteArray(read ? "Q" : "P"));
     QCOMPARE(letters.letter(1), QByteArray("B"));
+    if (!read) {
+        QCOMPARE(load.savedChoices.result.cause, FileResult::Cause::TooLarge);
+        QCOMPARE(load.savedChoices.result.fileName, QStringLiteral("jzchange.dat"));
+        QCOMPARE(load.savedChoices.linesRead, 0);
+    }
     QVERIFY2(growth < 8 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(growth)));
 }
 

@@ -17,10 +17,15 @@ private slots:
     void defaultLettersClashNowhere();
     void everyBoxShowsOnACard();
     void buttonsNoBoxEdits();
+    void namesOnScreen_data();
+    void namesOnScreen();
+    void buttonsShownApart_data();
+    void buttonsShownApart();
+    void neverWithNamesASectionOrOneKey();
     void clashes_data();
     void clashes();
     void clashesAcrossCategoriesReachEveryBox();
-    void savedChoicesAreRead();
+    void storedLettersAreRead();
 };
 
 namespace {
@@ -49,6 +54,21 @@ LettersInEffect withEdits(const QStringList &edits)
     for (auto it = changed.cbegin(); it != changed.cend(); ++it)
         letters.set(*it.key(), it.value());
     return letters;
+}
+
+// The button with this section and key on the card with this name.
+const CardButton *buttonOn(const QString &cardName, const QString &sectionAndKey)
+{
+    for (const CommandCard &card : CommandCards::all()) {
+        if (QString::fromUtf8(card.name) != cardName)
+            continue;
+        for (const CardButton &button : card.buttons) {
+            if (QStringLiteral("%1 %2").arg(QString::fromLatin1(button.section),
+                                            QString::fromLatin1(button.key)) == sectionAndKey)
+                return &button;
+        }
+    }
+    return nullptr;
 }
 
 QString describe(const Clash &clash)
@@ -120,9 +140,13 @@ void TestClashes::buttonsNoBoxEdits()
             const QList<BoxRef> boxes = boxesOf(button);
             if (boxes.isEmpty())
                 unedited.insert(QString::fromLatin1(button.section));
-            // A button takes its letter from one category only.
-            for (const BoxRef &ref : boxes)
+            // A button takes its letter from one category only, and its
+            // boxes carry the one label the tooltips name it by.
+            for (const BoxRef &ref : boxes) {
                 QCOMPARE(ref.category, boxes.first().category);
+                QCOMPARE(QString::fromUtf8(ref.category->entries[ref.box].label),
+                         QString::fromUtf8(nameOnScreen(button)));
+            }
         }
     }
     const QSet<QString> expected{"[Ahar]", "[CmdAttackGround]",
@@ -131,6 +155,91 @@ void TestClashes::buttonsNoBoxEdits()
                                  "[pman]", "[stwp]",
                                  "[tgrh]", "[oli2]"};
     QCOMPARE(unedited, expected);
+}
+
+// A tooltip names a button as the screens do, by its box's label; only a
+// button no box edits goes by the game's name.
+void TestClashes::namesOnScreen_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+
+    // clang-format off
+    QTest::newRow("bloodlust")             << "萨满祭司"        << "[Ablo] Hotkey="           << "嗜血";
+    QTest::newRow("mirror image")          << "剑圣"            << "[AOmi] Hotkey="           << "分身";
+    QTest::newRow("bladestorm learnt")     << "剑圣 · 学习技能" << "[AOww] Researchhotkey="   << "剑圣风暴";
+    QTest::newRow("demolisher")            << "兵营"            << "[ocat] Hotkey="           << "生产战车";
+    QTest::newRow("feral spirit")          << "先知"            << "[AOsf] Hotkey="           << "幽魂之狼";
+    QTest::newRow("hex")                   << "暗影猎手"        << "[AOhx] Hotkey="           << "变形术";
+    QTest::newRow("gather, no box")        << "苦工"            << "[Ahar] Hotkey="           << "采集";
+    QTest::newRow("return, no box")        << "苦工"            << "[Ahar] Unhotkey="         << "返回";
+    QTest::newRow("attack ground, no box") << "粉碎者"          << "[CmdAttackGround] Hotkey=" << "攻击地面";
+    // clang-format on
+}
+
+void TestClashes::namesOnScreen()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    const CardButton *found = buttonOn(card, button);
+    QVERIFY(found);
+    QCOMPARE(QString::fromUtf8(nameOnScreen(*found)), name);
+}
+
+void TestClashes::buttonsShownApart_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("apart");
+
+    // clang-format off
+    QTest::newRow("gather and return, one slot")
+        << "苦工" << "[Ahar] Hotkey=" << "[Ahar] Unhotkey=" << true;
+    QTest::newRow("return beside repair")
+        << "苦工" << "[Ahar] Unhotkey=" << "[Arep] Hotkey=" << false;
+    QTest::newRow("headhunter and berserker")
+        << "兵营" << "[ohun] Hotkey=" << "[otbk] Hotkey=" << true;
+    QTest::newRow("the berserker upgrade goes before the berserker comes")
+        << "兵营" << "[Robk] Hotkey=" << "[otbk] Hotkey=" << true;
+    QTest::newRow("the berserker upgrade beside the headhunter")
+        << "兵营" << "[Robk] Hotkey=" << "[ohun] Hotkey=" << false;
+    // clang-format on
+}
+
+void TestClashes::buttonsShownApart()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, apart);
+    const CardButton *a = buttonOn(card, first);
+    const CardButton *b = buttonOn(card, second);
+    QVERIFY(a && b);
+    QCOMPARE(shownApart(*a, *b), apart);
+    QCOMPARE(shownApart(*b, *a), apart);
+}
+
+// A bare section names every key of it; a section with a key names that key
+// only; a section that merely begins the same names nothing.
+void TestClashes::neverWithNamesASectionOrOneKey()
+{
+    const CardButton hotkey{"[Xsec]", "Hotkey=", "", 'A'};
+    const CardButton unhotkey{"[Xsec]", "Unhotkey=", "", 'B'};
+    const CardButton longer{"[Xsecond]", "Hotkey=", "", 'C'};
+    const CardButton bySection{"[Yone]", "Hotkey=", "", 'D', "[Xsec]"};
+    const CardButton byKey{"[Yone]", "Hotkey=", "", 'E', "[Xsec] Unhotkey="};
+    const CardButton byPrefix{"[Yone]", "Hotkey=", "", 'F', "[Xsec"};
+
+    QVERIFY(shownApart(bySection, hotkey));
+    QVERIFY(shownApart(bySection, unhotkey));
+    QVERIFY(!shownApart(bySection, longer));
+    QVERIFY(shownApart(byKey, unhotkey));
+    QVERIFY(!shownApart(byKey, hotkey));
+    QVERIFY(!shownApart(byPrefix, hotkey));
+    QVERIFY(!shownApart(hotkey, unhotkey));
 }
 
 void TestClashes::clashes_data()
@@ -146,6 +255,19 @@ void TestClashes::clashes_data()
         << QStringList{"heroes:1=X"} << QStringList{};
     QTest::newRow("headhunter and berserker replace each other")
         << QStringList{"buildings:16=Q"} << QStringList{};
+    QTest::newRow("repair on E meets the peon's return")
+        << QStringList{"commands:8=E"} << QStringList{"苦工: 返回 / 修理 (E)"};
+    QTest::newRow("build on E meets the peon's return")
+        << QStringList{"commands:7=E"} << QStringList{"苦工: 返回 / 建造建筑物 (E)"};
+    QTest::newRow("move on E meets the peon's return and every E ability")
+        << QStringList{"commands:0=E"}
+        << QStringList{"苦工: 移动 / 返回 (E)", "先知: 移动 / 地震 (E)",
+                       "暗影猎手: 移动 / 医疗波 (E)", "掠夺者: 移动 / 诱捕 (E)",
+                       "巨魔巫医: 移动 / 治疗守卫 (E)"};
+    QTest::newRow("the berserker upgrade on T meets the headhunter, not the berserker")
+        << QStringList{"buildings:20=T"} << QStringList{"兵营: 巨魔猎头者 / 狂暴愤怒升级 (T)"};
+    QTest::newRow("the headhunter on E meets the upgrade, the berserker does not")
+        << QStringList{"buildings:16=E"} << QStringList{"兵营: 巨魔猎头者 / 狂暴愤怒升级 (E)"};
     QTest::newRow("attack on W meets four cards")
         << QStringList{"commands:4=W"}
         << QStringList{"剑圣: 攻击 / 疾风步 (W)", "牛头人酋长: 攻击 / 震荡波 (W)",
@@ -209,25 +331,32 @@ void TestClashes::clashesAcrossCategoriesReachEveryBox()
         QVERIFY(box.isEmpty());
 }
 
-// A category without a loaded editor counts with its saved-choices file,
-// read without writing anything.
-void TestClashes::savedChoicesAreRead()
+// A category without a loaded editor counts with its saved-choices file, or
+// the player's CustomKeys.txt, read without writing anything.
+void TestClashes::storedLettersAreRead()
 {
     WorkingFolder folder;
     const HotkeyCategory &commands = Categories::commands();
     LettersInEffect letters;
-    letters.setFromSavedChoices(commands);
+    letters.setFromStoredLetters(commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("R"));
     QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // A short file: the boxes it does not reach keep their design-time letters.
     WorkingFolder::write("mlchange.dat", "M\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nB\r\nG\r\n");
-    letters.setFromSavedChoices(commands);
+    letters.setFromStoredLetters(commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
     QCOMPARE(letters.letter(commands, 9), QByteArray("U"));
     QCOMPARE(describeAll(findClashes(letters)), QStringList{"苦工: 采集 / 修理 (G)"});
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"mlchange.dat"});
     QCOMPARE(letters.letter(commands, 10), QByteArray());
+
+    // Without a saved-choices file, the player's CustomKeys.txt gives them.
+    QVERIFY(QFile::remove("mlchange.dat"));
+    WorkingFolder::write("CustomKeys.txt", "[Arep]\r\nHotkey=g\r\n");
+    letters.setFromStoredLetters(commands);
+    QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"CustomKeys.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestClashes)

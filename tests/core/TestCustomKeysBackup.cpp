@@ -1,5 +1,6 @@
-// The player's own CustomKeys.txt is kept aside before the exit replaces it:
-// which files count as the program's own, where the copy goes, and that the
+// The player's CustomKeys.txt is kept aside before the exit changes a line of
+// it that the run did not change: where the copy goes, that it never takes a
+// name in use, that it is no more readable than the original, and that the
 // file is not replaced when no copy could be made.
 
 #include "CategoryFiles.h"
@@ -10,13 +11,14 @@
 #include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
-#include "NonRegularFiles.h"
+#include "ReplaceFile.h"
 #include "Startup.h"
-#include "Watchdog.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,15 +36,15 @@ QStringList backups()
     return QDir().entryList({"CustomKeys.backup-*"}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// What the program itself wrote at exit, with these letters in the commands.
-QByteArray ownFile(const QByteArray &firstCommandLetter)
+// A file whose learn key disagrees with its cast key: the exit sets both to
+// one letter, so it always makes a backup.
+const QByteArray kDisagreeing("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
+
+mode_t modeOf(const QString &name)
 {
-    WorkingFolder folder;
-    loadAllCategories();
-    PlainLetters letters(Categories::commands());
-    letters.setLetter(0, firstCommandLetter);
-    writeFragment(Categories::commands(), letters);
-    return joinedFragments();
+    struct stat status = {};
+    ::stat(QFile::encodeName(name).constData(), &status);
+    return status.st_mode & 07777;
 }
 
 const QDateTime kNoon(QDate(2026, 3, 4), QTime(12, 0, 5));
@@ -56,68 +58,15 @@ class TestCustomKeysBackup : public QObject
 private slots:
     void init() { Module1::keysChanged = Module1::False; }
 
-    void whichFilesAreKept_data();
-    void whichFilesAreKept();
     void noCustomKeysNoBackup();
     void backupsNeverOverwriteEarlierOnes();
+    void nameTakenMeanwhileIsNotOverwritten();
+    void backupKeepsPermissions_data();
+    void backupKeepsPermissions();
     void sameBytesKeptOnce();
-    void customKeysTooLargeToKeep();
-    void customKeysThatIsAPipe();
+    void tooLargeMovedAsideOntoAFreeName();
     void backupThatCannotBeWrittenKeepsCustomKeys();
 };
-
-void TestCustomKeysBackup::whichFilesAreKept_data()
-{
-    QTest::addColumn<QByteArray>("old");
-    QTest::addColumn<bool>("kept");
-
-    const QByteArray own = ownFile("Q");
-    QTest::newRow("empty file") << QByteArray() << false;
-    QTest::newRow("the program's own") << own << false;
-    QTest::newRow("own, odd letters")
-        << QByteArray(own).replace("Hotkey=Q\r\n", "Hotkey=\r\n").replace("Hotkey=P", "Hotkey=\xe9")
-        << false;
-    QTest::newRow("own, empty letters on a three-letter line")
-        << QByteArray("[Rome]\r\nHotkey=,,\r\n[Rora]\r\nHotkey=W,W,W\r\n") << false;
-    QTest::newRow("own, one category only") << QByteArray("[CmdMove]\r\nHotkey=M\r\n") << false;
-    QTest::newRow("another race's section") << own + "[Hpal]\r\nHotkey=T\r\nResearchhotkey=T\r\n"
-                                            << true;
-    QTest::newRow("another key in an own section")
-        << QByteArray("[CmdMove]\r\nHotkey=M\r\nTip=Move\r\n") << true;
-    QTest::newRow("a key of another section") << QByteArray("[CmdMove]\r\nUnhotkey=M\r\n") << true;
-    QTest::newRow("two letters for one") << QByteArray("[CmdMove]\r\nHotkey=MQ\r\n") << true;
-    QTest::newRow("two levels of three") << QByteArray("[Rome]\r\nHotkey=W,W\r\n") << true;
-    QTest::newRow("a comment") << "// my hotkeys\r\n" + own << true;
-    QTest::newRow("a blank line") << own + "\r\n" << true;
-    QTest::newRow("a key before any section") << QByteArray("Hotkey=M\r\n[CmdMove]\r\n") << true;
-    QTest::newRow("another spelling") << QByteArray("[cmdmove]\r\nHotkey=M\r\n") << true;
-    QTest::newRow("LF line ends") << QByteArray("[CmdMove]\nHotkey=M\n") << true;
-    QTest::newRow("no line end at the end") << QByteArray("[CmdMove]\r\nHotkey=M") << true;
-    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + own << true;
-}
-
-void TestCustomKeysBackup::whichFilesAreKept()
-{
-    QFETCH(QByteArray, old);
-    QFETCH(bool, kept);
-
-    WorkingFolder folder;
-    WorkingFolder::write("CustomKeys.txt", old);
-    confirmCommands();
-    const QByteArray expected = joinedFragments();
-
-    const ExitReport report = finishRun();
-    QVERIFY(report.assembled);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
-    if (kept) {
-        QVERIFY(isBackupName(report.assembly.backupFile));
-        QCOMPARE(backups(), QStringList{report.assembly.backupFile});
-        QCOMPARE(WorkingFolder::read(report.assembly.backupFile), old);
-    } else {
-        QVERIFY(report.assembly.backupFile.isEmpty());
-        QVERIFY(backups().isEmpty());
-    }
-}
 
 void TestCustomKeysBackup::noCustomKeysNoBackup()
 {
@@ -136,9 +85,9 @@ void TestCustomKeysBackup::backupsNeverOverwriteEarlierOnes()
     // Earlier backups from the same second, and a link that points nowhere.
     WorkingFolder::write("CustomKeys.backup-20260304-120005.txt", "first\r\n");
     QVERIFY(QFile::link("nowhere", "CustomKeys.backup-20260304-120005-2.txt"));
-    WorkingFolder::write("CustomKeys.txt", "[Hpal]\r\nHotkey=T\r\n");
+    const QByteArray players("[Hpal]\r\nHotkey=T\r\n");
 
-    const CustomKeysBackup backup = backUpCustomKeys(kNoon);
+    const CustomKeysBackup backup = backUpCustomKeys(players, kNoon);
     QVERIFY(backup.result.ok());
     QCOMPARE(backup.backupFile, QStringLiteral("CustomKeys.backup-20260304-120005-3.txt"));
     QCOMPARE(WorkingFolder::read(backup.backupFile), QByteArray("[Hpal]\r\nHotkey=T\r\n"));
@@ -146,7 +95,7 @@ void TestCustomKeysBackup::backupsNeverOverwriteEarlierOnes()
     QVERIFY(QFileInfo("CustomKeys.backup-20260304-120005-2.txt").isSymLink());
     QVERIFY(!WorkingFolder::exists("nowhere"));
 
-    const CustomKeysBackup first = backUpCustomKeys(kNoon.addDays(-1));
+    const CustomKeysBackup first = backUpCustomKeys(players, kNoon.addDays(-1));
     QCOMPARE(first.backupFile, backup.backupFile); // the same bytes are kept once
 }
 
@@ -154,54 +103,74 @@ void TestCustomKeysBackup::sameBytesKeptOnce()
 {
     WorkingFolder folder;
     const QByteArray players("[Hpal]\r\nHotkey=T\r\n");
-    WorkingFolder::write("CustomKeys.txt", players);
-    const CustomKeysBackup first = backUpCustomKeys(kNoon);
+    const CustomKeysBackup first = backUpCustomKeys(players, kNoon);
     QCOMPARE(first.backupFile, QStringLiteral("CustomKeys.backup-20260304-120005.txt"));
 
     // A later try of the same exit keeps the one copy; changed bytes get a new one.
-    QCOMPARE(backUpCustomKeys(kNoon.addSecs(30)).backupFile, first.backupFile);
-    WorkingFolder::write("CustomKeys.txt", players + "// changed\r\n");
-    const CustomKeysBackup changed = backUpCustomKeys(kNoon.addSecs(60));
+    QCOMPARE(backUpCustomKeys(players, kNoon.addSecs(30)).backupFile, first.backupFile);
+    const CustomKeysBackup changed =
+        backUpCustomKeys(players + "// changed\r\n", kNoon.addSecs(60));
     QCOMPARE(changed.backupFile, QStringLiteral("CustomKeys.backup-20260304-120105.txt"));
     QCOMPARE(backups().size(), 2);
     QCOMPARE(WorkingFolder::read(first.backupFile), players);
 }
 
-void TestCustomKeysBackup::customKeysTooLargeToKeep()
+// Another program may create the backup's name between the look for a free
+// name and the moment the copy takes it: the copy then takes the next name.
+void TestCustomKeysBackup::nameTakenMeanwhileIsNotOverwritten()
 {
     WorkingFolder folder;
-    {
-        QFile file("CustomKeys.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(64 * 1024 * 1024));
-    }
-    confirmCommands();
-    const ExitReport report = finishRun();
-    QVERIFY(!report.assembled);
-    QCOMPARE(report.assembly.result.problem, FileResult::Problem::CannotRead);
-    QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
-    QCOMPARE(report.assembly.result.cause, FileResult::Cause::TooLarge);
-    QCOMPARE(QFileInfo("CustomKeys.txt").size(), 64 * 1024 * 1024);
-    QVERIFY(backups().isEmpty());
-    QVERIFY(!report.fragmentsDeleted);
+    int asked = 0;
+    const auto nameFor = [&asked](int number) {
+        const QString name = QStringLiteral("copy-%1.txt").arg(number);
+        if (number == 1 && ++asked == 2)
+            WorkingFolder::write(name, "someone else's\r\n");
+        return name;
+    };
+    QString chosen;
+    const FileResult result = writeNewFile(nameFor, "mine\r\n", QString(), &chosen);
+    QVERIFY(result.ok());
+    QCOMPARE(chosen, QStringLiteral("copy-2.txt"));
+    QCOMPARE(WorkingFolder::read("copy-1.txt"), QByteArray("someone else's\r\n"));
+    QCOMPARE(WorkingFolder::read("copy-2.txt"), QByteArray("mine\r\n"));
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
 }
 
-void TestCustomKeysBackup::customKeysThatIsAPipe()
+void TestCustomKeysBackup::backupKeepsPermissions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("owner and group") << 0640;
+    QTest::newRow("everyone") << 0644;
+}
+
+void TestCustomKeysBackup::backupKeepsPermissions()
+{
+    QFETCH(int, mode);
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", kDisagreeing);
+    QVERIFY(::chmod("CustomKeys.txt", mode_t(mode)) == 0);
+    confirmCommands();
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
+    QCOMPARE(WorkingFolder::read(report.assembly.backupFile), kDisagreeing);
+    QCOMPARE(int(modeOf(report.assembly.backupFile)), mode);
+    QCOMPARE(int(modeOf("CustomKeys.txt")), mode); // the new file keeps them too
+}
+
+// A file too large to read is renamed whole, never onto a name in use.
+void TestCustomKeysBackup::tooLargeMovedAsideOntoAFreeName()
 {
     WorkingFolder folder;
-    QVERIFY(NonRegularFiles::makeFifo("CustomKeys.txt"));
-    confirmCommands();
-    ExitReport report;
-    {
-        Watchdog watchdog("the exit with a pipe for CustomKeys.txt");
-        report = finishRun();
-    }
-    // Nothing in it to keep, and nothing that can be put in its place.
-    QVERIFY(!report.assembled);
-    QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
-    QCOMPARE(report.assembly.result.cause, FileResult::Cause::NotRegularFile);
-    QCOMPARE(NonRegularFiles::typeOf("CustomKeys.txt"), mode_t(S_IFIFO));
-    QVERIFY(backups().isEmpty());
+    WorkingFolder::write("CustomKeys.backup-20260304-120005.txt", "first\r\n");
+    WorkingFolder::write("CustomKeys.txt", "huge\r\n");
+    const CustomKeysBackup moved = moveCustomKeysAside(kNoon);
+    QVERIFY(moved.result.ok());
+    QCOMPARE(moved.backupFile, QStringLiteral("CustomKeys.backup-20260304-120005-2.txt"));
+    QCOMPARE(WorkingFolder::read(moved.backupFile), QByteArray("huge\r\n"));
+    QCOMPARE(WorkingFolder::read("CustomKeys.backup-20260304-120005.txt"), QByteArray("first\r\n"));
+    QVERIFY(!WorkingFolder::exists("CustomKeys.txt"));
 }
 
 void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
@@ -210,13 +179,13 @@ void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
     QByteArray players = "// every race\r\n";
     while (players.size() < 12 * 1024)
         players += "[Hpal]\r\nHotkey=T\r\n";
+    players += kDisagreeing;
     WorkingFolder::write("CustomKeys.txt", players);
     confirmCommands();
-    const QByteArray expected = joinedFragments();
 
     ExitReport report;
     {
-        // Room for the new CustomKeys.txt, not for a copy of the old one.
+        // No room for a copy of the old file: the backup is made first.
         FileSizeLimit diskFull(8 * 1024);
         report = finishRun();
     }
@@ -227,10 +196,11 @@ void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
     QVERIFY(!report.fragmentsDeleted);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 6); // no temporary file left
 
-    // Once there is room, the copy is made and the file replaced.
+    // Once there is room, the copy is made and the file edited.
     report = finishRun();
     QVERIFY(report.assembled);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QVERIFY(WorkingFolder::read("CustomKeys.txt").startsWith(players.left(12 * 1024)));
+    QVERIFY(WorkingFolder::read("CustomKeys.txt").contains("Researchhotkey=W\r\n"));
     QCOMPARE(WorkingFolder::read(report.assembly.backupFile), players);
 }
 

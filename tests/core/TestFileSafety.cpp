@@ -228,20 +228,24 @@ void TestFileSafety::leftoverNames_data()
     QTest::addColumn<bool>("leftover");
 
     // clang-format off
-    QTest::newRow("fragment")            << "ml.dat.AbCdEf" << true;
-    QTest::newRow("with digits")         << "yx.dat.a1B2c3" << true;
-    QTest::newRow("saved choices")       << "jzchange.dat.QWERTY" << true;
-    QTest::newRow("CustomKeys.txt")      << "CustomKeys.txt.zzzzzz" << true;
-    QTest::newRow("a backup")            << "CustomKeys.backup-20260102-030405.txt.AbCdEf" << true;
-    QTest::newRow("a later backup")      << "CustomKeys.backup-20260102-030405-2.txt.AbCdEf" << true;
+    QTest::newRow("fragment")            << "ml.dat.varnok-tmp-AbCdEf" << true;
+    QTest::newRow("with digits")         << "yx.dat.varnok-tmp-a1B2c3" << true;
+    QTest::newRow("saved choices")       << "jzchange.dat.varnok-tmp-QWERTY" << true;
+    QTest::newRow("CustomKeys.txt")      << "CustomKeys.txt.varnok-tmp-zzzzzz" << true;
+    QTest::newRow("a backup")            << "CustomKeys.backup-20260102-030405.txt.varnok-tmp-AbCdEf" << true;
+    QTest::newRow("a later backup")      << "CustomKeys.backup-20260102-030405-2.txt.varnok-tmp-AbCdEf" << true;
     QTest::newRow("the file itself")     << "ml.dat" << false;
-    QTest::newRow("five characters")     << "ml.dat.AbCdE" << false;
-    QTest::newRow("seven characters")    << "ml.dat.AbCdEfG" << false;
-    QTest::newRow("other characters")    << "ml.dat.AbC-Ef" << false;
-    QTest::newRow("other name")          << "xml.dat.AbCdEf" << false;
-    QTest::newRow("other case")          << "ML.DAT.AbCdEf" << false;
-    QTest::newRow("the player's file")   << "CustomKeys.old.AbCdEf" << false;
-    QTest::newRow("not a backup's name") << "CustomKeys.backup-2026.txt.AbCdEf" << false;
+    QTest::newRow("a player's .backup")  << "CustomKeys.txt.backup" << false;
+    QTest::newRow("a player's copy")     << "mlchange.dat.orig01" << false;
+    QTest::newRow("another copy")        << "yxchange.dat.saved1" << false;
+    QTest::newRow("six without marker")  << "ml.dat.AbCdEf" << false;
+    QTest::newRow("five characters")     << "ml.dat.varnok-tmp-AbCdE" << false;
+    QTest::newRow("seven characters")    << "ml.dat.varnok-tmp-AbCdEfG" << false;
+    QTest::newRow("other characters")    << "ml.dat.varnok-tmp-AbC-Ef" << false;
+    QTest::newRow("other name")          << "xml.dat.varnok-tmp-AbCdEf" << false;
+    QTest::newRow("other case")          << "ML.DAT.varnok-tmp-AbCdEf" << false;
+    QTest::newRow("the player's file")   << "notes.txt.varnok-tmp-AbCdEf" << false;
+    QTest::newRow("not a backup's name") << "CustomKeys.backup-2026.txt.varnok-tmp-AbCdEf" << false;
     QTest::newRow("a backup itself")     << "CustomKeys.backup-20260102-030405.txt" << false;
     // clang-format on
 }
@@ -256,23 +260,30 @@ void TestFileSafety::leftoverNames()
 void TestFileSafety::leftoversRemovedAndNothingElse()
 {
     WorkingFolder folder;
-    const QStringList leftovers{"ml.dat.AbCdEf", "dwchange.dat.x1y2z3", "CustomKeys.txt.QQQQQQ"};
-    const QStringList kept{"ml.dat", "mlchange.dat", "ml.dat.AbCdE", "notes.txt.AbCdEf",
-                           "CustomKeys.txt"};
+    const QStringList leftovers{"ml.dat.varnok-tmp-AbCdEf", "dwchange.dat.varnok-tmp-x1y2z3",
+                                "CustomKeys.txt.varnok-tmp-QQQQQQ"};
+    const QStringList kept{"ml.dat",
+                           "mlchange.dat",
+                           "ml.dat.AbCdEf",
+                           "CustomKeys.txt",
+                           "CustomKeys.txt.backup",
+                           "mlchange.dat.orig01",
+                           "yxchange.dat.saved1",
+                           "notes.txt.varnok-tmp-AbCdEf"};
     for (const QString &name : leftovers + kept)
         WorkingFolder::write(name, "x");
-    QVERIFY(QDir().mkdir("yx.dat.AbCdEf"));                    // a folder
-    QVERIFY(QFile::link("ml.dat", "jz.dat.AbCdEf"));           // a link
-    QVERIFY(NonRegularFiles::makeFifo("jzchange.dat.AbCdEf")); // a pipe
+    QVERIFY(QDir().mkdir("yx.dat.varnok-tmp-AbCdEf"));                    // a folder
+    QVERIFY(QFile::link("ml.dat", "jz.dat.varnok-tmp-AbCdEf"));           // a link
+    QVERIFY(NonRegularFiles::makeFifo("jzchange.dat.varnok-tmp-AbCdEf")); // a pipe
 
     QVERIFY(removeLeftovers().isEmpty());
     for (const QString &name : leftovers)
         QVERIFY2(!WorkingFolder::exists(name), qPrintable(name));
     for (const QString &name : kept)
-        QVERIFY2(WorkingFolder::exists(name), qPrintable(name));
-    QVERIFY(QFileInfo("yx.dat.AbCdEf").isDir());
-    QVERIFY(QFileInfo("jz.dat.AbCdEf").isSymLink());
-    QCOMPARE(NonRegularFiles::typeOf("jzchange.dat.AbCdEf"), mode_t(S_IFIFO));
+        QVERIFY2(WorkingFolder::read(name) == "x", qPrintable(name));
+    QVERIFY(QFileInfo("yx.dat.varnok-tmp-AbCdEf").isDir());
+    QVERIFY(QFileInfo("jz.dat.varnok-tmp-AbCdEf").isSymLink());
+    QCOMPARE(NonRegularFiles::typeOf("jzchange.dat.varnok-tmp-AbCdEf"), mode_t(S_IFIFO));
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

@@ -103,7 +103,7 @@ void TestRunFiles::exitWithoutConfirmationLeavesCustomKeys()
 void TestRunFiles::exitAfterConfirmationJoinsFragments()
 {
     WorkingFolder folder;
-    const QByteArray older("an older file with lines we do not make\r\n");
+    const QByteArray older("// an older file with lines we do not make\r\n");
     WorkingFolder::write("CustomKeys.txt", older);
     loadAllCategories();
     confirmWithFirstLetter(Categories::commands(), "Z");
@@ -117,15 +117,13 @@ void TestRunFiles::exitAfterConfirmationJoinsFragments()
     QVERIFY(report.assembled);
     QVERIFY(report.assembly.rebuiltFragments.isEmpty());
     QVERIFY(report.fragmentsDeleted);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    // The older file's lines stay; the program's sections follow them.
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), older + expected);
     QVERIFY(!anyFragmentLeft());
     QVERIFY(WorkingFolder::exists("mlchange.dat"));
-    // The older file's lines are kept in a backup beside it.
-    const QString backup = report.assembly.backupFile;
-    QVERIFY(backup.startsWith("CustomKeys.backup-"));
-    QCOMPARE(WorkingFolder::read(backup), older);
+    QVERIFY(report.assembly.backupFile.isEmpty());
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden, QDir::Name),
-             (QStringList{backup, "CustomKeys.txt", "mlchange.dat"}));
+             (QStringList{"CustomKeys.txt", "mlchange.dat"}));
 }
 
 void TestRunFiles::laterCancelKeepsTheFlag()
@@ -234,7 +232,8 @@ void TestRunFiles::customKeysThatCannotBeWritten()
 void TestRunFiles::fullDiskKeepsOldCustomKeys()
 {
     WorkingFolder folder;
-    const QByteArray old("[Old]\r\nHotkey=Q\r\n");
+    // Its learn key disagrees with the cast key, so the exit backs it up.
+    const QByteArray old("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
     WorkingFolder::write("CustomKeys.txt", old);
     loadAllCategories();
     confirmWithFirstLetter(Categories::heroes(), "Z");
@@ -257,7 +256,8 @@ void TestRunFiles::fullDiskKeepsOldCustomKeys()
 
     // Once there is room again, the next try writes the whole file and
     // keeps the one backup it already made.
-    const QByteArray expected = joinedFragments();
+    const QByteArray expected = "[Old]\r\nHotkey=Q\r\n" + joinedFragments();
+    QVERIFY(expected.contains("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n"));
     report = finishRun();
     QVERIFY(report.assembled);
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);

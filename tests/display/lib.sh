@@ -230,3 +230,47 @@ second_journey() {
     press "$MAIN" 495 24
     wait_for_exit
 }
+
+# A player's own CustomKeys.txt for all four races, tests/display/
+# players-CustomKeys.txt, in the fresh folder $WORK: the units editor starts
+# from its Orc letters; box 0 (净化, Purge) becomes J, then OK, back and close.
+PLAYERS_FILE="$(dirname "${BASH_SOURCE[0]}")/players-CustomKeys.txt"
+# The fixture's units letters, box 0 first, and the same after the journey.
+PLAYERS_UNITS=FGVZXCRTQNYUHJKLIOPASDWE
+PLAYERS_UNITS_AFTER=JGVZXCRTQNYUHJKLIOPASDWE
+
+players_file_journey() {
+    cp "$PLAYERS_FILE" "$WORK/CustomKeys.txt"
+    start_program
+    MAIN=$(window 主菜单)
+    [ "$(line "$WORK/dw.dat" 2)" = "Hotkey=F" ] || fail "start-up did not take the units' letters from CustomKeys.txt"
+    press "$MAIN" 67 331
+    MENU=$(window 副菜单)
+    edit 139 307 兽族单位 units-players-file ok j
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    press "$MAIN" 495 24
+    wait_for_exit
+}
+
+# After players_file_journey: the boxes held the file's letters (OK saved
+# them), every line of the file but Purge's two is byte for byte as it was,
+# and nothing needed a backup.
+check_players_file() {
+    local saved expected
+    saved=$(tr -d '\r\n' <"$WORK/dwchange.dat")
+    [ "$saved" = "$PLAYERS_UNITS_AFTER" ] || fail "the units editor held $saved, not the file's letters"
+    expected=$(mktemp)
+    # Purge's lines follow [Aprg] and [apg2]; only they change, to J.
+    awk -v RS='\r\n' -v ORS='\r\n' '
+        purge { print "Hotkey=J"; purge = 0; next }
+        tolower($0) == "[aprg]" || tolower($0) == "[apg2]" { purge = 1 }
+        { print }' "$PLAYERS_FILE" >"$expected"
+    cmp -s "$expected" "$WORK/CustomKeys.txt" || {
+        diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$WORK/CustomKeys.txt") >&2 || true
+        rm -f "$expected"
+        fail "CustomKeys.txt changed beyond Purge's two lines"
+    }
+    rm -f "$expected"
+    [ -z "$(find "$WORK" -maxdepth 1 -name 'CustomKeys.backup-*')" ] || fail "a backup was made"
+}

@@ -10,12 +10,13 @@ set -euo pipefail
 PROGRAM=("$(readlink -f "$1")")
 SHOTS=$(mkdir -p "$2" && readlink -f "$2")
 ENTRY_BOX_TEST=${3:+$(readlink -f "$3")}
-WORK=$(mktemp -d)
+ROOT=$(mktemp -d)
+WORK=$ROOT
 
 cleanup() {
     stop_program
     stop_xvfb
-    rm -rf "$WORK"
+    rm -rf "$ROOT"
 }
 trap cleanup EXIT
 
@@ -64,6 +65,13 @@ rm "$KEYS"
 second_journey
 [ "$(line "$KEYS" 106)" = "Hotkey=A" ] && [ "$(line "$KEYS" 108)" = "Hotkey=W" ] || fail "second run letters"
 [ "$(line "$KEYS" 52)" = "Hotkey=Z" ] && [ "$(line "$KEYS" 129)" = "Hotkey=X" ] || fail "second run kept others"
+
+# --- a player's own CustomKeys.txt for every race ----------------------------
+
+WORK="$ROOT/players"
+mkdir "$WORK"
+players_file_journey
+check_players_file
 
 # --- the middle button pastes the X selection, which offscreen has not -----
 

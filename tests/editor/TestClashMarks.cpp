@@ -83,12 +83,23 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
     QTest::newRow("spirit walker's two cards, one note")
         << "units"
         << "GLBWTEEDOCRDCR" << QList<int>{10, 13} << "灵魂锁链"
-        << QStringList{"与 灵魂行者 的 灵肉形态 (R) 同键"};
+        << QStringList{"与 灵魂行者 的 现身隐形 (R) 同键"};
     QTest::newRow("peon on Y, three halls")
         << "buildings"
         << "y" << QList<int>{0} << "生产苦工"
-        << QStringList{"与 大厅 的 设集结点 (Y) 同键", "与 要塞 的 设集结点 (Y) 同键",
-                       "与 堡垒 的 设集结点 (Y) 同键"};
+        << QStringList{"与 大厅 的 集结 (Y) 同键", "与 要塞 的 集结 (Y) 同键",
+                       "与 堡垒 的 集结 (Y) 同键"};
+    // Tooltips name buttons by their boxes' labels, as the screens do.
+    QTest::newRow("stop on B") << "commands"
+                               << "MPB" << QList<int>{2, 7} << "停止"
+                               << QStringList{"与 苦工 的 建造 (B) 同键",
+                                              "与 兽族地洞 的 召唤防守 (B) 同键",
+                                              "与 巨魔狂暴战士 的 狂暴 (B) 同键",
+                                              "与 剑圣 的 剑圣风暴 (B) 同键",
+                                              "与 萨满祭司 的 嗜血 (B) 同键"};
+    QTest::newRow("build on E, the peon's return")
+        << "commands"
+        << "MPSHAOYE" << QList<int>{7} << "建造" << QStringList{"与 苦工 的 返回 (E) 同键"};
 }
 
 void TestClashMarks::typedClashIsMarkedUntilCancel()
@@ -144,7 +155,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     typeLetters(QStringLiteral("MPSHW"));
     QCOMPARE(editor->box(4)->clashNotes(),
              (QStringList{"与 剑圣 的 疾风步 (W) 同键", "与 牛头人酋长 的 震荡波 (W) 同键",
-                          "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巨魔巫医 的 岗哨守卫 (W) 同键"}));
+                          "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巨魔巫医 的 侦察守卫 (W) 同键"}));
     EditorFixture::press(editor, editorPictures(commands).ok);
     QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),
              QByteArray("M\r\nP\r\nS\r\nH\r\nW\r\nO\r\nY\r\nB\r\nR\r\nU\r\n"));

@@ -259,6 +259,10 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
         qPrintable(shown.text));
     QVERIFY2(shown.text.contains(QStringLiteral("ml.dat 和 mlchange.dat 都没有改动")),
              qPrintable(shown.text));
+    // What helps is moving the folder, not running the program elsewhere.
+    QVERIFY2(shown.text.contains(QStringLiteral("名为“mlchange.dat”的文件夹挡住了同名的文件")),
+             qPrintable(shown.text));
+    QVERIFY2(!shown.text.contains(QStringLiteral("拷贝到魔兽的目录")), qPrintable(shown.text));
 
     // Still open, with the letters as typed; nothing was confirmed: the
     // fragment is as the load wrote it and keysChanged is still clear.

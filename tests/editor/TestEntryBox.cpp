@@ -47,8 +47,10 @@ private slots:
     void look();
     void keystroke_data();
     void keystroke();
-    void lastBoxKeepsFocusAndRefusesSecondLetter();
-    void clickedBoxKeepsItsLetter();
+    void letterAlwaysLands_data();
+    void letterAlwaysLands();
+    void clashMarkShowsWithoutColour_data();
+    void clashMarkShowsWithoutColour();
     void emptyBox();
     void keysWithoutCharacterAreOrdinary();
     void compositionOverSelectedLetter();
@@ -194,41 +196,157 @@ void TestEntryBox::keystroke()
     checkFirstBoxAfterOneCharacter(expected, focus);
 }
 
-void TestEntryBox::lastBoxKeepsFocusAndRefusesSecondLetter()
+void TestEntryBox::letterAlwaysLands_data()
 {
-    focusSelected(2);
-    EntryBox *last = m_row->box(2);
-    QTest::keyClick(last, Qt::Key_K);
-    QCOMPARE(last->text(), QStringLiteral("K"));
-    QCOMPARE(focusedBox(), last);
-    QTest::qWait(20);
-    QVERIFY(!last->hasSelectedText());
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("start");        // selected, clicked, caret before/after, empty
+    QTest::addColumn<QString>("way");          // key, Shift+Insert, menu paste, input method
+    QTest::addColumn<QString>("typed");        // each into the box focused at the time
+    QTest::addColumn<QStringList>("expected"); // the three boxes afterwards, from M N O
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("notices");
 
-    // Straight after, with nothing selected: no notice, the full box refuses.
-    QTest::keyClick(last, Qt::Key_J);
-    QCOMPARE(m_notices->count(), 0);
-    QCOMPARE(last->text(), QStringLiteral("K"));
-    QCOMPARE(focusedBox(), last);
-
-    // Selected again, it takes the next letter.
-    last->selectAll();
-    QTest::keyClick(last, Qt::Key_J);
-    QCOMPARE(last->text(), QStringLiteral("J"));
+    // clang-format off
+    QTest::newRow("selected, key")        << 0 << "selected"     << "key" << "q" << QStringList{"Q", "N", "O"} << 1 << 0;
+    QTest::newRow("clicked, key")         << 1 << "clicked"      << "key" << "q" << QStringList{"M", "Q", "O"} << 2 << 0;
+    QTest::newRow("caret before, key")    << 1 << "caret before" << "key" << "q" << QStringList{"M", "Q", "O"} << 2 << 0;
+    QTest::newRow("caret after, key")     << 1 << "caret after"  << "key" << "Q" << QStringList{"M", "Q", "O"} << 2 << 0;
+    QTest::newRow("empty, key")           << 1 << "empty"        << "key" << "r" << QStringList{"M", "R", "O"} << 2 << 0;
+    QTest::newRow("caret, Shift+Insert")  << 1 << "caret after"  << "Shift+Insert" << "w" << QStringList{"M", "W", "O"} << 2 << 0;
+    QTest::newRow("caret, menu paste")    << 1 << "caret before" << "menu paste"   << "w" << QStringList{"M", "W", "O"} << 2 << 0;
+    QTest::newRow("caret, input method")  << 1 << "clicked"      << "input method" << "z" << QStringList{"M", "Z", "O"} << 2 << 0;
+    QTest::newRow("last box, clicked")    << 2 << "clicked"      << "key" << "k" << QStringList{"M", "N", "K"} << 2 << 0;
+    QTest::newRow("last box, second letter")       << 2 << "selected" << "key"          << "kj"  << QStringList{"M", "N", "J"} << 2 << 0;
+    QTest::newRow("last box, three letters")       << 2 << "clicked"  << "key"          << "abc" << QStringList{"M", "N", "C"} << 2 << 0;
+    QTest::newRow("last box, second letter pasted") << 2 << "selected" << "Shift+Insert" << "kj"  << QStringList{"M", "N", "J"} << 2 << 0;
+    QTest::newRow("a row typed from a click")      << 0 << "clicked"  << "key"          << "abcd" << QStringList{"A", "B", "D"} << 2 << 0;
+    // Refused keys still leave the box as it was, caret or not.
+    QTest::newRow("caret, digit")         << 1 << "caret after"  << "key" << "5" << QStringList{"M", "N", "O"} << 1 << 1;
+    QTest::newRow("caret, pasted digit")  << 1 << "caret before" << "Shift+Insert" << "5" << QStringList{"M", "N", "O"} << 1 << 1;
+    QTest::newRow("last box, letter then digit") << 2 << "selected" << "key" << "k5" << QStringList{"M", "N", "K"} << 2 << 1;
+    // clang-format on
 }
 
-void TestEntryBox::clickedBoxKeepsItsLetter()
+// An English letter the rule takes replaces the box's letter whatever is
+// selected, then the focus walks on; nothing the rule takes is ever dropped.
+void TestEntryBox::letterAlwaysLands()
 {
-    focusSelected(0);
-    EntryBox *clicked = m_row->box(1);
-    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9));
-    QTRY_COMPARE(focusedBox(), clicked);
-    QVERIFY(!clicked->hasSelectedText());
+    QFETCH(int, box);
+    QFETCH(QString, start);
+    QFETCH(QString, way);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    QFETCH(int, focus);
+    QFETCH(int, notices);
 
-    QTest::keyClick(clicked, Qt::Key_Q);
-    QCOMPARE(clicked->text(), QStringLiteral("N"));
-    QCOMPARE(m_notices->count(), 0);
-    QTRY_COMPARE(focusedBox(), m_row->box(2));
-    QTRY_COMPARE(m_row->box(2)->selectedText(), QStringLiteral("O"));
+    EntryBox *target = m_row->box(box);
+    if (start == QLatin1String("empty"))
+        target->clear();
+    focusSelected(box);
+    if (start == QLatin1String("clicked")) {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9));
+    } else if (start.startsWith(QLatin1String("caret"))) {
+        target->deselect();
+        target->setCursorPosition(start == QLatin1String("caret before") ? 0 : 1);
+    }
+    if (start != QLatin1String("selected"))
+        QVERIFY(!target->hasSelectedText());
+
+    for (const QChar c : typed) {
+        EntryBox *focused = focusedBox();
+        QVERIFY(focused);
+        if (way == QLatin1String("key")) {
+            QTest::keyClick(focused, c.toLatin1());
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QApplication::clipboard()->setText(QString(c));
+            QTest::keyClick(focused, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("menu paste")) {
+            QApplication::clipboard()->setText(QString(c));
+            std::unique_ptr<QMenu> menu(focused->createContextMenu());
+            QAction *paste = menu->actions().at(1);
+            QCOMPARE(paste->text(), QStringLiteral("粘贴"));
+            paste->trigger();
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QApplication::sendEvent(focused, &commit);
+        }
+        // The next key comes after the selection the rule queued.
+        QCoreApplication::processEvents();
+    }
+
+    QCOMPARE(m_notices->count(), notices);
+    const QStringList texts{m_row->box(0)->text(), m_row->box(1)->text(), m_row->box(2)->text()};
+    QCOMPARE(texts, expected);
+    QTRY_COMPARE(focusedBox(), m_row->box(focus));
+    // Every focus move selects the letter, ready to be replaced again; the
+    // last box keeps its caret after taking a letter.
+    const bool lastBoxTookLetter = focus == 2 && EntryBoxGroup::isEnglishLetter(typed.right(1));
+    if (!lastBoxTookLetter)
+        QTRY_COMPARE(m_row->box(focus)->selectedText(), m_row->box(focus)->text());
+}
+
+void TestEntryBox::clashMarkShowsWithoutColour_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("W") << "W";
+    QTest::newRow("M") << "M";
+    QTest::newRow("Q") << "Q";
+}
+
+// A colour-blind player, or a greyscale screenshot, still tells a marked box
+// from a plain one by its thick frame and its corner, and still reads the
+// letter: the mark never touches it.
+void TestEntryBox::clashMarkShowsWithoutColour()
+{
+    QFETCH(QString, letter);
+    EntryBox *plain = m_row->box(1);
+    EntryBox *marked = m_row->box(2);
+    plain->setText(letter);
+    marked->setText(letter);
+    marked->setClashNotes({QStringLiteral("与 苦工 的 采集 (G) 同键")});
+    const QImage before = plain->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    const QImage after = marked->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(after.size(), before.size());
+    const int w = after.width();
+    const int h = after.height();
+    const auto dark = [](const QImage &image, int x, int y) {
+        return qGray(image.pixel(x, y)) < 128;
+    };
+
+    // The frame is two pixels deep all round where the plain one has one.
+    for (int x = 1; x < w - 1; ++x) {
+        QVERIFY2(dark(after, x, 1) && dark(after, x, h - 2), qPrintable(QString::number(x)));
+        QVERIFY(!dark(before, x, 1) && !dark(before, x, h - 2));
+    }
+    for (int y = 1; y < h - 1; ++y) {
+        QVERIFY2(dark(after, 1, y) && dark(after, w - 2, y), qPrintable(QString::number(y)));
+        QVERIFY(!dark(before, 1, y) && !dark(before, w - 2, y));
+    }
+    // A corner inside the frame, top right, is filled.
+    QVERIFY(dark(after, w - 4, 3) && !dark(before, w - 4, 3));
+    QVERIFY(!dark(after, 3, 3) && !dark(after, 3, h - 4) && !dark(after, w - 4, h - 4));
+
+    // The letter's ink, one pixel round it included, gains no ink from the mark.
+    QRect ink;
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            if (qGray(before.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(ink.width() >= 5 && ink.height() >= 5);
+    ink.adjust(-1, -1, 1, 1);
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const bool added = qGray(after.pixel(x, y)) < 200 && qGray(before.pixel(x, y)) >= 200;
+            QVERIFY2(!added, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
+    // Without notes it is plain again.
+    marked->setClashNotes({});
+    QCOMPARE(marked->grab().toImage().convertToFormat(QImage::Format_Grayscale8), before);
 }
 
 void TestEntryBox::emptyBox()

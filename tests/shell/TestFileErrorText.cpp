@@ -19,6 +19,8 @@ private slots:
     void everyCauseInChinese_data();
     void everyCauseInChinese();
     void severalFailuresOnePerLine();
+    void advice_data();
+    void advice();
 };
 
 void TestFileErrorText::describe_data()
@@ -96,6 +98,73 @@ void TestFileErrorText::severalFailuresOnePerLine()
     });
     QCOMPARE(text, QStringLiteral("无法写入文件“yx.dat”：文件正被别的程序使用。\n"
                                   "无法写入文件“ml.dat”：没有权限。"));
+}
+
+Q_DECLARE_METATYPE(AdvicePlatform)
+
+void TestFileErrorText::advice_data()
+{
+    using Cause = FileResult::Cause;
+    QTest::addColumn<QList<int>>("causes"); // of failed writes to ml.dat, yx.dat, ...
+    QTest::addColumn<AdvicePlatform>("platform");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+
+    const QString copy = QStringLiteral("请把本程序拷贝到魔兽的目录下运行");
+    const QString admin = QStringLiteral("以管理员身份运行");
+    const QString programFiles = QStringLiteral("Program Files");
+    const QString folderInTheWay = QStringLiteral("名为“ml.dat”的文件夹挡住了同名的文件");
+
+    QTest::newRow("permission, Windows")
+        << QList<int>{int(Cause::PermissionDenied)} << AdvicePlatform::Windows
+        << QStringList{copy, admin, programFiles} << QStringList{};
+    QTest::newRow("permission, elsewhere")
+        << QList<int>{int(Cause::PermissionDenied)} << AdvicePlatform::Other
+        << QStringList{copy, QStringLiteral("请确认你有权在这个文件夹里写文件")}
+        << QStringList{admin, programFiles};
+    QTest::newRow("a folder in the way")
+        << QList<int>{int(Cause::IsDirectory)} << AdvicePlatform::Windows
+        << QStringList{folderInTheWay} << QStringList{copy, admin};
+    QTest::newRow("a pipe in the way")
+        << QList<int>{int(Cause::NotRegularFile)} << AdvicePlatform::Other
+        << QStringList{QStringLiteral("名为“ml.dat”的不是普通文件")} << QStringList{copy};
+    QTest::newRow("in use") << QList<int>{int(Cause::InUse)} << AdvicePlatform::Windows
+                            << QStringList{QStringLiteral("请关闭正在使用该文件的程序")}
+                            << QStringList{copy, admin};
+    QTest::newRow("disk full") << QList<int>{int(Cause::NoSpace)} << AdvicePlatform::Other
+                               << QStringList{QStringLiteral("请腾出磁盘空间")}
+                               << QStringList{copy};
+    QTest::newRow("folder gone") << QList<int>{int(Cause::NoSuchFile)} << AdvicePlatform::Other
+                                 << QStringList{copy} << QStringList{admin};
+    QTest::newRow("folders and permission, each said once")
+        << QList<int>{int(Cause::IsDirectory), int(Cause::PermissionDenied),
+                      int(Cause::PermissionDenied)}
+        << AdvicePlatform::Windows << QStringList{folderInTheWay, copy, admin} << QStringList{};
+    QTest::newRow("nothing failed")
+        << QList<int>{} << AdvicePlatform::Windows << QStringList{} << QStringList{copy, admin};
+}
+
+void TestFileErrorText::advice()
+{
+    QFETCH(QList<int>, causes);
+    QFETCH(AdvicePlatform, platform);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
+
+    const QStringList files{QStringLiteral("ml.dat"), QStringLiteral("yx.dat"),
+                            QStringLiteral("dw.dat")};
+    QList<FileResult> results{FileResult::success(QStringLiteral("jz.dat"))};
+    for (int i = 0; i < causes.size(); ++i)
+        results.append(FileResult::failure(FileResult::Problem::CannotWrite, files.at(i),
+                                           FileResult::Cause(causes.at(i)), 5));
+    const QString text = adviceFor(results, platform);
+    for (const QString &words : says) {
+        QVERIFY2(text.contains(words), qPrintable(text));
+        QCOMPARE(text.count(words), 1);
+    }
+    for (const QString &words : neverSays)
+        QVERIFY2(!text.contains(words), qPrintable(text));
+    QCOMPARE(text.isEmpty(), says.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileErrorText)

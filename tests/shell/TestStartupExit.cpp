@@ -14,6 +14,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestStartupExit : public QObject
 {
     Q_OBJECT
@@ -23,10 +26,13 @@ private slots:
     void exitWithoutConfirmation();
     void exitAfterConfirmation_data();
     void exitAfterConfirmation();
+    void exitThatBacksUpSaysWhereAndWhy_data();
+    void exitThatBacksUpSaysWhereAndWhy();
     void customKeysCannotBeWritten_data();
     void customKeysCannotBeWritten();
     void startupInFolderThatCannotTakeFragments_data();
     void startupInFolderThatCannotTakeFragments();
+    void startupInReadOnlyFolder();
     void editorReloadFailureIsTold();
     void savedChoicesThatIsNoRegularFile_data();
     void savedChoicesThatIsNoRegularFile();
@@ -71,6 +77,32 @@ void confirmHeroes(ShellFixture &run)
     pressOn(run, ScreenNames::categoryMenu(), 9);
     QCOMPARE(Module1::keysChanged, Module1::True);
 }
+
+// A folder the program may read but not write, as for a player whose game
+// sits where only administrators write. Root writes anywhere, so a test run
+// as root drops to an ordinary user for as long as this lives.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        ::chmod(m_path.constData(), 0555);
+        if (::geteuid() == 0)
+            m_droppedRoot = ::seteuid(65534) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_droppedRoot)
+            (void)::seteuid(0);
+        ::chmod(m_path.constData(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+private:
+    QByteArray m_path;
+    bool m_droppedRoot = false;
+};
 
 void closeMainMenu(ShellFixture &run, bool throughWindowSystem)
 {
@@ -136,20 +168,48 @@ void TestStartupExit::exitAfterConfirmation()
     closeMainMenu(run, throughWindowSystem);
     QCOMPARE(run.quits(), 1);
     QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
-    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
+    // The player's own section stays; nothing of theirs changed, so no
+    // backup and no message.
+    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")),
+             "[Old]\r\nHotkey=Q\r\n" + expected);
     QVERIFY(noFragmentLeft());
     QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
+    QVERIFY(QDir().entryList({QStringLiteral("CustomKeys.backup-*")}, QDir::Files).isEmpty());
+    QVERIFY(run.messages().isEmpty());
+}
 
-    // The old file held a section of the player's own: it was kept aside,
-    // and one message says where.
+void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
+{
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("an Orc key that disagrees") << false << QStringLiteral("不同");
+    QTest::newRow("too large to read") << true << QStringLiteral("太大");
+}
+
+void TestStartupExit::exitThatBacksUpSaysWhereAndWhy()
+{
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, why);
+
+    ShellFixture run;
+    const QByteArray old("[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
+    WorkingFolder::write(QStringLiteral("CustomKeys.txt"), old);
+    if (tooLarge)
+        QVERIFY(QFile::resize(QStringLiteral("CustomKeys.txt"), 17 * 1024 * 1024));
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    closeMainMenu(run, false);
+    QCOMPARE(run.quits(), 1);
+
     const QStringList backups =
         QDir().entryList({QStringLiteral("CustomKeys.backup-*.txt")}, QDir::Files);
     QCOMPARE(backups.size(), 1);
-    QCOMPARE(WorkingFolder::read(backups.first()), QByteArray("[Old]\r\nHotkey=Q\r\n"));
+    QVERIFY(WorkingFolder::read(backups.first()).startsWith(old));
     QCOMPARE(run.messages().size(), 1);
-    QCOMPARE(run.messages().first().icon, QMessageBox::Information);
-    QVERIFY2(run.messages().first().text.contains(backups.first()),
-             qPrintable(run.messages().first().text));
+    const MessageBox::Shown &message = run.messages().first();
+    QCOMPARE(message.icon, QMessageBox::Information);
+    QVERIFY2(message.text.contains(backups.first()), qPrintable(message.text));
+    QVERIFY2(message.text.contains(why), qPrintable(message.text));
 }
 
 void TestStartupExit::customKeysCannotBeWritten_data()
@@ -227,7 +287,9 @@ void TestStartupExit::startupInFolderThatCannotTakeFragments()
     const QString text = run.messages().first().text;
     for (const QString &name : kFragments)
         QVERIFY2(text.contains(name), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("请把本程序拷贝到魔兽的目录下运行")));
+    // Running from another folder helps only where the folder is the cause.
+    QCOMPARE(text.contains(QStringLiteral("请把本程序拷贝到魔兽的目录下运行")), folderRemoved);
+    QCOMPARE(text.contains(QStringLiteral("文件夹挡住了同名的文件")), !folderRemoved);
 
     // Leaving still works and ends the process.
     closeMainMenu(run, false);
@@ -240,6 +302,27 @@ void TestStartupExit::startupInFolderThatCannotTakeFragments()
     } else {
         QCOMPARE(run.messages().size(), 1);
     }
+}
+
+// The message names the files, says that permission is denied and what
+// helps; the program still runs and ends through its close button.
+void TestStartupExit::startupInReadOnlyFolder()
+{
+    ShellFixture run;
+    {
+        ReadOnlyFolder readOnly(run.folder());
+        QVERIFY(run.start());
+        closeMainMenu(run, false);
+    }
+    QCOMPARE(run.quits(), 1);
+    QVERIFY(!run.messages().isEmpty());
+    const QString text = run.messages().first().text;
+    for (const QString &name : kFragments)
+        QVERIFY2(text.contains(QStringLiteral("无法写入文件“%1”：没有权限").arg(name)),
+                 qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("请确认你有权在这个文件夹里写文件")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("请把本程序拷贝到魔兽的目录下运行")), qPrintable(text));
+    QVERIFY(QDir(run.folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 void TestStartupExit::editorReloadFailureIsTold()
@@ -330,16 +413,18 @@ void TestStartupExit::exitFailureSaysOnlyWhatHappened()
 void TestStartupExit::backupThatCannotBeWritten()
 {
     ShellFixture run;
-    // The player's file for every race is larger than the Orc lines alone.
+    // The player's file for every race, whose Wind Walk learn key disagrees
+    // with its cast key: the exit backs it up before it sets both.
     QByteArray players = "// my keys\r\n";
     while (players.size() < 12 * 1024)
         players += "[Hpal]\r\nHotkey=T\r\n";
+    players += "[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n";
     WorkingFolder::write(QStringLiteral("CustomKeys.txt"), players);
     QVERIFY(run.start());
     confirmHeroes(run);
     const QByteArray expected = joinedFragments();
 
-    // Room for the new CustomKeys.txt, but not for a copy of the old one.
+    // No room for a copy of the old file.
     run.answerNext(QMessageBox::Retry);
     run.answerNext(QMessageBox::Abort);
     {
@@ -362,11 +447,13 @@ void TestStartupExit::backupThatCannotBeWritten()
 void TestStartupExit::leftoversOfAKilledRunRemoved()
 {
     ShellFixture run;
-    const QStringList leftovers{QStringLiteral("yx.dat.AbCdEf"),
-                                QStringLiteral("mlchange.dat.Qw3rTy"),
-                                QStringLiteral("CustomKeys.txt.zZzZzZ")};
-    const QStringList others{QStringLiteral("mlchange.dat"), QStringLiteral("readme.txt.AbCdEf"),
-                             QStringLiteral("yx.dat.AbCdE")};
+    const QStringList leftovers{QStringLiteral("yx.dat.varnok-tmp-AbCdEf"),
+                                QStringLiteral("mlchange.dat.varnok-tmp-Qw3rTy"),
+                                QStringLiteral("CustomKeys.txt.varnok-tmp-zZzZzZ")};
+    const QStringList others{
+        QStringLiteral("mlchange.dat"),        QStringLiteral("readme.txt.varnok-tmp-AbCdEf"),
+        QStringLiteral("yx.dat.AbCdEf"),       QStringLiteral("CustomKeys.txt.backup"),
+        QStringLiteral("mlchange.dat.orig01"), QStringLiteral("yxchange.dat.saved1")};
     for (const QString &name : leftovers + others)
         WorkingFolder::write(name, "Q\r\n");
     QVERIFY(run.start());

@@ -8,6 +8,9 @@
 #    and key events from xdotool) leaves byte for byte the files the Linux
 #    build leaves after the same journey, and a second run starts from the
 #    saved letters;
+#  - in a folder holding a player's own CustomKeys.txt for all four races,
+#    the units editor shows its Orc letters and, after one change, every
+#    other line of the file is kept byte for byte, as on Linux;
 #  - the main menu's pixels equal the Linux build's, and the notice shows its
 #    Chinese text and button with real glyphs.
 # Screenshots of every screen under Wine (and under Linux, for comparison)
@@ -94,6 +97,10 @@ rm "$WORK/CustomKeys.txt"
 second_journey
 mkdir -p "$LINUX_DIR/second"
 cp "$WORK"/*.txt "$WORK"/*change.dat "$LINUX_DIR/second/"
+WORK="$LINUX_DIR/players"
+mkdir -p "$WORK"
+players_file_journey
+check_players_file
 unset QT_QPA_PLATFORM
 pass "Linux journey"
 
@@ -130,6 +137,16 @@ rm "$GAME/CustomKeys.txt"
 second_journey
 same_files "second run" "$LINUX_DIR/second" "$GAME" CustomKeys.txt mlchange.dat dwchange.dat jzchange.dat
 pass "second run starts from the saved letters"
+
+# A game folder that holds the player's own CustomKeys.txt for every race.
+GAME="$TMP/魔兽争霸 III 全种族"
+mkdir -p "$GAME"
+cp "$EXE" "$GAME/varnok.exe"
+WORK="$GAME"
+players_file_journey
+check_players_file
+same_files "player's file" "$LINUX_DIR/players" "$GAME" CustomKeys.txt dwchange.dat
+pass "a player's own CustomKeys.txt: its letters shown, every other line kept, as on Linux"
 
 # --- pixels -------------------------------------------------------------------
 
