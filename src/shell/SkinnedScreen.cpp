@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,8 +97,11 @@ void SkinnedScreen::prepare()
     for (Picture *p : std::as_const(m_pictures))
         p->pixmap();
     ensurePolished();
-    // The native window, so that the first show only maps it.
+    // The native window and the image it is drawn in, so that the first show
+    // only maps the window and draws.
     winId();
+    if (QBackingStore *store = backingStore())
+        store->resize(size());
 }
 
 void SkinnedScreen::reset()

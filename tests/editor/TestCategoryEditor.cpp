@@ -23,6 +23,8 @@ private slots:
     void tabKeyFollowsTabOrder_data();
     void tabKeyFollowsTabOrder();
     void everyShowFocusesFirstBox();
+    void boxesTakeOverTheLettersHeldForThem();
+    void reusedEditorLoadsAsNew();
 
 private:
     std::unique_ptr<EditorFixture> m_fixture;
@@ -283,6 +285,68 @@ void TestCategoryEditor::everyShowFocusesFirstBox()
     QCOMPARE(screens.show(EditorFixture::screenName(units)), editor);
     QTRY_COMPARE(editor->focusWidget(), editor->box(0));
     QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("K"));
+}
+
+// A hidden editor loaded at start-up holds its letters without boxes; the
+// boxes, built when the screen is prepared, hold exactly those letters.
+void TestCategoryEditor::boxesTakeOverTheLettersHeldForThem()
+{
+    const HotkeyCategory &units = Categories::units();
+    WorkingFolder::write(QString::fromLatin1(units.savedChoicesFile), "K\r\nL\r\n");
+    ScreenManager &screens = m_fixture->screens();
+    auto *editor = qobject_cast<CategoryEditor *>(screens.load(EditorFixture::screenName(units)));
+    QVERIFY(editor);
+    QVERIFY(editor->findChildren<EntryBox *>().isEmpty());
+    QCOMPARE(editor->letters().all().mid(0, 3), (QList<QByteArray>{"K", "L", "B"}));
+    const QByteArray fragment = WorkingFolder::read(QString::fromLatin1(units.fragmentFile));
+    QVERIFY(fragment.contains("Hotkey=K"));
+
+    editor->prepare();
+    QCOMPARE(editor->findChildren<EntryBox *>().size(), units.boxCount);
+    QCOMPARE(editor->box(0)->text(), QStringLiteral("K"));
+    QCOMPARE(editor->box(1)->text(), QStringLiteral("L"));
+    QCOMPARE(editor->box(2)->text(), QStringLiteral("B"));
+    QCOMPARE(editor->letters().all().mid(0, 3), (QList<QByteArray>{"K", "L", "B"}));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(WorkingFolder::read(QString::fromLatin1(units.fragmentFile)), fragment);
+
+    // Restore defaults still knows the design-time letters.
+    editor->restoreDefaults();
+    QCOMPARE(editor->box(0)->text(), QStringLiteral("G"));
+}
+
+// An editor left with OK or Cancel may be kept for its next visit; that
+// visit must still see a new screen: the design-time letters under the saved
+// ones, no marks, every button normal.
+void TestCategoryEditor::reusedEditorLoadsAsNew()
+{
+    const HotkeyCategory &commands = Categories::commands();
+    const EditorPictures &bar = editorPictures(commands);
+    CategoryEditor *editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    // Repair on G clashes with the Peon's gather; OK keeps it.
+    typeLetters(QStringLiteral("MPSHAOYBG"));
+    QVERIFY(!editor->box(8)->clashNotes().isEmpty());
+    EditorFixture::press(editor, bar.ok);
+    QVERIFY(!m_fixture->editor(commands));
+
+    editor = m_fixture->open(commands);
+    QVERIFY(editor);
+    QCOMPARE(editor->letters().letter(8), QByteArray("G"));
+    QVERIFY(!editor->box(8)->clashNotes().isEmpty()); // G still clashes
+    QCOMPARE(editor->box(0)->clashNotes(), QStringList{});
+    QCOMPARE(pictureNumbers(editor, true), (QList<int>{1, 2, 8, 10}));
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_COMPARE(editor->box(0)->selectedText(), QStringLiteral("M"));
+
+    // Back to the design-time letters, not to those of the last visit.
+    EditorFixture::press(editor, bar.restore);
+    QCOMPARE(editor->letters().all(), PlainLetters(commands).all());
+    QCOMPARE(editor->box(8)->clashNotes(), QStringList{});
+    QCOMPARE(editor->box(8)->toolTip(), QString::fromUtf8(commands.entries[8].label));
+    EditorFixture::press(editor, bar.cancel);
+    QCOMPARE(m_fixture->notices().count(), 0);
 }
 
 QTEST_MAIN(TestCategoryEditor)

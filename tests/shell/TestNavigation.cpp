@@ -4,12 +4,15 @@
 
 #include "ShellFixture.h"
 
+#include <QLineEdit>
+
 class TestNavigation : public QObject
 {
     Q_OBJECT
 
 private slots:
     void startupLeavesOnlyTheMainMenuShown();
+    void hiddenScreensArePreparedAfterTheFirstFrame();
     void buttons_data();
     void buttons();
     void menusComeBackWithTheClickedButtonHighlighted_data();
@@ -64,6 +67,39 @@ bool pressAll(ShellFixture &run, const QList<Press> &presses)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Press>)
+
+// The program's own start: the menu's first frame comes before any entry box
+// is built (the first one loads the font database); then, in idle time, every
+// screen is made ready to show, and nothing the user sees changes.
+void TestNavigation::hiddenScreensArePreparedAfterTheFirstFrame()
+{
+    ShellFixture run;
+    ScreenManager &screens = run.screens();
+    startScreens(screens);
+    const auto boxes = [] {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += static_cast<int>(window->findChildren<QLineEdit *>().size());
+        return count;
+    };
+    QCOMPARE(boxes(), 0);
+    for (const char *fragment : {"yx.dat", "ml.dat", "jz.dat", "dw.dat"})
+        QVERIFY(WorkingFolder::exists(QString::fromLatin1(fragment)));
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+
+    const QString names[] = {ScreenNames::mainMenu(), ScreenNames::categoryMenu(),
+                             ScreenNames::help(),     ScreenNames::commands(),
+                             ScreenNames::heroes(),   ScreenNames::units(),
+                             ScreenNames::buildings()};
+    for (const QString &name : names)
+        QTRY_VERIFY2(screens.screen(name)->isPrepared(), qPrintable(name));
+    QCOMPARE(boxes(), 10 + 16 + 24 + 38);
+    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+    QCOMPARE(ShellFixture::visibleWindows(), 1);
+    QCOMPARE(visiblePictures(screens.screen(ScreenNames::mainMenu())),
+             (QList<int>{1, 2, 3, 4, 9, 11}));
+    QVERIFY(run.messages().isEmpty());
+}
 
 void TestNavigation::startupLeavesOnlyTheMainMenuShown()
 {

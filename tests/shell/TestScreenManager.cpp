@@ -15,6 +15,8 @@ private slots:
     void hideKeepsUnloadDiscards();
     void problemsOfALoadByShowAreTold();
     void startupLoadsInOrderThenClearsTheFlag();
+    void resettableScreenIsReusedAsNew();
+    void prepareLoadedTakesOneScreenPerPass();
 };
 
 namespace {
@@ -37,15 +39,36 @@ public:
 
     QList<FileResult> onLoad() override
     {
-        events.append(name() + QStringLiteral(":load"));
+        events.append(
+            name() + QStringLiteral(":load") +
+            (picture(1)->lastMove() == PointerStamp{} ? QString() : QStringLiteral(" (stale)")));
         if (watchFlag && Module1::keysChanged == Module1::False)
             events.append(QStringLiteral("flag cleared too early"));
         return SkinnedScreen::onLoad() + m_problems;
     }
     void onActivated() override { events.append(name() + QStringLiteral(":activated")); }
+    void prepare() override
+    {
+        events.append(name() + QStringLiteral(":prepare"));
+        SkinnedScreen::prepare();
+    }
 
 private:
     QList<FileResult> m_problems;
+};
+
+// A screen that may be kept on unload and reset for its next load.
+class ResettableScreen : public RecordingScreen
+{
+public:
+    using RecordingScreen::RecordingScreen;
+
+    bool canReset() const override { return true; }
+    void reset() override
+    {
+        events.append(name() + QStringLiteral(":reset"));
+        RecordingScreen::reset();
+    }
 };
 
 void registerRecording(ScreenManager &screens, const QString &name,
@@ -181,6 +204,71 @@ void TestScreenManager::startupLoadsInOrderThenClearsTheFlag()
     QCOMPARE(Module1::keysChanged, Module1::False);
     for (const QString &name : names)
         QCOMPARE(run.screens.state(name), ScreenState::Loaded);
+}
+
+void TestScreenManager::resettableScreenIsReusedAsNew()
+{
+    Recording run;
+    int built = 0;
+    run.screens.registerScreen(QStringLiteral("a"), [&built](ScreenManager &) {
+        ++built;
+        return new ResettableScreen(QStringLiteral("a"));
+    });
+    QPointer<SkinnedScreen> first = run.screens.show(QStringLiteral("a"));
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    // The pointer lights the pair, as a user's would.
+    QTest::mouseMove(first->windowHandle(), first->picture(1)->geometry().center());
+    QCOMPARE(visiblePictures(first), QList<int>{2});
+
+    // Unloaded, it is gone from the manager's view but kept out of sight.
+    run.screens.unload(QStringLiteral("a"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Unloaded);
+    QVERIFY(!run.screens.screen(QStringLiteral("a")));
+    QVERIFY(first && !first->isVisible());
+
+    // The next show resets it, then loads it as a new one.
+    QCOMPARE(run.screens.show(QStringLiteral("a")), first.data());
+    QCOMPARE(built, 1);
+    QCOMPARE(visiblePictures(first), QList<int>{1});
+    QCOMPARE(events, (QStringList{QStringLiteral("a:load"), QStringLiteral("a:activated"),
+                                  QStringLiteral("a:reset"), QStringLiteral("a:load"),
+                                  QStringLiteral("a:activated")}));
+    QCOMPARE(ShellFixture::visibleWindows(), 1);
+
+    // The end of the run discards kept screens too.
+    run.screens.unload(QStringLiteral("a"));
+    run.screens.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+}
+
+void TestScreenManager::prepareLoadedTakesOneScreenPerPass()
+{
+    Recording run;
+    for (const char *name : {"a", "b", "c"})
+        registerRecording(run.screens, QString::fromLatin1(name));
+    for (const char *name : {"a", "b", "c"})
+        run.screens.load(QString::fromLatin1(name));
+    run.screens.show(QStringLiteral("b"));
+    events.clear();
+
+    run.screens.prepareLoaded({QStringLiteral("c")});
+    QVERIFY(events.isEmpty()); // nothing before the event loop runs
+    QCoreApplication::processEvents();
+    QCOMPARE(events, QStringList{QStringLiteral("c:prepare")});
+    QTRY_COMPARE(events, (QStringList{QStringLiteral("c:prepare"), QStringLiteral("a:prepare"),
+                                      QStringLiteral("b:prepare")}));
+    for (const char *name : {"a", "b", "c"})
+        QVERIFY(run.screens.screen(QString::fromLatin1(name))->isPrepared());
+    // A prepared screen is not prepared again, and being prepared changed
+    // nothing the user sees.
+    run.screens.prepareLoaded();
+    QTest::qWait(20);
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Loaded);
+    QCOMPARE(run.screens.state(QStringLiteral("b")), ScreenState::Shown);
+    QCOMPARE(visiblePictures(run.screens.screen(QStringLiteral("a"))), QList<int>{1});
 }
 
 QTEST_MAIN(TestScreenManager)
