@@ -4,15 +4,24 @@
 # programs run in turn, so all see the same machine; prints the medians of
 # wall time and peak resident memory, and the real start-up's ratios to each.
 #
-# usage: bench/run.sh [build folder] [runs]
+# With "x" as third argument they run on a real X server (Xvfb with the
+# openbox window manager) instead of Qt's offscreen platform: the first frame
+# is then the main menu's first paint after the window manager has mapped it.
+#
+# usage: bench/run.sh [build folder] [runs] [offscreen|x]
 set -euo pipefail
 
 BUILD=$(readlink -f "${1:-build}")
 RUNS=${2:-40}
+PLATFORM=${3:-offscreen}
 command -v /usr/bin/time >/dev/null 2>&1 || apt-get install -y time >/dev/null
 export QT_QPA_PLATFORM=offscreen
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
+if [ "$PLATFORM" = x ]; then
+    trap 'stop_xserver; rm -rf "$WORK"' EXIT
+    . "$(dirname "$0")/xserver.sh"
+fi
 
 PROGRAMS=(bench_startup bench_floor)
 [ -x "$BUILD/bench/bench_floor_text" ] && PROGRAMS+=(bench_floor_text)
@@ -25,6 +34,7 @@ measure() { # prints "<wall µs> <peak KiB>"
     echo "$(((end - start) / 1000)) $(tail -n1 "$WORK/rss")"
 }
 
+echo "$PLATFORM; machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u +%FT%TZ)"
 for program in "${PROGRAMS[@]}"; do : >"$WORK/$program"; done
 for _ in $(seq 3); do
     for program in "${PROGRAMS[@]}"; do measure "$BUILD/bench/$program" >/dev/null; done

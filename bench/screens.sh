@@ -13,40 +13,20 @@ RUNS=${2:-10}
 IDLE=${3:-500}
 
 need=""
-for p in xvfb openbox libxcb-damage0-dev libxcb-xtest0-dev pkg-config; do
+for p in libxcb-damage0-dev libxcb-xtest0-dev pkg-config; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
 done
 if [ -n "$need" ]; then
     apt-get update >/dev/null
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $need >/dev/null
 fi
-if [ ! -x "$BUILD/bench/screen_change_probe" ]; then
-    cmake "$BUILD" >/dev/null
-    cmake --build "$BUILD" --target screen_change_probe varnok
-fi
+# The probe is left out of a build configured before its libraries were there.
+[ -x "$BUILD/bench/screen_change_probe" ] || cmake "$BUILD" >/dev/null
+cmake --build "$BUILD" --target screen_change_probe varnok >/dev/null
 
 WORK=$(mktemp -d)
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-XVFB_PID=""
-WM_PID=""
-cleanup() {
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and names it through a pipe.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$WORK/xvfb.log" & echo "pid $!"; wait)
-for _ in 1 2; do
-    read -r -t 20 word value <&3
-    if [ "$word" = pid ]; then XVFB_PID=$value; else DISPLAY_NUMBER=$word; fi
-done
-export DISPLAY=":$DISPLAY_NUMBER"
-openbox >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-sleep 1
+trap 'stop_xserver; rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/xserver.sh"
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u +%FT%TZ)"
 "$BUILD/bench/screen_change_probe" "$BUILD/varnok" "$RUNS" "$IDLE" >"$WORK/times"

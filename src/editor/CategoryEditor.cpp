@@ -171,7 +171,6 @@ void CategoryEditor::cancel()
 
 void CategoryEditor::leave()
 {
-    // Unloading only schedules the screen's deletion, so it is safe to go on.
-    m_screens.unload(name());
-    m_screens.show(ScreenNames::categoryMenu());
+    // Unloading never deletes the screen at once, so it is safe to go on.
+    m_screens.leaveFor(name(), ScreenManager::Leaving::Unload, ScreenNames::categoryMenu());
 }

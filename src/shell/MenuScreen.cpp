@@ -50,11 +50,10 @@ void MenuScreen::takeStep(const ButtonStep &step)
         exitProgram(m_screens);
         return;
     case ButtonStep::Kind::Navigate:
-        if (step.leave == ButtonStep::Leave::Hide)
-            m_screens.hide(name());
-        else
-            m_screens.unload(name());
-        m_screens.show(QString::fromUtf8(step.next));
+        m_screens.leaveFor(name(),
+                           step.leave == ButtonStep::Leave::Hide ? ScreenManager::Leaving::Hide
+                                                                 : ScreenManager::Leaving::Unload,
+                           QString::fromUtf8(step.next));
         return;
     }
 }

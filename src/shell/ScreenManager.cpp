@@ -76,13 +76,50 @@ SkinnedScreen *ScreenManager::show(const QString &name)
     SkinnedScreen *target = load(name, &problems);
     if (!target)
         return nullptr;
+    present(target);
+    if (!problems.isEmpty())
+        tellFileProblems(target, problems);
+    return screen(name);
+}
+
+SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, const QString &next)
+{
+    // The current screen is out first: hidden in the manager's eyes, or
+    // unloaded, before the next one loads.
+    const QPointer<SkinnedScreen> old = screen(current);
+    if (old && leaving == Leaving::Unload)
+        m_loaded.remove(current);
+    QList<FileResult> problems;
+    SkinnedScreen *target = load(next, &problems);
+    if (target)
+        present(target);
+    if (old) {
+        old->hide();
+        if (leaving == Leaving::Unload)
+            discard(old);
+    }
+    if (target && !problems.isEmpty())
+        tellFileProblems(target, problems);
+    return screen(next);
+}
+
+SkinnedScreen *ScreenManager::present(SkinnedScreen *target)
+{
     target->show();
     target->raise();
     target->activateWindow();
     target->onActivated();
-    if (!problems.isEmpty())
-        tellFileProblems(target, problems);
-    return screen(name);
+    return target;
+}
+
+void ScreenManager::discard(SkinnedScreen *target)
+{
+    // Kept for its next load when it can be reset; destroyed later otherwise,
+    // so that the event handler it may be running in keeps its object.
+    if (target->canReset())
+        m_spare.insert(target->name(), target);
+    else
+        target->deleteLater();
 }
 
 void ScreenManager::hide(const QString &name)
@@ -97,10 +134,7 @@ void ScreenManager::unload(const QString &name)
     if (!target)
         return;
     target->hide();
-    if (target->canReset())
-        m_spare.insert(name, target);
-    else
-        target->deleteLater();
+    discard(target);
 }
 
 void ScreenManager::unloadAll()

@@ -48,6 +48,18 @@ public:
     SkinnedScreen *show(const QString &name);
     void hide(const QString &name);
     void unload(const QString &name);
+
+    // One step of navigation: hides or unloads the current screen, then
+    // shows the next. The current screen's window is taken off the display
+    // only once the next one is up, so the desktop never shows between the
+    // two, and the window manager maps the new window before it forgets the
+    // old one; a problem of the next screen's load is told after that.
+    enum class Leaving
+    {
+        Hide,
+        Unload,
+    };
+    SkinnedScreen *leaveFor(const QString &current, Leaving leaving, const QString &next);
     // Discards every screen without running any more of their events.
     void unloadAll();
 
@@ -65,6 +77,8 @@ public:
     void quit();
 
 private:
+    SkinnedScreen *present(SkinnedScreen *target);
+    void discard(SkinnedScreen *target);
     void prepareNext();
 
     QMap<QString, Factory> m_factories;

@@ -100,8 +100,15 @@ void SkinnedScreen::prepare()
     // The native window and the image it is drawn in, so that the first show
     // only maps the window and draws.
     winId();
-    if (QBackingStore *store = backingStore())
+    if (QBackingStore *store = backingStore()) {
         store->resize(size());
+        // Drawn once, unseen, so that its memory is in place before the
+        // first show draws the screen for real.
+        const QRegion all(rect());
+        store->beginPaint(all);
+        render(store->paintDevice(), QPoint(), all, RenderFlag::DrawWindowBackground);
+        store->endPaint();
+    }
 }
 
 void SkinnedScreen::reset()

@@ -17,6 +17,8 @@ private slots:
     void startupLoadsInOrderThenClearsTheFlag();
     void resettableScreenIsReusedAsNew();
     void prepareLoadedTakesOneScreenPerPass();
+    void leaveForOverlapsTheTwoWindows_data();
+    void leaveForOverlapsTheTwoWindows();
 };
 
 namespace {
@@ -269,6 +271,70 @@ void TestScreenManager::prepareLoadedTakesOneScreenPerPass()
     QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Loaded);
     QCOMPARE(run.screens.state(QStringLiteral("b")), ScreenState::Shown);
     QCOMPARE(visiblePictures(run.screens.screen(QStringLiteral("a"))), QList<int>{1});
+}
+
+// Records the screens' windows going on and off the display, in order.
+class ShowHideLog : public QObject
+{
+public:
+    QStringList log;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool screen = qobject_cast<SkinnedScreen *>(watched);
+        if (screen && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            log.append(watched->objectName() + (event->type() == QEvent::Show
+                                                    ? QStringLiteral(" on")
+                                                    : QStringLiteral(" off")));
+        }
+        return false;
+    }
+};
+
+void TestScreenManager::leaveForOverlapsTheTwoWindows_data()
+{
+    QTest::addColumn<bool>("unload");
+    QTest::newRow("hide") << false;
+    QTest::newRow("unload") << true;
+}
+
+// The states change as hide or unload, then show; the old window leaves the
+// display only after the new one is there, and a problem of the new screen's
+// load is told when the old one is gone.
+void TestScreenManager::leaveForOverlapsTheTwoWindows()
+{
+    QFETCH(bool, unload);
+    Recording run;
+    registerRecording(run.screens, QStringLiteral("a"));
+    registerRecording(run.screens, QStringLiteral("b"),
+                      {FileResult::failure(FileResult::Problem::CannotRead, QStringLiteral("x.dat"),
+                                           FileResult::Cause::Unknown, 5)});
+    QPointer<SkinnedScreen> a = run.screens.show(QStringLiteral("a"));
+    ShowHideLog windows;
+    qApp->installEventFilter(&windows);
+    QStringList statesWhenTold;
+    MessageBox::setTestHook([&](const MessageBox::Shown &) {
+        statesWhenTold.append(QString::number(ShellFixture::visibleWindows()));
+        return QMessageBox::Ok;
+    });
+    events.clear();
+
+    SkinnedScreen *b = run.screens.leaveFor(
+        QStringLiteral("a"), unload ? ScreenManager::Leaving::Unload : ScreenManager::Leaving::Hide,
+        QStringLiteral("b"));
+    qApp->removeEventFilter(&windows);
+    QVERIFY(b && b->isVisible());
+    QCOMPARE(windows.log, (QStringList{QStringLiteral("b on"), QStringLiteral("a off")}));
+    QCOMPARE(events, (QStringList{QStringLiteral("b:load"), QStringLiteral("b:activated")}));
+    QCOMPARE(statesWhenTold, QStringList{QStringLiteral("1")});
+    QCOMPARE(run.screens.state(QStringLiteral("a")),
+             unload ? ScreenState::Unloaded : ScreenState::Loaded);
+    QCOMPARE(run.screens.state(QStringLiteral("b")), ScreenState::Shown);
+    if (unload)
+        QTRY_VERIFY(a.isNull());
+    else
+        QCOMPARE(run.screens.screen(QStringLiteral("a")), a.data());
 }
 
 QTEST_MAIN(TestScreenManager)
