@@ -239,8 +239,21 @@ PLAYERS_FILE="$(dirname "${BASH_SOURCE[0]}")/players-CustomKeys.txt"
 PLAYERS_UNITS=FGVZXCRTQNYUHJKLIOPASDWE
 PLAYERS_UNITS_AFTER=JGVZXCRTQNYUHJKLIOPASDWE
 
+# The fixture with Wind Walk's learn key (Q, like its cast key) turned to Z,
+# as another tool might leave it: the exit sets it back to Q, and so first
+# backs the file up.
+players_file_disagreeing() {
+    awk -v RS='\r\n' -v ORS='\r\n' '
+        walk && /^Researchhotkey=/ { print "Researchhotkey=Z"; walk = 0; next }
+        /^\[/ { walk = ($0 == "[AOwk]") }
+        { print }' "$PLAYERS_FILE" >"$1"
+}
+
+# players_file_journey [<file to start from> [backup]]: with "backup", the
+# exit's message naming the backup is shot and dismissed.
 players_file_journey() {
-    cp "$PLAYERS_FILE" "$WORK/CustomKeys.txt"
+    local start=${1:-$PLAYERS_FILE} expect=${2:-}
+    cp "$start" "$WORK/CustomKeys.txt"
     start_program
     MAIN=$(window 主菜单)
     [ "$(line "$WORK/dw.dat" 2)" = "Hotkey=F" ] || fail "start-up did not take the units' letters from CustomKeys.txt"
@@ -250,14 +263,20 @@ players_file_journey() {
     press "$MENU" 520 353
     MAIN=$(window 主菜单)
     press "$MAIN" 495 24
+    if [ "$expect" = backup ]; then
+        NOTICE=$(window Varnok)
+        shot "$NOTICE" backup-notice
+        xdotool key Return
+    fi
     wait_for_exit
 }
 
 # After players_file_journey: the boxes held the file's letters (OK saved
-# them), every line of the file but Purge's two is byte for byte as it was,
-# and nothing needed a backup.
+# them), and every line of the fixture but Purge's two is byte for byte as it
+# was. With a file to compare, exactly one backup holds its bytes; without,
+# nothing needed a backup.
 check_players_file() {
-    local saved expected
+    local backup_of=${1:-} saved expected backups
     saved=$(tr -d '\r\n' <"$WORK/dwchange.dat")
     [ "$saved" = "$PLAYERS_UNITS_AFTER" ] || fail "the units editor held $saved, not the file's letters"
     expected=$(mktemp)
@@ -272,5 +291,11 @@ check_players_file() {
         fail "CustomKeys.txt changed beyond Purge's two lines"
     }
     rm -f "$expected"
-    [ -z "$(find "$WORK" -maxdepth 1 -name 'CustomKeys.backup-*')" ] || fail "a backup was made"
+    backups=$(find "$WORK" -maxdepth 1 -name 'CustomKeys.backup-*')
+    if [ -z "$backup_of" ]; then
+        [ -z "$backups" ] || fail "a backup was made: $backups"
+    else
+        [ "$(wc -l <<<"$backups")" -eq 1 ] && [ -n "$backups" ] || fail "not one backup: $backups"
+        cmp -s "$backup_of" "$backups" || fail "the backup does not hold the old file's bytes"
+    fi
 }

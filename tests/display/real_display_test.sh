@@ -73,6 +73,13 @@ mkdir "$WORK"
 players_file_journey
 check_players_file
 
+# The same file after another tool changed a line: the exit backs it up.
+WORK="$ROOT/players-changed"
+mkdir "$WORK"
+players_file_disagreeing "$ROOT/changed.txt"
+players_file_journey "$ROOT/changed.txt" backup
+check_players_file "$ROOT/changed.txt"
+
 # --- the middle button pastes the X selection, which offscreen has not -----
 
 if [ -n "$ENTRY_BOX_TEST" ]; then

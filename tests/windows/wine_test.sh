@@ -101,6 +101,11 @@ WORK="$LINUX_DIR/players"
 mkdir -p "$WORK"
 players_file_journey
 check_players_file
+players_file_disagreeing "$TMP/changed.txt"
+WORK="$LINUX_DIR/players-changed"
+mkdir -p "$WORK"
+players_file_journey "$TMP/changed.txt" backup
+check_players_file "$TMP/changed.txt"
 unset QT_QPA_PLATFORM
 pass "Linux journey"
 
@@ -147,6 +152,17 @@ players_file_journey
 check_players_file
 same_files "player's file" "$LINUX_DIR/players" "$GAME" CustomKeys.txt dwchange.dat
 pass "a player's own CustomKeys.txt: its letters shown, every other line kept, as on Linux"
+
+# The same after another tool changed a line: the backup, under Windows' own
+# no-replace rename, holds the old bytes.
+GAME="$TMP/魔兽争霸 III 改过"
+mkdir -p "$GAME"
+cp "$EXE" "$GAME/varnok.exe"
+WORK="$GAME"
+players_file_journey "$TMP/changed.txt" backup
+check_players_file "$TMP/changed.txt"
+same_files "changed player's file" "$LINUX_DIR/players-changed" "$GAME" CustomKeys.txt dwchange.dat
+pass "a changed line is backed up first, and the message says so"
 
 # --- pixels -------------------------------------------------------------------
 
