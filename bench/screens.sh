@@ -6,11 +6,13 @@
 # and of the later ones, then the same over all changes.
 #
 # usage: bench/screens.sh [build folder] [runs] [idle ms before the first click]
+#                         [program, by default the build's varnok]
 set -euo pipefail
 
 BUILD=$(readlink -f "${1:-build}")
 RUNS=${2:-10}
 IDLE=${3:-500}
+PROGRAM=$(readlink -f "${4:-$BUILD/varnok}")
 
 need=""
 for p in libxcb-damage0-dev libxcb-xtest0-dev pkg-config; do
@@ -29,7 +31,7 @@ trap 'stop_xserver; rm -rf "$WORK"' EXIT
 . "$(dirname "$0")/xserver.sh"
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u +%FT%TZ)"
-"$BUILD/bench/screen_change_probe" "$BUILD/varnok" "$RUNS" "$IDLE" >"$WORK/times"
+"$BUILD/bench/screen_change_probe" "$PROGRAM" "$RUNS" "$IDLE" >"$WORK/times"
 
 awk -F'\t' '
     function sortvals(a, n,    i, j, t) {
