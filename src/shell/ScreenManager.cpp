@@ -4,6 +4,7 @@
 #include "SkinnedScreen.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,7 +28,10 @@ void deferPolish(QWidget *screen)
 
 } // namespace
 
-ScreenManager::ScreenManager() : m_quit(exitEventLoop) {}
+ScreenManager::ScreenManager()
+    : m_overlap(QGuiApplication::platformName() == QLatin1String("xcb")), m_quit(exitEventLoop)
+{
+}
 
 ScreenManager::~ScreenManager()
 {
@@ -89,6 +93,8 @@ SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, 
     const QPointer<SkinnedScreen> old = screen(current);
     if (old && leaving == Leaving::Unload)
         m_loaded.remove(current);
+    if (old && !m_overlap)
+        old->hide();
     QList<FileResult> problems;
     SkinnedScreen *target = load(next, &problems);
     if (target)

@@ -50,16 +50,19 @@ public:
     void unload(const QString &name);
 
     // One step of navigation: hides or unloads the current screen, then
-    // shows the next. The current screen's window is taken off the display
-    // only once the next one is up, so the desktop never shows between the
-    // two, and the window manager maps the new window before it forgets the
-    // old one; a problem of the next screen's load is told after that.
+    // shows the next. With overlapping changes (the default on X11) the
+    // current screen's window is taken off the display only once the next one
+    // is up, so the desktop never shows between the two and the window
+    // manager maps the new window before it forgets the old one; elsewhere
+    // (Windows, where no window manager process is in the way) the old window
+    // goes first. A problem of the next screen's load is told after both.
     enum class Leaving
     {
         Hide,
         Unload,
     };
     SkinnedScreen *leaveFor(const QString &current, Leaving leaving, const QString &next);
+    void setOverlappingChanges(bool overlap) { m_overlap = overlap; }
     // Discards every screen without running any more of their events.
     void unloadAll();
 
@@ -86,6 +89,7 @@ private:
     // Unloaded screens kept for their next load.
     QMap<QString, QPointer<SkinnedScreen>> m_spare;
     QStringList m_toPrepare;
+    bool m_overlap;
     // Owns the pending preparation step, which dies with the manager.
     QObject m_steps;
     std::function<void()> m_quit;

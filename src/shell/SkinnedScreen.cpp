@@ -100,7 +100,8 @@ void SkinnedScreen::prepare()
     // The native window and the image it is drawn in, so that the first show
     // only maps the window and draws.
     winId();
-    if (QBackingStore *store = backingStore()) {
+    QBackingStore *store = backingStore();
+    if (store && !isVisible()) {
         store->resize(size());
         // Drawn once, unseen, so that its memory is in place before the
         // first show draws the screen for real.

@@ -295,17 +295,22 @@ protected:
 void TestScreenManager::leaveForOverlapsTheTwoWindows_data()
 {
     QTest::addColumn<bool>("unload");
-    QTest::newRow("hide") << false;
-    QTest::newRow("unload") << true;
+    QTest::addColumn<bool>("overlap");
+    QTest::newRow("hide, overlapping") << false << true;
+    QTest::newRow("unload, overlapping") << true << true;
+    QTest::newRow("hide, one after the other") << false << false;
+    QTest::newRow("unload, one after the other") << true << false;
 }
 
-// The states change as hide or unload, then show; the old window leaves the
-// display only after the new one is there, and a problem of the new screen's
-// load is told when the old one is gone.
+// The states change as hide or unload, then show; with overlapping changes
+// the old window leaves the display only after the new one is there; a
+// problem of the new screen's load is told when the old one is gone.
 void TestScreenManager::leaveForOverlapsTheTwoWindows()
 {
     QFETCH(bool, unload);
+    QFETCH(bool, overlap);
     Recording run;
+    run.screens.setOverlappingChanges(overlap);
     registerRecording(run.screens, QStringLiteral("a"));
     registerRecording(run.screens, QStringLiteral("b"),
                       {FileResult::failure(FileResult::Problem::CannotRead, QStringLiteral("x.dat"),
@@ -325,7 +330,10 @@ void TestScreenManager::leaveForOverlapsTheTwoWindows()
         QStringLiteral("b"));
     qApp->removeEventFilter(&windows);
     QVERIFY(b && b->isVisible());
-    QCOMPARE(windows.log, (QStringList{QStringLiteral("b on"), QStringLiteral("a off")}));
+    const QStringList order = overlap
+                                  ? QStringList{QStringLiteral("b on"), QStringLiteral("a off")}
+                                  : QStringList{QStringLiteral("a off"), QStringLiteral("b on")};
+    QCOMPARE(windows.log, order);
     QCOMPARE(events, (QStringList{QStringLiteral("b:load"), QStringLiteral("b:activated")}));
     QCOMPARE(statesWhenTold, QStringList{QStringLiteral("1")});
     QCOMPARE(run.screens.state(QStringLiteral("a")),
