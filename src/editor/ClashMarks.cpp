@@ -2,7 +2,6 @@
 
 #include "CategoryEditor.h"
 #include "CategoryFiles.h"
-#include "CategoryLetters.h"
 #include "CommandCards.h"
 #include "EntryBox.h"
 #include "EntryBoxGroup.h"
@@ -29,14 +28,9 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
             continue;
         }
         auto noted = m_held->constFind(other);
-        if (noted == m_held->cend()) {
-            // Never loaded in this run: what its load would read. A file that
-            // cannot be read leaves what was read of it, as a load does; the
-            // load is the one that says so.
-            PlainLetters letters(*other);
-            overlayStoredLetters(*other, letters);
-            noted = m_held->insert(other, letters.all());
-        }
+        // Never loaded in this run: what its load would read.
+        if (noted == m_held->cend())
+            noted = m_held->insert(other, storedLetters(*other));
         m_letters.set(*other, *noted);
     }
     m_tookOthers = true;

@@ -119,6 +119,13 @@ StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryL
     return read;
 }
 
+QList<QByteArray> storedLetters(const HotkeyCategory &category)
+{
+    PlainLetters letters(category);
+    overlayStoredLetters(category, letters);
+    return letters.all();
+}
+
 CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters)
 {
     CategoryLoad load;

@@ -58,6 +58,11 @@ struct StoredLettersRead
 // player's own CustomKeys.txt.
 StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters);
 
+// The letters a load of the category would show, read without writing
+// anything. A file that cannot be read leaves what was read of it over the
+// design-time letters, as a load does; the load is the one that says so.
+QList<QByteArray> storedLetters(const HotkeyCategory &category);
+
 struct CategoryLoad
 {
     QList<QByteArray> defaultsSnapshot; // the letters as they were before the overlay

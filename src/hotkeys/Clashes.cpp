@@ -86,11 +86,7 @@ void LettersInEffect::set(const HotkeyCategory &category, const QList<QByteArray
 
 void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
 {
-    // A file that cannot be read leaves what was read of it over the
-    // design-time letters, as a load does; the load is the one that says so.
-    PlainLetters letters(category);
-    overlayStoredLetters(category, letters);
-    set(category, letters.all());
+    set(category, storedLetters(category));
 }
 
 QByteArray LettersInEffect::letter(const HotkeyCategory &category, int box) const

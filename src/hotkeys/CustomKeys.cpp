@@ -43,7 +43,7 @@ bool readFragment(const HotkeyCategory &category, QByteArray *text)
 QByteArray rebuiltFragment(const HotkeyCategory &category)
 {
     PlainLetters letters(category);
-    overlayStoredLetters(category, letters);
+    letters.setAll(storedLetters(category));
     return fragmentText(category, letters);
 }
 
