@@ -7,7 +7,15 @@
 // frame counts as the new screen's when sample points spread over where that
 // screen stands show its own pixels, as taken from a first, slow journey:
 // the first damage after the press whose points match ends the measurement.
-// No Qt here, so nothing of the program's own toolkit is in the way.
+// A thread of its own, on a connection of its own, reads the damage reports
+// and notes when each arrived, so that the probe's own reading of pixels
+// never delays the moment a frame is seen. No Qt here, so nothing of the
+// program's own toolkit is in the way.
+//
+// With PROBE_TRACE=1 it also writes, for every change, each event it saw
+// after the press (damage, and windows mapped, unmapped or reparented on the
+// display) with its time, to tell the window manager's share from the
+// program's.
 //
 // usage: screen_change_probe <program> <runs> [idle ms before the first click]
 // Prints one line per measured change: run, from, to, button, visit, µs.
@@ -15,19 +23,23 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -120,18 +132,34 @@ constexpr int kGrid = 8; // sample points per side
 constexpr int kSamples = kGrid * kGrid;
 using Signature = std::array<uint32_t, kSamples>;
 
-class Probe
+// Something the display reported, and when it reached the probe.
+struct Report
+{
+    Clock::time_point when;
+    enum Kind
+    {
+        Damage,
+        Map,
+        Unmap,
+        Reparent,
+        Configure
+    } kind;
+    Rect area;
+    uint32_t window;
+};
+
+// Reads the display's reports on a connection and a thread of its own.
+class Watcher
 {
 public:
-    Probe()
+    Watcher()
     {
         m_connection = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_connection)) {
             std::fprintf(stderr, "cannot open the display\n");
             std::exit(2);
         }
-        m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        m_root = m_screen->root;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         const xcb_query_extension_reply_t *damage =
             xcb_get_extension_data(m_connection, &xcb_damage_id);
         if (!damage || !damage->present) {
@@ -142,8 +170,99 @@ public:
         free(xcb_damage_query_version_reply(m_connection,
                                             xcb_damage_query_version(m_connection, 1, 1), nullptr));
         xcb_damage_damage_t watch = xcb_generate_id(m_connection);
-        xcb_damage_create(m_connection, watch, m_root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_damage_create(m_connection, watch, screen->root,
+                          XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(m_connection);
+        m_thread = std::thread([this] { read(); });
+    }
+
+    ~Watcher()
+    {
+        // Ends the reading thread: a shut-down connection wakes its wait.
+        shutdown(xcb_get_file_descriptor(m_connection), SHUT_RDWR);
+        m_thread.join();
+        xcb_disconnect(m_connection);
+    }
+
+    // The next report within `timeoutMs`, or false.
+    bool next(int timeoutMs, Report *report)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this] { return !m_reports.empty() || m_lost; }))
+            return false;
+        if (m_reports.empty()) {
+            std::fprintf(stderr, "lost the display\n");
+            std::exit(2);
+        }
+        *report = m_reports.front();
+        m_reports.pop_front();
+        return true;
+    }
+
+private:
+    void read()
+    {
+        while (xcb_generic_event_t *event = xcb_wait_for_event(m_connection)) {
+            Report report{Clock::now(), Report::Damage, {}, 0};
+            const uint8_t type = event->response_type & 0x7f;
+            bool wanted = true;
+            if (type == m_damageEvent) {
+                const auto *notify = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                report.area = {notify->area.x, notify->area.y, notify->area.width,
+                               notify->area.height};
+            } else if (type == XCB_MAP_NOTIFY) {
+                report.kind = Report::Map;
+                report.window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+            } else if (type == XCB_UNMAP_NOTIFY) {
+                report.kind = Report::Unmap;
+                report.window = reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window;
+            } else if (type == XCB_REPARENT_NOTIFY) {
+                report.kind = Report::Reparent;
+                report.window = reinterpret_cast<xcb_reparent_notify_event_t *>(event)->window;
+            } else if (type == XCB_CONFIGURE_NOTIFY) {
+                const auto *configure = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+                report.kind = Report::Configure;
+                report.window = configure->window;
+                report.area = {configure->x, configure->y, configure->width, configure->height};
+            } else {
+                wanted = false;
+            }
+            free(event);
+            if (wanted) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_reports.push_back(report);
+                m_arrived.notify_one();
+            }
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lost = true;
+        m_arrived.notify_one();
+    }
+
+    xcb_connection_t *m_connection;
+    uint8_t m_damageEvent = 0;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::deque<Report> m_reports;
+    bool m_lost = false;
+};
+
+class Probe
+{
+public:
+    Probe() : m_trace(std::getenv("PROBE_TRACE") != nullptr)
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            std::fprintf(stderr, "cannot open the display\n");
+            std::exit(2);
+        }
+        m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = m_screen->root;
     }
 
     ~Probe() { xcb_disconnect(m_connection); }
@@ -161,6 +280,7 @@ public:
     {
         xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, x, y, 0);
         xcb_flush(m_connection);
+        m_clicked = false;
     }
 
     // Press and release of the left button where the pointer is. Returns the
@@ -172,6 +292,8 @@ public:
         xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0,
                             0);
         xcb_flush(m_connection);
+        m_clicked = true;
+        m_pressed = pressed;
         return pressed;
     }
 
@@ -214,7 +336,8 @@ public:
     }
 
     // Waits for the first drawing after which the screen shows `expected`
-    // at `where`; returns its time, or false after `limitMs`.
+    // at `where`; returns when that drawing was reported, or false after
+    // `limitMs`.
     bool waitForFrame(const Rect &where, const Signature &expected, int limitMs,
                       Clock::time_point *when)
     {
@@ -224,14 +347,16 @@ public:
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
             if (left <= 0)
                 return false;
-            Rect damaged{};
-            if (!nextDamage(left, &damaged))
+            Report report{};
+            if (!nextDamage(left, &report))
                 continue;
-            const Clock::time_point seen = Clock::now();
+            const Rect &damaged = report.area;
             if (!where.intersects(damaged.x, damaged.y, damaged.width, damaged.height))
                 continue;
             if (matches(signature(where), expected)) {
-                *when = seen;
+                if (m_trace)
+                    std::fprintf(stderr, "  matched\n");
+                *when = report.when;
                 return true;
             }
         }
@@ -247,40 +372,47 @@ public:
         return same >= kSamples * 7 / 8;
     }
 
+    bool tracing() const { return m_trace; }
+
 private:
-    // The next damage event within `timeoutMs`, or false.
-    bool nextDamage(int timeoutMs, Rect *area)
+    // The next damage report within `timeoutMs`, or false.
+    bool nextDamage(int timeoutMs, Report *damage)
     {
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool damage = (event->response_type & 0x7f) == m_damageEvent;
-                if (damage && area) {
-                    const auto *notify = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                    *area = {notify->area.x, notify->area.y, notify->area.width,
-                             notify->area.height};
-                }
-                free(event);
-                if (damage)
-                    return true;
-            }
-            if (xcb_connection_has_error(m_connection)) {
-                std::fprintf(stderr, "lost the display\n");
-                std::exit(2);
-            }
             const int left = static_cast<int>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
             if (left <= 0)
                 return false;
-            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            poll(&fd, 1, left);
+            Report report{};
+            if (!m_watcher.next(left, &report))
+                return false;
+            if (m_trace && m_clicked)
+                trace(report, m_pressed);
+            if (report.kind != Report::Damage)
+                continue;
+            if (damage)
+                *damage = report;
+            return true;
         }
     }
 
+    static void trace(const Report &report, Clock::time_point since)
+    {
+        static const char *const kKinds[] = {"damage", "map", "unmap", "reparent", "configure"};
+        std::fprintf(stderr, "  %8.2f ms  %-9s 0x%08x  %d,%d %dx%d\n",
+                     std::chrono::duration<double, std::milli>(report.when - since).count(),
+                     kKinds[report.kind], report.window, report.area.x, report.area.y,
+                     report.area.width, report.area.height);
+    }
+
+    const bool m_trace;
+    bool m_clicked = false;
+    Clock::time_point m_pressed;
+    Watcher m_watcher;
     xcb_connection_t *m_connection;
     xcb_screen_t *m_screen;
     xcb_window_t m_root;
-    uint8_t m_damageEvent = 0;
 };
 
 pid_t startProgram(const char *program, const std::string &folder)
@@ -354,6 +486,9 @@ bool takeStep(Run &run, const Step &step, std::set<std::string> &seen)
         return true;
     }
     Clock::time_point shown;
+    if (probe.tracing())
+        std::fprintf(stderr, "run %d: %s -> %s (%s)\n", run.number, step.from, step.to,
+                     step.button);
     if (!probe.waitForFrame(there, run.looks.at(step.to), 3000, &shown)) {
         std::fprintf(stderr, "run %d: %s -> %s (%s): the new screen never appeared\n", run.number,
                      step.from, step.to, step.button);

@@ -115,6 +115,7 @@ SkinnedScreen *ScreenManager::present(SkinnedScreen *target)
     target->raise();
     target->activateWindow();
     target->onActivated();
+    target->drawBeforeExposed();
     return target;
 }
 
