@@ -115,7 +115,6 @@ SkinnedScreen *ScreenManager::present(SkinnedScreen *target)
     target->raise();
     target->activateWindow();
     target->onActivated();
-    target->drawBeforeExposed();
     return target;
 }
 

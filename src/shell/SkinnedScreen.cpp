@@ -4,11 +4,9 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 SkinnedScreen::SkinnedScreen(const QString &name, const QSize &clientSize,
                              const QString &background)
@@ -129,23 +127,6 @@ void SkinnedScreen::setVisible(bool visible)
         m_placed = true;
     }
     QWidget::setVisible(visible);
-}
-
-void SkinnedScreen::drawBeforeExposed()
-{
-    // A window manager takes some milliseconds to put a newly shown window
-    // on the display, and the toolkit draws a window only once the display's
-    // first exposure marks it mapped. Marked now and drawn meanwhile, the
-    // screen is ready when the display shows it, and that exposure only
-    // copies the finished picture.
-    const QWindow *window = windowHandle();
-    if (!window || window->isExposed() || testAttribute(Qt::WA_Mapped))
-        return;
-    setAttribute(Qt::WA_Mapped);
-    // Showing the screen and each thing on it asked for a redraw later: they
-    // are all part of this one.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    repaint();
 }
 
 const QPixmap &SkinnedScreen::background()

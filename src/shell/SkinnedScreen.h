@@ -92,8 +92,6 @@ public:
 
     virtual void prepare();
     bool isPrepared() const { return m_prepared; }
-    // Draws a just shown screen before the display reports it there.
-    void drawBeforeExposed();
     virtual bool canReset() const { return false; }
     virtual void reset();
 
