@@ -132,6 +132,17 @@ constexpr int kGrid = 8; // sample points per side
 constexpr int kSamples = kGrid * kGrid;
 using Signature = std::array<uint32_t, kSamples>;
 
+// A connection to the display, or the end of the probe.
+xcb_connection_t *connectToDisplay()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "cannot open the display\n");
+        std::exit(2);
+    }
+    return connection;
+}
+
 // Something the display reported, and when it reached the probe.
 struct Report
 {
@@ -154,11 +165,7 @@ class Watcher
 public:
     Watcher()
     {
-        m_connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_connection)) {
-            std::fprintf(stderr, "cannot open the display\n");
-            std::exit(2);
-        }
+        m_connection = connectToDisplay();
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         const xcb_query_extension_reply_t *damage =
             xcb_get_extension_data(m_connection, &xcb_damage_id);
@@ -186,12 +193,11 @@ public:
         xcb_disconnect(m_connection);
     }
 
-    // The next report within `timeoutMs`, or false.
-    bool next(int timeoutMs, Report *report)
+    // The next report before `deadline`, or false.
+    bool next(Clock::time_point deadline, Report *report)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (!m_arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                [this] { return !m_reports.empty() || m_lost; }))
+        if (!m_arrived.wait_until(lock, deadline, [this] { return !m_reports.empty() || m_lost; }))
             return false;
         if (m_reports.empty()) {
             std::fprintf(stderr, "lost the display\n");
@@ -256,11 +262,7 @@ class Probe
 public:
     Probe() : m_trace(std::getenv("PROBE_TRACE") != nullptr)
     {
-        m_connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_connection)) {
-            std::fprintf(stderr, "cannot open the display\n");
-            std::exit(2);
-        }
+        m_connection = connectToDisplay();
         m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_root = m_screen->root;
     }
@@ -302,7 +304,7 @@ public:
     {
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMs);
         for (;;) {
-            if (!nextDamage(quietMs, nullptr))
+            if (!nextDamage(Clock::now() + std::chrono::milliseconds(quietMs), nullptr))
                 return true;
             if (Clock::now() > end)
                 return false;
@@ -342,14 +344,8 @@ public:
                       Clock::time_point *when)
     {
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(limitMs);
-        for (;;) {
-            const int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
-            if (left <= 0)
-                return false;
-            Report report{};
-            if (!nextDamage(left, &report))
-                continue;
+        Report report{};
+        while (nextDamage(end, &report)) {
             const Rect &damaged = report.area;
             if (!where.intersects(damaged.x, damaged.y, damaged.width, damaged.height))
                 continue;
@@ -360,6 +356,7 @@ public:
                 return true;
             }
         }
+        return false;
     }
 
     // Hover highlights and letters cover a few points; the backgrounds of
@@ -375,17 +372,12 @@ public:
     bool tracing() const { return m_trace; }
 
 private:
-    // The next damage report within `timeoutMs`, or false.
-    bool nextDamage(int timeoutMs, Report *damage)
+    // The next damage report before `deadline`, or false.
+    bool nextDamage(Clock::time_point deadline, Report *damage)
     {
-        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            const int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
-            if (left <= 0)
-                return false;
             Report report{};
-            if (!m_watcher.next(left, &report))
+            if (!m_watcher.next(deadline, &report))
                 return false;
             if (m_trace && m_clicked)
                 trace(report, m_pressed);
@@ -479,6 +471,9 @@ bool takeStep(Run &run, const Step &step, std::set<std::string> &seen)
         probe.settle(400, 3000);
 
     const Clock::time_point pressed = probe.click();
+    if (probe.tracing())
+        std::fprintf(stderr, "run %d: %s -> %s (%s)\n", run.number, step.from, step.to,
+                     step.button);
     if (run.learning) {
         usleep(800000);
         probe.settle(300, 3000);
@@ -486,9 +481,6 @@ bool takeStep(Run &run, const Step &step, std::set<std::string> &seen)
         return true;
     }
     Clock::time_point shown;
-    if (probe.tracing())
-        std::fprintf(stderr, "run %d: %s -> %s (%s)\n", run.number, step.from, step.to,
-                     step.button);
     if (!probe.waitForFrame(there, run.looks.at(step.to), 3000, &shown)) {
         std::fprintf(stderr, "run %d: %s -> %s (%s): the new screen never appeared\n", run.number,
                      step.from, step.to, step.button);
