@@ -1,10 +1,10 @@
 #include "ScreenManager.h"
 
 #include "FileProblemNotice.h"
+#include "ScreenWindow.h"
 #include "SkinnedScreen.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,8 +28,7 @@ void deferPolish(QWidget *screen)
 
 } // namespace
 
-ScreenManager::ScreenManager()
-    : m_overlap(QGuiApplication::platformName() == QLatin1String("xcb")), m_quit(exitEventLoop)
+ScreenManager::ScreenManager() : m_window(std::make_unique<ScreenWindow>()), m_quit(exitEventLoop)
 {
 }
 
@@ -39,6 +38,11 @@ ScreenManager::~ScreenManager()
         delete screen.data();
     for (const QPointer<SkinnedScreen> &screen : std::as_const(m_spare))
         delete screen.data();
+}
+
+QWidget *ScreenManager::window() const
+{
+    return m_window.get();
 }
 
 void ScreenManager::registerScreen(const QString &name, Factory factory)
@@ -60,6 +64,7 @@ SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *probl
         created = factory(*this);
         if (!created)
             return nullptr;
+        m_window->makeRoomFor(created->size());
     }
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
@@ -88,22 +93,23 @@ SkinnedScreen *ScreenManager::show(const QString &name)
 
 SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, const QString &next)
 {
-    // The current screen is out first: hidden in the manager's eyes, or
-    // unloaded, before the next one loads.
+    // The current screen is out first: hidden, or unloaded, before the next
+    // one loads. Both are in the one window, which draws the change as one
+    // frame once the event is over, so the display never shows the desktop.
     const QPointer<SkinnedScreen> old = screen(current);
-    if (old && leaving == Leaving::Unload)
-        m_loaded.remove(current);
-    if (old && !m_overlap)
+    if (old) {
         old->hide();
+        if (leaving == Leaving::Unload) {
+            m_loaded.remove(current);
+            discard(old);
+        }
+    }
     QList<FileResult> problems;
     SkinnedScreen *target = load(next, &problems);
     if (target)
         present(target);
-    if (old) {
-        old->hide();
-        if (leaving == Leaving::Unload)
-            discard(old);
-    }
+    else
+        m_window->screensChanged();
     if (target && !problems.isEmpty())
         tellFileProblems(target, problems);
     return screen(next);
@@ -111,9 +117,7 @@ SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, 
 
 SkinnedScreen *ScreenManager::present(SkinnedScreen *target)
 {
-    target->show();
-    target->raise();
-    target->activateWindow();
+    m_window->present(target);
     target->onActivated();
     return target;
 }
@@ -130,8 +134,10 @@ void ScreenManager::discard(SkinnedScreen *target)
 
 void ScreenManager::hide(const QString &name)
 {
-    if (SkinnedScreen *target = screen(name))
+    if (SkinnedScreen *target = screen(name)) {
         target->hide();
+        m_window->screensChanged();
+    }
 }
 
 void ScreenManager::unload(const QString &name)
@@ -140,6 +146,7 @@ void ScreenManager::unload(const QString &name)
     if (!target)
         return;
     target->hide();
+    m_window->screensChanged();
     discard(target);
 }
 
@@ -176,6 +183,7 @@ void ScreenManager::prepareNext()
     while (!m_toPrepare.isEmpty()) {
         SkinnedScreen *target = screen(m_toPrepare.takeFirst());
         if (target && !target->isPrepared()) {
+            m_window->adopt(target);
             target->prepare();
             break;
         }

@@ -11,11 +11,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class ScreenWindow;
 class SkinnedScreen;
+class QWidget;
 
 // Knows the program's screens by name and moves them between unloaded, loaded
-// (hidden) and shown. All navigation is made of its four operations:
+// (hidden) and shown, in the program's one window (ScreenWindow). All navigation is made of its four operations:
 //  - load: create the screen through its factory and run its onLoad(); a
 //    loaded screen is left as it is;
 //  - show: load first when unloaded, then make it visible and active and run
@@ -50,19 +53,13 @@ public:
     void unload(const QString &name);
 
     // One step of navigation: hides or unloads the current screen, then
-    // shows the next. With overlapping changes (the default on X11) the
-    // current screen's window is taken off the display only once the next one
-    // is up, so the desktop never shows between the two and the window
-    // manager maps the new window before it forgets the old one; elsewhere
-    // (Windows, where no window manager process is in the way) the old window
-    // goes first. A problem of the next screen's load is told after both.
+    // shows the next. A problem of the next screen's load is told after both.
     enum class Leaving
     {
         Hide,
         Unload,
     };
     SkinnedScreen *leaveFor(const QString &current, Leaving leaving, const QString &next);
-    void setOverlappingChanges(bool overlap) { m_overlap = overlap; }
     // Discards every screen without running any more of their events.
     void unloadAll();
 
@@ -73,6 +70,8 @@ public:
     ScreenState state(const QString &name) const;
     // nullptr while the screen is unloaded.
     SkinnedScreen *screen(const QString &name) const;
+    // The one window the screens are shown in.
+    QWidget *window() const;
 
     // Ends the process's event loop with exit code 0; tests replace it to
     // stay alive. An empty handler brings back the default.
@@ -89,7 +88,7 @@ private:
     // Unloaded screens kept for their next load.
     QMap<QString, QPointer<SkinnedScreen>> m_spare;
     QStringList m_toPrepare;
-    bool m_overlap;
+    std::unique_ptr<ScreenWindow> m_window;
     // Owns the pending preparation step, which dies with the manager.
     QObject m_steps;
     std::function<void()> m_quit;

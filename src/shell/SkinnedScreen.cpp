@@ -2,15 +2,13 @@
 
 #include "Picture.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 SkinnedScreen::SkinnedScreen(const QString &name, const QSize &clientSize,
                              const QString &background)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_backgroundFile(background)
+    : QWidget(nullptr), m_backgroundFile(background)
 {
     setObjectName(name);
     setWindowTitle(name);
@@ -97,19 +95,6 @@ void SkinnedScreen::prepare()
     for (Picture *p : std::as_const(m_pictures))
         p->pixmap();
     ensurePolished();
-    // The native window and the image it is drawn in, so that the first show
-    // only maps the window and draws.
-    winId();
-    QBackingStore *store = backingStore();
-    if (store && !isVisible()) {
-        store->resize(size());
-        // Drawn once, unseen, so that its memory is in place before the
-        // first show draws the screen for real.
-        const QRegion all(rect());
-        store->beginPaint(all);
-        render(store->paintDevice(), QPoint(), all, RenderFlag::DrawWindowBackground);
-        store->endPaint();
-    }
 }
 
 void SkinnedScreen::reset()
@@ -118,15 +103,6 @@ void SkinnedScreen::reset()
     m_placed = false;
     for (Picture *p : std::as_const(m_pictures))
         p->forgetPointer();
-}
-
-void SkinnedScreen::setVisible(bool visible)
-{
-    if (visible && !m_placed) {
-        centreOnScreen();
-        m_placed = true;
-    }
-    QWidget::setVisible(visible);
 }
 
 const QPixmap &SkinnedScreen::background()
@@ -193,14 +169,4 @@ void SkinnedScreen::setPictureVisible(int number, bool visible)
 {
     if (Picture *p = picture(number))
         p->setVisible(visible);
-}
-
-void SkinnedScreen::centreOnScreen()
-{
-    const QScreen *display = screen();
-    if (!display)
-        return;
-    QRect frame(QPoint(0, 0), size());
-    frame.moveCenter(display->availableGeometry().center());
-    move(frame.topLeft());
 }

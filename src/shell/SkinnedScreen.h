@@ -11,16 +11,14 @@
 
 #include <functional>
 
-// The base of every screen of the program: a frameless, fixed-size top-level
-// window painted with one background picture, carrying pictures and hover
-// pairs (picture buttons).
+// The base of every screen of the program: a fixed-size surface painted with
+// one background picture, carrying pictures and hover pairs (picture buttons).
+// It is shown in the program's one window (ScreenWindow), which takes its
+// size, title and icon and centres it on the display.
 //
-// Window: no title bar, border or window buttons; not resizable or movable;
-// the client area is exactly the given size. Object name and window title are
-// the screen's Chinese name. The background is drawn unscaled from the
-// top-left corner and clipped; the system window colour shows where it does
-// not reach. The first show after a load centres the screen on the available
-// area of its display; later shows keep it where it is.
+// Surface: exactly the given size. Object name and window title are the
+// screen's Chinese name. The background is drawn unscaled from the top-left
+// corner and clipped; the system window colour shows where it does not reach.
 //
 // Pictures: addPicture() puts a Picture (object name Image<number>) at an
 // exact rectangle. Pointer movement goes to the topmost visible picture under
@@ -44,12 +42,11 @@
 //    manager tells the user about them.
 //  - onActivated() runs every time the manager shows the screen.
 //  - onCloseRequested() runs when the window system asks to close the screen
-//    (Alt+F4, a window manager's close). The window itself never closes on
+//    (Alt+F4, a window manager's close). The screen itself never closes on
 //    such a request; the default runs the action given to setCloseAction(),
 //    which should be the screen's own way out.
 //  - prepare() makes everything the screen draws ready (pictures decoded,
-//    widgets built and polished, its window created), so that showing it
-//    costs only the showing. The manager runs it in idle time; a screen
+//    widgets built and polished), so that showing it costs only the showing. The manager runs it in idle time; a screen
 //    shown unprepared decodes each picture when it is first drawn.
 //  - A screen for which canReset() is true may be kept on unload and reset()
 //    for its next load instead of being built anew; reset() must leave it as
@@ -95,7 +92,10 @@ public:
     virtual bool canReset() const { return false; }
     virtual void reset();
 
-    void setVisible(bool visible) override;
+    // Whether the screen has been put in its place on the display since its
+    // load: ScreenWindow centres a screen when it first shows it.
+    bool isPlaced() const { return m_placed; }
+    void setPlaced() { m_placed = true; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -106,7 +106,6 @@ private:
     void pictureMoved(Picture *picture);
     void pictureClicked(Picture *picture);
     void setPictureVisible(int number, bool visible);
-    void centreOnScreen();
     const QPixmap &background();
 
     // Decoded at the first paint: hidden screens never pay for theirs.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoticeRecorder.h"
+#include "ScreenInput.h"
 #include "WorkingFolder.h"
 #include "editor/CategoryEditor.h"
 #include "editor/EntryBox.h"
@@ -92,13 +93,13 @@ namespace Pointer {
 
 inline void moveTo(QWidget *screen, const QPoint &pos)
 {
-    QTest::mouseMove(screen->windowHandle(), pos);
+    QTest::mouseMove(windowOf(screen), inWindow(screen, pos));
     QCoreApplication::processEvents();
 }
 
 inline void clickAt(QWidget *screen, const QPoint &pos)
 {
-    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseClick(windowOf(screen), Qt::LeftButton, Qt::NoModifier, inWindow(screen, pos));
     QCoreApplication::processEvents();
 }
 

@@ -5,6 +5,7 @@
 #include "Picture.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
+#include "ScreenInput.h"
 #include "Screens.h"
 #include "SkinnedScreen.h"
 #include "WorkingFolder.h"
@@ -55,7 +56,7 @@ public:
             return nullptr;
         // The pointer rests on the bare top-left corner, wherever an earlier
         // test left it, so that every test's first move is a real movement.
-        QTest::mouseMove(menu->windowHandle(), QPoint(0, 0));
+        QTest::mouseMove(windowOf(menu), inWindow(menu, QPoint(0, 0)));
         QCoreApplication::processEvents();
         return menu;
     }
@@ -94,6 +95,20 @@ public:
                                               [](QWidget *w) { return w->isVisible(); }));
     }
 
+    // Every screen the player can see, in whatever window.
+    static int visibleScreens()
+    {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            QList<SkinnedScreen *> screens = window->findChildren<SkinnedScreen *>();
+            if (auto *screen = qobject_cast<SkinnedScreen *>(window))
+                screens.append(screen);
+            count += static_cast<int>(std::count_if(screens.cbegin(), screens.cend(),
+                                                    [](QWidget *s) { return s->isVisible(); }));
+        }
+        return count;
+    }
+
 private:
     WorkingFolder m_folder;
     ScreenManager m_screens;
@@ -109,13 +124,13 @@ namespace Pointer {
 inline void moveTo(QWidget *screen, const QPoint &pos)
 {
     QVERIFY(QTest::qWaitForWindowExposed(screen));
-    QTest::mouseMove(screen->windowHandle(), pos);
+    QTest::mouseMove(windowOf(screen), inWindow(screen, pos));
     QCoreApplication::processEvents();
 }
 
 inline void clickAt(QWidget *screen, const QPoint &pos)
 {
-    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseClick(windowOf(screen), Qt::LeftButton, Qt::NoModifier, inWindow(screen, pos));
     QCoreApplication::processEvents();
 }
 

@@ -95,7 +95,7 @@ void TestNavigation::hiddenScreensArePreparedAfterTheFirstFrame()
         QTRY_VERIFY2(screens.screen(name)->isPrepared(), qPrintable(name));
     QCOMPARE(boxes(), 10 + 16 + 24 + 38);
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
-    QCOMPARE(ShellFixture::visibleWindows(), 1);
+    QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(visiblePictures(screens.screen(ScreenNames::mainMenu())),
              (QList<int>{1, 2, 3, 4, 9, 11}));
     QVERIFY(run.messages().isEmpty());
@@ -106,6 +106,7 @@ void TestNavigation::startupLeavesOnlyTheMainMenuShown()
     ShellFixture run;
     QVERIFY(run.start());
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
+    QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(ShellFixture::visibleWindows(), 1);
 }
 
@@ -154,7 +155,7 @@ void TestNavigation::buttons()
     QVERIFY(pressAll(run, presses));
 
     QCOMPARE(run.states(), states);
-    QCOMPARE(ShellFixture::visibleWindows(), 1);
+    QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(Module1::keysChanged, confirmed ? Module1::True : Module1::False);
     QCOMPARE(run.quits(), 0);
     QVERIFY(run.messages().isEmpty());
@@ -263,9 +264,9 @@ void TestNavigation::closeRequestsTakeTheScreensOwnWayOut()
     QVERIFY(screen && screen->isVisible());
 
     // What Alt+F4 or a window manager's close button sends.
-    QVERIFY(!screen->close());
+    QVERIFY(!run.screens().window()->close());
     QCOMPARE(run.states(), states);
-    QCOMPARE(ShellFixture::visibleWindows(), 1);
+    QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(run.quits(), 0);
 }
 

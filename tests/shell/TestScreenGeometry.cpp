@@ -68,14 +68,21 @@ void TestScreenGeometry::screens()
 
     ShellFixture run;
     QVERIFY(run.start());
+    if (name != ScreenNames::mainMenu())
+        run.screens().hide(ScreenNames::mainMenu());
     SkinnedScreen *screen = run.screens().show(name);
     QVERIFY(screen);
     QVERIFY(QTest::qWaitForWindowExposed(screen));
 
     QCOMPARE(screen->objectName(), name);
     QCOMPARE(screen->windowTitle(), name);
-    QVERIFY(screen->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(screen->size(), clientSize);
+    // The window it is shown in is frameless, takes its title and shows
+    // exactly the screen's own rectangle.
+    const QWidget *window = screen->window();
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->windowTitle(), name);
+    QCOMPARE(window->mask(), QRegion(QRect(screen->mapTo(window, QPoint(0, 0)), clientSize)));
     QCOMPARE(screen->minimumSize(), clientSize);
     QCOMPARE(screen->maximumSize(), clientSize);
 
@@ -101,32 +108,54 @@ void TestScreenGeometry::editorScreensHaveTheirClientSize()
         const SkinnedScreen *editor = run.screens().screen(name);
         QVERIFY2(editor, qPrintable(name));
         QCOMPARE(editor->size(), QSize(797, 546));
-        QVERIFY(editor->windowFlags() & Qt::FramelessWindowHint);
     }
 }
+
+namespace {
+
+// Where the screen is on the display, off the centre of the available area.
+QPoint offCentre(const SkinnedScreen *screen)
+{
+    const QRect onDisplay(screen->mapToGlobal(QPoint(0, 0)), screen->size());
+    return onDisplay.center() - screen->screen()->availableGeometry().center();
+}
+
+bool centred(const SkinnedScreen *screen)
+{
+    const QPoint offset = offCentre(screen);
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+} // namespace
 
 void TestScreenGeometry::firstShowCentresLaterShowsKeepThePlace()
 {
     ShellFixture run;
     SkinnedScreen *menu = run.start();
     QVERIFY(menu);
-    const QRect available = menu->screen()->availableGeometry();
-    const QPoint offset = menu->geometry().center() - available.center();
-    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-             qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(centred(menu), qPrintable(QStringLiteral("off centre by %1, %2")
+                                           .arg(offCentre(menu).x())
+                                           .arg(offCentre(menu).y())));
 
-    // Orc, then back: the category menu was centred, then comes back where it was.
+    // Orc, then back: the category menu was centred, then comes back where it
+    // was, even though the window was moved (as a window manager might).
     SkinnedScreen *categories = run.screens().screen(ScreenNames::categoryMenu());
     Pointer::press(menu, Pointer::centreOf(menu, 1));
     QVERIFY(categories->isVisible());
-    const QPoint centred = categories->geometry().center() - available.center();
-    QVERIFY(qAbs(centred.x()) <= 1 && qAbs(centred.y()) <= 1);
-    categories->move(categories->pos() + QPoint(30, 20));
-    const QPoint moved = categories->pos();
+    QVERIFY(centred(categories));
+    QWidget *window = run.screens().window();
+    window->move(window->pos() + QPoint(30, 20));
+    const QPoint moved = categories->mapToGlobal(QPoint(0, 0));
     Pointer::press(categories, Pointer::centreOf(categories, 9));
     Pointer::press(menu, Pointer::centreOf(menu, 1));
     QVERIFY(categories->isVisible());
-    QCOMPARE(categories->pos(), moved);
+    QCOMPARE(categories->mapToGlobal(QPoint(0, 0)), moved);
+
+    // An editor's first show is centred again.
+    Pointer::press(categories, Pointer::centreOf(categories, 1));
+    const SkinnedScreen *commands = run.screens().screen(ScreenNames::commands());
+    QVERIFY(commands && commands->isVisible());
+    QVERIFY(centred(commands));
 }
 
 void TestScreenGeometry::backgroundDrawnUnscaledFromTheTopLeft()
@@ -153,7 +182,7 @@ void TestScreenGeometry::backgroundDrawnUnscaledFromTheTopLeft()
 void TestScreenGeometry::onlyTheMainMenuCarriesTheProgramIcon()
 {
     ShellFixture run;
-    const SkinnedScreen *menu = run.start();
+    SkinnedScreen *menu = run.start();
     QVERIFY(menu);
     QVERIFY(menu->testAttribute(Qt::WA_SetWindowIcon));
     QCOMPARE(menu->windowIcon().pixmap(QSize(76, 80)).size(), QSize(76, 80));
@@ -166,6 +195,17 @@ void TestScreenGeometry::onlyTheMainMenuCarriesTheProgramIcon()
         QVERIFY2(screen, qPrintable(name));
         QVERIFY2(!screen->testAttribute(Qt::WA_SetWindowIcon), qPrintable(name));
     }
+
+    // The window shows the icon while the main menu is up, and only then.
+    const QWidget *window = menu->window();
+    QCOMPARE(window->windowIcon().pixmap(QSize(76, 80)).size(), QSize(76, 80));
+    SkinnedScreen *help = run.screens().screen(ScreenNames::help());
+    Pointer::press(menu, Pointer::centreOf(menu, 11));
+    QVERIFY(help->isVisible());
+    QVERIFY(window->windowIcon().isNull());
+    Pointer::press(help, Pointer::centreOf(help, 1));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(window->windowIcon().pixmap(QSize(76, 80)).size(), QSize(76, 80));
 }
 
 void TestScreenGeometry::picturesAreDrawnOverTheBackground()

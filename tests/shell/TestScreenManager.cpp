@@ -17,8 +17,9 @@ private slots:
     void startupLoadsInOrderThenClearsTheFlag();
     void resettableScreenIsReusedAsNew();
     void prepareLoadedTakesOneScreenPerPass();
-    void leaveForOverlapsTheTwoWindows_data();
-    void leaveForOverlapsTheTwoWindows();
+    void leaveForChangesScreensInOneWindow_data();
+    void leaveForChangesScreensInOneWindow();
+    void theWindowFollowsItsScreens();
 };
 
 namespace {
@@ -31,8 +32,9 @@ bool watchFlag = false;
 class RecordingScreen : public SkinnedScreen
 {
 public:
-    RecordingScreen(const QString &name, QList<FileResult> problems = {})
-        : SkinnedScreen(name, QSize(40, 30), QString()), m_problems(std::move(problems))
+    RecordingScreen(const QString &name, QList<FileResult> problems = {},
+                    const QSize &size = QSize(40, 30))
+        : SkinnedScreen(name, size, QString()), m_problems(std::move(problems))
     {
         addPicture(1, QRect(0, 0, 10, 10), QString());
         addPicture(2, QRect(0, 0, 10, 10), QString());
@@ -219,7 +221,7 @@ void TestScreenManager::resettableScreenIsReusedAsNew()
     QPointer<SkinnedScreen> first = run.screens.show(QStringLiteral("a"));
     QVERIFY(QTest::qWaitForWindowExposed(first));
     // The pointer lights the pair, as a user's would.
-    QTest::mouseMove(first->windowHandle(), first->picture(1)->geometry().center());
+    QTest::mouseMove(windowOf(first), inWindow(first, first->picture(1)->geometry().center()));
     QCOMPARE(visiblePictures(first), QList<int>{2});
 
     // Unloaded, it is gone from the manager's view but kept out of sight.
@@ -273,54 +275,56 @@ void TestScreenManager::prepareLoadedTakesOneScreenPerPass()
     QCOMPARE(visiblePictures(run.screens.screen(QStringLiteral("a"))), QList<int>{1});
 }
 
-// Records the screens' windows going on and off the display, in order.
+// Records the screens and the window going on and off the display, in order.
 class ShowHideLog : public QObject
 {
 public:
+    explicit ShowHideLog(const QWidget *window) : m_window(window) {}
     QStringList log;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool screen = qobject_cast<SkinnedScreen *>(watched);
-        if (screen && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-            log.append(watched->objectName() + (event->type() == QEvent::Show
-                                                    ? QStringLiteral(" on")
-                                                    : QStringLiteral(" off")));
+        if ((screen || watched == m_window) &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            log.append((screen ? watched->objectName() : QStringLiteral("window")) +
+                       (event->type() == QEvent::Show ? QStringLiteral(" on")
+                                                      : QStringLiteral(" off")));
         }
         return false;
     }
+
+private:
+    const QWidget *m_window;
 };
 
-void TestScreenManager::leaveForOverlapsTheTwoWindows_data()
+void TestScreenManager::leaveForChangesScreensInOneWindow_data()
 {
     QTest::addColumn<bool>("unload");
-    QTest::addColumn<bool>("overlap");
-    QTest::newRow("hide, overlapping") << false << true;
-    QTest::newRow("unload, overlapping") << true << true;
-    QTest::newRow("hide, one after the other") << false << false;
-    QTest::newRow("unload, one after the other") << true << false;
+    QTest::newRow("hide") << false;
+    QTest::newRow("unload") << true;
 }
 
-// The states change as hide or unload, then show; with overlapping changes
-// the old window leaves the display only after the new one is there; a
-// problem of the new screen's load is told when the old one is gone.
-void TestScreenManager::leaveForOverlapsTheTwoWindows()
+// The states change as hide or unload, then show, inside the one window,
+// which stays on the display throughout and takes the new screen's shape and
+// title; a problem of the new screen's load is told when the old one is gone.
+void TestScreenManager::leaveForChangesScreensInOneWindow()
 {
     QFETCH(bool, unload);
-    QFETCH(bool, overlap);
     Recording run;
-    run.screens.setOverlappingChanges(overlap);
     registerRecording(run.screens, QStringLiteral("a"));
     registerRecording(run.screens, QStringLiteral("b"),
                       {FileResult::failure(FileResult::Problem::CannotRead, QStringLiteral("x.dat"),
                                            FileResult::Cause::Unknown, 5)});
     QPointer<SkinnedScreen> a = run.screens.show(QStringLiteral("a"));
-    ShowHideLog windows;
-    qApp->installEventFilter(&windows);
+    QWidget *window = run.screens.window();
+    QVERIFY(a && a->window() == window && window->isVisible());
+    ShowHideLog shown(window);
+    qApp->installEventFilter(&shown);
     QStringList statesWhenTold;
     MessageBox::setTestHook([&](const MessageBox::Shown &) {
-        statesWhenTold.append(QString::number(ShellFixture::visibleWindows()));
+        statesWhenTold.append(QString::number(ShellFixture::visibleScreens()));
         return QMessageBox::Ok;
     });
     events.clear();
@@ -328,12 +332,13 @@ void TestScreenManager::leaveForOverlapsTheTwoWindows()
     SkinnedScreen *b = run.screens.leaveFor(
         QStringLiteral("a"), unload ? ScreenManager::Leaving::Unload : ScreenManager::Leaving::Hide,
         QStringLiteral("b"));
-    qApp->removeEventFilter(&windows);
+    qApp->removeEventFilter(&shown);
     QVERIFY(b && b->isVisible());
-    const QStringList order = overlap
-                                  ? QStringList{QStringLiteral("b on"), QStringLiteral("a off")}
-                                  : QStringList{QStringLiteral("a off"), QStringLiteral("b on")};
-    QCOMPARE(windows.log, order);
+    QCOMPARE(shown.log, (QStringList{QStringLiteral("a off"), QStringLiteral("b on")}));
+    QCOMPARE(b->window(), window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("b"));
+    QCOMPARE(window->mask(), QRegion(b->geometry()));
+    QCOMPARE(ShellFixture::visibleWindows(), 1);
     QCOMPARE(events, (QStringList{QStringLiteral("b:load"), QStringLiteral("b:activated")}));
     QCOMPARE(statesWhenTold, QStringList{QStringLiteral("1")});
     QCOMPARE(run.screens.state(QStringLiteral("a")),
@@ -343,6 +348,39 @@ void TestScreenManager::leaveForOverlapsTheTwoWindows()
         QTRY_VERIFY(a.isNull());
     else
         QCOMPARE(run.screens.screen(QStringLiteral("a")), a.data());
+}
+
+// A small screen shown after a larger one lies centred in the window, which
+// shows only that screen; a close from the window system is the shown
+// screen's to answer; with no screen shown the window goes too.
+void TestScreenManager::theWindowFollowsItsScreens()
+{
+    Recording run;
+    run.screens.registerScreen(QStringLiteral("large"), [](ScreenManager &) {
+        return new RecordingScreen(QStringLiteral("large"), {}, QSize(80, 60));
+    });
+    registerRecording(run.screens, QStringLiteral("small"));
+    run.screens.load(QStringLiteral("large"));
+    SkinnedScreen *small = run.screens.show(QStringLiteral("small"));
+    QWidget *window = run.screens.window();
+    QVERIFY(small && QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->size(), QSize(80, 60));
+    QCOMPARE(small->geometry(), QRect(20, 15, 40, 30));
+    QCOMPARE(window->mask(), QRegion(20, 15, 40, 30));
+    QCOMPARE(window->windowTitle(), QStringLiteral("small"));
+
+    int closes = 0;
+    small->setCloseAction([&closes] { ++closes; });
+    QVERIFY(!window->close());
+    QCOMPARE(closes, 1);
+    QVERIFY(window->isVisible() && small->isVisible());
+
+    run.screens.hide(QStringLiteral("small"));
+    QVERIFY(!window->isVisible());
+    QVERIFY(run.screens.show(QStringLiteral("large")));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->mask(), QRegion(0, 0, 80, 60));
+    QCOMPARE(window->windowTitle(), QStringLiteral("large"));
 }
 
 QTEST_MAIN(TestScreenManager)

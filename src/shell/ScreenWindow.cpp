@@ -1,0 +1,132 @@
+#include "ScreenWindow.h"
+
+#include "SkinnedScreen.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QRegion>
+#include <QScreen>
+
+ScreenWindow::ScreenWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("ScreenWindow"));
+    // Only the shown screen's rectangle is ever seen, and the screen paints
+    // all of it: the window itself has nothing to draw.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::makeRoomFor(const QSize &size)
+{
+    const QSize room = m_room.expandedTo(size);
+    if (room == m_room)
+        return;
+    m_room = room;
+    setFixedSize(room);
+    for (const QPointer<SkinnedScreen> &screen : std::as_const(m_stack)) {
+        if (screen)
+            placeInside(screen);
+    }
+    if (isVisible())
+        centreOnDisplay();
+}
+
+void ScreenWindow::adopt(SkinnedScreen *screen)
+{
+    if (screen->parentWidget() == this)
+        return;
+    makeRoomFor(screen->size());
+    m_stack.removeAll(nullptr);
+    screen->setParent(this);
+    placeInside(screen);
+    m_stack.prepend(screen);
+}
+
+void ScreenWindow::present(SkinnedScreen *screen)
+{
+    adopt(screen);
+    if (!screen->isPlaced()) {
+        centreOnDisplay();
+        screen->setPlaced();
+    }
+    m_stack.removeAll(screen);
+    m_stack.append(screen);
+    screen->show();
+    screen->raise();
+    updateLook();
+    if (!isVisible())
+        show();
+    if (!isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void ScreenWindow::screensChanged()
+{
+    updateLook();
+    if (!shownScreen())
+        hide();
+}
+
+SkinnedScreen *ScreenWindow::shownScreen() const
+{
+    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
+        if (*it && (*it)->isVisibleTo(this))
+            return *it;
+    }
+    return nullptr;
+}
+
+void ScreenWindow::closeEvent(QCloseEvent *event)
+{
+    // A window manager's close, or Alt+F4, is the shown screen's to answer;
+    // the window itself never closes.
+    event->ignore();
+    if (SkinnedScreen *screen = shownScreen())
+        screen->onCloseRequested();
+}
+
+void ScreenWindow::centreOnDisplay()
+{
+    const QScreen *display = screen();
+    if (!display)
+        return;
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void ScreenWindow::placeInside(SkinnedScreen *screen)
+{
+    // Centred the way the window is centred on the display, so that a screen
+    // lands on the very pixel it would take as a window of its own.
+    QRect place(QPoint(0, 0), screen->size());
+    place.moveCenter(rect().center());
+    screen->move(place.topLeft());
+}
+
+void ScreenWindow::updateLook()
+{
+    QRegion shape;
+    for (const QPointer<SkinnedScreen> &screen : std::as_const(m_stack)) {
+        if (screen && screen->isVisibleTo(this))
+            shape += screen->geometry();
+    }
+    SkinnedScreen *top = shownScreen();
+    if (!top)
+        return;
+    if (shape != m_shape) {
+        m_shape = shape;
+        setMask(shape);
+    }
+    setWindowTitle(top->windowTitle());
+    // Only a screen that has an icon of its own gives the window one.
+    const QIcon icon = top->testAttribute(Qt::WA_SetWindowIcon) ? top->windowIcon() : QIcon();
+    if (icon.cacheKey() != m_iconKey) {
+        m_iconKey = icon.cacheKey();
+        setWindowIcon(icon);
+    }
+}

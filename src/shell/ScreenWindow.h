@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+class SkinnedScreen;
+
+// The program's one top-level window, in which every screen is shown.
+//
+// Screens are its children. Its shape is cut to the shown screen's rectangle
+// and it takes that screen's title and icon, so the player sees exactly what
+// a frameless window of the screen's own would show. Changing screens only
+// redraws this window: no window is mapped or unmapped, which on X11 would
+// have the window manager take up a new window at every change.
+//
+// The window is as large as the largest screen it has made room for, and each
+// screen sits centred in it. Showing a screen for the first time since its
+// load centres the window, and so the screen, on the available area of the
+// display; a screen shown again stays where it was.
+class ScreenWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ScreenWindow();
+    ~ScreenWindow() override;
+
+    // Grows the window so that a screen of this size fits. Screens are loaded
+    // before the first show, so the window has its final size when it appears.
+    void makeRoomFor(const QSize &size);
+    // Makes the screen a hidden child of the window; a child already is one.
+    void adopt(SkinnedScreen *screen);
+    // Shows the screen above the others shown, and the window, active.
+    void present(SkinnedScreen *screen);
+    // Brings shape, title and icon in line with the screens shown after some
+    // were hidden, and hides the window when none is left.
+    void screensChanged();
+
+    // The topmost screen shown, or nullptr.
+    SkinnedScreen *shownScreen() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void centreOnDisplay();
+    void placeInside(SkinnedScreen *screen);
+    void updateLook();
+
+    // Adopted screens, the one presented last at the end.
+    QList<QPointer<SkinnedScreen>> m_stack;
+    QSize m_room;
+    QRegion m_shape;
+    qint64 m_iconKey = -1;
+};
