@@ -80,21 +80,47 @@ only_visible() {
     [ "$count" -eq 1 ] || fail "'$1' is not visible"
 }
 
-# Moves the pointer onto a picture button (relative to a window), which swaps
-# in its highlighted twin, then clicks the twin.
+# Where the part of a window that the player sees lies on the display: the
+# extents of its shape when it has one (the program's window is cut to the
+# screen it shows), else the whole window. Sets AREA_X, AREA_Y, AREA_W, AREA_H.
+area() {
+    local info extents x y w h
+    info=$(xwininfo -shape -id "$1") || fail "no window $1"
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    extents=$(sed -n 's/^ *Window shape extents: *//p' <<<"$info")
+    if [ -n "$extents" ]; then
+        IFS='x+' read -r w h AREA_X AREA_Y <<<"$extents"
+        AREA_X=$((x + AREA_X))
+        AREA_Y=$((y + AREA_Y))
+    else
+        w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+        h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+        AREA_X=$x
+        AREA_Y=$y
+    fi
+    AREA_W=$w
+    AREA_H=$h
+}
+
+# Moves the pointer onto a picture button (relative to the screen a window
+# shows), which swaps in its highlighted twin, then clicks the twin.
 press() {
     local win=$1 x=$2 y=$3
-    xdotool mousemove --window "$win" $((x - 4)) "$y"
+    area "$win"
+    xdotool mousemove $((AREA_X + x - 4)) $((AREA_Y + y))
     sleep 0.15
-    xdotool mousemove --window "$win" "$x" "$y"
+    xdotool mousemove $((AREA_X + x)) $((AREA_Y + y))
     sleep 0.25
     xdotool click 1
     sleep 0.3
 }
 
+# What the player sees of a window, as a picture.
 shot() {
     sleep 0.4
-    import -window "$1" "$SHOTS/$2.png"
+    area "$1"
+    import -window root -crop "${AREA_W}x${AREA_H}+${AREA_X}+${AREA_Y}" +repage "$SHOTS/$2.png"
 }
 
 # Sends the keys as real key events, one by one.
@@ -144,13 +170,12 @@ wait_for_exit() {
 
 line() { sed -n "${2}p" "$1" | tr -d '\r'; }
 
-# The main menu is up: frameless, 517 x 383 and centred on the display.
+# The main menu is up: 517 x 383 and centred on the display.
 check_main_menu_window() {
-    local X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$WIDTH" = 517 ] && [ "$HEIGHT" = 383 ] || fail "main menu is ${WIDTH}x${HEIGHT}"
-    [ $((X - (1280 - 517) / 2)) -le 1 ] && [ $((X - (1280 - 517) / 2)) -ge -1 ] || fail "main menu x=$X"
-    [ $((Y - (1024 - 383) / 2)) -le 1 ] && [ $((Y - (1024 - 383) / 2)) -ge -1 ] || fail "main menu y=$Y"
+    area "$1"
+    [ "$AREA_W" = 517 ] && [ "$AREA_H" = 383 ] || fail "main menu is ${AREA_W}x${AREA_H}"
+    [ $((AREA_X - (1280 - 517) / 2)) -le 1 ] && [ $((AREA_X - (1280 - 517) / 2)) -ge -1 ] || fail "main menu x=$AREA_X"
+    [ $((AREA_Y - (1024 - 383) / 2)) -le 1 ] && [ $((AREA_Y - (1024 - 383) / 2)) -ge -1 ] || fail "main menu y=$AREA_Y"
 }
 
 # The first run of the player's journey, in $WORK from a fresh folder:

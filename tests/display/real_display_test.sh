@@ -25,12 +25,13 @@ unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
 # What Qt asks of the X window manager: no decorations (Motif hints: the
-# decorations flag set and none asked for) and a size that cannot change.
+# decorations flag set and none asked for) and a size that cannot change (the
+# window's, which holds the largest screen).
 platform_window_checks() {
     xprop -id "$1" _MOTIF_WM_HINTS | grep -Eq "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0," ||
         fail "main menu asks for decorations: $(xprop -id "$1" _MOTIF_WM_HINTS)"
-    xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: 517 by 383" &&
-        xprop -id "$1" WM_NORMAL_HINTS | grep -q "maximum size: 517 by 383" || fail "main menu is resizable"
+    xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: 797 by 546" &&
+        xprop -id "$1" WM_NORMAL_HINTS | grep -q "maximum size: 797 by 546" || fail "main menu is resizable"
 }
 
 # --- first run --------------------------------------------------------------
