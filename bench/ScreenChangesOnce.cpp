@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 #include <valgrind/callgrind.h>
 
@@ -123,9 +124,12 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "no button %d on %s\n", step.picture, qPrintable(step.from));
             return 1;
         }
-        const QPoint pos = from->picture(step.picture)->geometry().center();
-        QTest::mouseMove(from->windowHandle(), QPoint(2, 2));
-        QTest::mouseMove(from->windowHandle(), pos);
+        // Through the window the screens are shown in, at the screen's place.
+        QWindow *window = from->window()->windowHandle();
+        const QPoint pos =
+            from->mapTo(from->window(), from->picture(step.picture)->geometry().center());
+        QTest::mouseMove(window, from->mapTo(from->window(), QPoint(2, 2)));
+        QTest::mouseMove(window, pos);
         QCoreApplication::processEvents();
         watch.clear();
 
@@ -135,7 +139,7 @@ int main(int argc, char *argv[])
             key + (seen.contains(key) ? QStringLiteral(" later") : QStringLiteral(" first"));
         seen.insert(key);
         CALLGRIND_ZERO_STATS;
-        QTest::mouseClick(from->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pos);
         processUntil([&] {
             SkinnedScreen *to = screens.screen(step.to);
             return to && watch.painted(to);

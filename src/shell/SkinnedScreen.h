@@ -46,8 +46,8 @@
 //    such a request; the default runs the action given to setCloseAction(),
 //    which should be the screen's own way out.
 //  - prepare() makes everything the screen draws ready (pictures decoded,
-//    widgets built and polished), so that showing it costs only the showing. The manager runs it in idle time; a screen
-//    shown unprepared decodes each picture when it is first drawn.
+//    widgets built and polished), so that showing it costs only the showing. The manager runs it in
+//    idle time; a screen shown unprepared decodes each picture when it is first drawn.
 //  - A screen for which canReset() is true may be kept on unload and reset()
 //    for its next load instead of being built anew; reset() must leave it as
 //    its constructor did, apart from what prepare() did, so that the onLoad()

@@ -43,7 +43,8 @@ std::unique_ptr<SkinnedScreen> makeRoutingScreen(int *actions)
     screen->resetHover();
     screen->show();
     if (QTest::qWaitForWindowExposed(screen.get()))
-        QTest::mouseMove(windowOf(screen.get()), inWindow(screen.get(), QPoint(0, 0))); // bare surface
+        QTest::mouseMove(windowOf(screen.get()),
+                         inWindow(screen.get(), QPoint(0, 0))); // bare surface
     return screen;
 }
 

@@ -288,9 +288,9 @@ protected:
         const bool screen = qobject_cast<SkinnedScreen *>(watched);
         if ((screen || watched == m_window) &&
             (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-            log.append((screen ? watched->objectName() : QStringLiteral("window")) +
-                       (event->type() == QEvent::Show ? QStringLiteral(" on")
-                                                      : QStringLiteral(" off")));
+            log.append(
+                (screen ? watched->objectName() : QStringLiteral("window")) +
+                (event->type() == QEvent::Show ? QStringLiteral(" on") : QStringLiteral(" off")));
         }
         return false;
     }
