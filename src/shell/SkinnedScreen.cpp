@@ -3,6 +3,7 @@
 #include "Picture.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -95,6 +96,11 @@ void SkinnedScreen::prepare()
     for (Picture *p : std::as_const(m_pictures))
         p->pixmap();
     ensurePolished();
+    // Drawn once, unseen, into an image of the window's kind: the first draw
+    // of a screen lays out and caches its text and converts its pictures,
+    // which is then done before the player first opens it.
+    QImage unseen(size(), QImage::Format_RGB32);
+    render(&unseen, QPoint(), QRegion(rect()), RenderFlag::DrawWindowBackground);
 }
 
 void SkinnedScreen::reset()
