@@ -28,7 +28,7 @@ class QWidget;
 //  - unload: discard it; the next show loads it afresh. A screen that can
 //    be reset (SkinnedScreen::reset()) is kept out of sight instead of
 //    destroyed, and the next load resets it and runs its onLoad() as on a
-//    new one: its window and decoded pictures need not be made again.
+//    new one: its widgets and decoded pictures need not be made again.
 // Problems reported by a load that show() ran are told to the user.
 //
 // prepareLoaded() gets the loaded screens ready to be shown at once (see
