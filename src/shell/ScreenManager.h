@@ -18,8 +18,8 @@ class SkinnedScreen;
 class QWidget;
 
 // Knows the program's screens by name and moves them between unloaded, loaded
-// (hidden) and shown, in the program's one window (ScreenWindow). All navigation is made of its
-// four operations:
+// (hidden) and shown, in the program's one window (ScreenWindow). All
+// navigation is made of its four operations:
 //  - load: create the screen through its factory and run its onLoad(); a
 //    loaded screen is left as it is;
 //  - show: load first when unloaded, then make it visible and active and run

@@ -13,8 +13,8 @@
 
 // The base of every screen of the program: a fixed-size surface painted with
 // one background picture, carrying pictures and hover pairs (picture buttons).
-// It is shown in the program's one window (ScreenWindow), which takes its
-// size, title and icon and centres it on the display.
+// It is shown in the program's one window (ScreenWindow), which is cut to
+// its rectangle, takes its title and icon and centres it on the display.
 //
 // Surface: exactly the given size. Object name and window title are the
 // screen's Chinese name. The background is drawn unscaled from the top-left
@@ -46,8 +46,9 @@
 //    such a request; the default runs the action given to setCloseAction(),
 //    which should be the screen's own way out.
 //  - prepare() makes everything the screen draws ready (pictures decoded,
-//    widgets built and polished), so that showing it costs only the showing. The manager runs it in
-//    idle time; a screen shown unprepared decodes each picture when it is first drawn.
+//    widgets built and polished, drawn once unseen), so that showing it
+//    costs only the showing. The manager runs it in idle time; a screen
+//    shown unprepared decodes each picture when it is first drawn.
 //  - A screen for which canReset() is true may be kept on unload and reset()
 //    for its next load instead of being built anew; reset() must leave it as
 //    its constructor did, apart from what prepare() did, so that the onLoad()
