@@ -3,7 +3,8 @@
 # openbox window manager), from the click's press to the new screen's first
 # frame on the display, as bench/ScreenChangeProbe.cpp measures it. Prints,
 # per change, the median and the longest time of its first visit in each run
-# and of the later ones, then the same over all changes.
+# and of the later ones, then the same over all changes, and how many changes
+# took longer than one frame.
 #
 # usage: bench/screens.sh [build folder] [runs] [idle ms before the first click]
 #                         [program, by default the build's varnok]
@@ -61,4 +62,6 @@ awk -F'\t' '
         printf "all first visits: median %.1f ms, max %.1f ms (%d)\n", median(f, allCount["first"]), maximum(f, allCount["first"]), allCount["first"]
         printf "all later visits: median %.1f ms, max %.1f ms (%d)\n", median(l, allCount["later"]), maximum(l, allCount["later"]), allCount["later"]
         printf "all changes:      median %.1f ms, max %.1f ms (%d)\n", median(every, everyCount), maximum(every, everyCount), everyCount
+        for (k = 1; k <= everyCount; k++) if (every[k] > 16.7) over++
+        printf "over one frame (16.7 ms): %d of %d\n", over, everyCount
     }' "$WORK/times"
