@@ -20,7 +20,7 @@ stop_xserver() {
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 # Xvfb picks a free display itself and names it through a pipe.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$WORK/xvfb.log" & echo "pid $!"; wait)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$WORK/xvfb.log" & echo "pid $!"; wait)
 for _ in 1 2; do
     read -r -t 20 word value <&3
     if [ "$word" = pid ]; then XVFB_PID=$value; else DISPLAY_NUMBER=$word; fi

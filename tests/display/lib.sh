@@ -22,10 +22,12 @@ fail() {
 }
 
 # Xvfb picks a free display number itself and tells it through a pipe, so
-# parallel runs and leftover servers never meet. Sets DISPLAY.
+# parallel runs and leftover servers never meet. With -noreset it stays up
+# when its last client leaves: a server resetting itself then refuses the
+# next program that connects a moment after the last one ended. Sets DISPLAY.
 start_xvfb() {
     XVFB_LOG=$(mktemp)
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>"$XVFB_LOG" & echo "pid $!"; wait)
+    exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$XVFB_LOG" & echo "pid $!"; wait)
     local word value
     for _ in 1 2; do
         read -r -t 20 word value <&3 || fail "Xvfb did not start"
