@@ -118,15 +118,12 @@ void ScreenWindow::updateLook()
     SkinnedScreen *top = shownScreen();
     if (!top)
         return;
-    if (shape != m_shape) {
-        m_shape = shape;
-        setMask(shape);
-    }
+    // Qt sends nothing for the mask or title the window already has; an icon
+    // is sent whenever it is set, so it is set only when it changes.
+    setMask(shape);
     setWindowTitle(top->windowTitle());
     // Only a screen that has an icon of its own gives the window one.
     const QIcon icon = top->testAttribute(Qt::WA_SetWindowIcon) ? top->windowIcon() : QIcon();
-    if (icon.cacheKey() != m_iconKey) {
-        m_iconKey = icon.cacheKey();
+    if (icon.cacheKey() != windowIcon().cacheKey())
         setWindowIcon(icon);
-    }
 }

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 
 class SkinnedScreen;
@@ -52,6 +51,4 @@ private:
     // Adopted screens, the one presented last at the end.
     QList<QPointer<SkinnedScreen>> m_stack;
     QSize m_room;
-    QRegion m_shape;
-    qint64 m_iconKey = -1;
 };
