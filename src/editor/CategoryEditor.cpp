@@ -140,15 +140,21 @@ void CategoryEditor::restoreDefaults()
 
 void CategoryEditor::confirm()
 {
+    // The category menu is on the display before the files are written, so
+    // a disk that is slow to sync them never holds up the frame. Until they
+    // are written this screen is only hidden, with the letters as typed.
+    m_screens.leaveFor(name(), ScreenManager::Leaving::Hide, ScreenNames::categoryMenu());
+    m_screens.drawNow();
     const CategoryConfirm result = confirmCategory(m_category, letters());
     if (result.ok()) {
         m_clashMarks.noteHeld(letters().all());
-        leave();
+        m_screens.unload(name());
         return;
     }
-    // Nothing was confirmed: the screen stays open with the letters as typed,
+    // Nothing was confirmed: the screen comes back with the letters as typed,
     // so the user can try OK again once the file is free, or drop the change
     // with Cancel.
+    m_screens.leaveFor(ScreenNames::categoryMenu(), ScreenManager::Leaving::Unload, name());
     QString text = describeFileErrors({result.fragment, result.savedChoices, result.rollback}) +
                    QStringLiteral("\n\n这次的修改没有保存");
     if (result.rollback.ok()) {

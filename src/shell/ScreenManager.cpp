@@ -115,6 +115,11 @@ SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, 
     return screen(next);
 }
 
+void ScreenManager::drawNow()
+{
+    m_window->drawNow();
+}
+
 SkinnedScreen *ScreenManager::present(SkinnedScreen *target)
 {
     m_window->present(target);

@@ -61,6 +61,10 @@ public:
         Unload,
     };
     SkinnedScreen *leaveFor(const QString &current, Leaving leaving, const QString &next);
+    // Sends the drawing that the last change left pending to the display
+    // now, instead of once the event is over: work that may be slow, such as
+    // a write that waits for the disk, then no longer holds up the frame.
+    void drawNow();
     // Discards every screen without running any more of their events.
     void unloadAll();
 

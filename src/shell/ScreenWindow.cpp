@@ -3,6 +3,7 @@
 #include "SkinnedScreen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QRegion>
 #include <QScreen>
@@ -69,6 +70,13 @@ void ScreenWindow::screensChanged()
     updateLook();
     if (!shownScreen())
         hide();
+}
+
+void ScreenWindow::drawNow()
+{
+    // Qt collects a window's drawing into one update request, posted when
+    // something on it changed; taking it now paints and flushes that frame.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 SkinnedScreen *ScreenWindow::shownScreen() const

@@ -36,6 +36,8 @@ public:
     // Brings shape, title and icon in line with the screens shown after some
     // were hidden, and hides the window when none is left.
     void screensChanged();
+    // Draws what is pending and hands it to the display at once.
+    void drawNow();
 
     // The topmost screen shown, or nullptr.
     SkinnedScreen *shownScreen() const;

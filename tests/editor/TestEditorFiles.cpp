@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <memory>
 
 // Restore defaults, OK and Cancel on the editor screens, seen through the
@@ -24,6 +26,7 @@ private slots:
     void restoreThenOk_data();
     void restoreThenOk();
     void okWithoutChangeStillConfirms();
+    void okDrawsTheMenuBeforeWriting();
     void nextVisitReloads();
     void closeRequestCancels();
     void okThatCannotWriteKeepsTheScreen();
@@ -78,6 +81,37 @@ Bar barOf(const HotkeyCategory &category)
         return {2, 8, 10};
     return {6, 2, 4};
 }
+
+// Notes, whenever the window draws, whether the category menu is shown and
+// whether a file exists by then.
+class DrawWatcher : public QObject
+{
+public:
+    DrawWatcher(ScreenManager &screens, const QString &fileName)
+        : m_screens(screens), m_fileName(fileName)
+    {
+    }
+
+    struct Draw
+    {
+        bool menuShown;
+        bool fileThere;
+    };
+    QList<Draw> draws;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            draws.append({m_screens.state(ScreenNames::categoryMenu()) == ScreenState::Shown,
+                          WorkingFolder::exists(m_fileName)});
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ScreenManager &m_screens;
+    QString m_fileName;
+};
 
 void addCategoryRows()
 {
@@ -185,6 +219,29 @@ void TestEditorFiles::okWithoutChangeStillConfirms()
              fragmentOf(heroes, designLetters(heroes)));
     QCOMPARE(WorkingFolder::read(QStringLiteral("yxchange.dat")),
              savedChoices(designLetters(heroes)));
+}
+
+void TestEditorFiles::okDrawsTheMenuBeforeWriting()
+{
+    // Syncing the saved-choices file can take the disk a while; the player
+    // sees the category menu before it is written, not after.
+    const HotkeyCategory &units = Categories::units();
+    const QString saved = QString::fromLatin1(units.savedChoicesFile);
+    CategoryEditor *editor = m_fixture->open(units);
+    QVERIFY(editor);
+    QVERIFY(!WorkingFolder::exists(saved));
+    DrawWatcher watcher(m_fixture->screens(), saved);
+    m_fixture->screens().window()->installEventFilter(&watcher);
+
+    EditorFixture::press(editor, barOf(units).ok);
+    const auto firstWithMenu =
+        std::find_if(watcher.draws.cbegin(), watcher.draws.cend(),
+                     [](const DrawWatcher::Draw &draw) { return draw.menuShown; });
+    QVERIFY(firstWithMenu != watcher.draws.cend());
+    QVERIFY(!firstWithMenu->fileThere);
+    QVERIFY(WorkingFolder::exists(saved));
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(m_fixture->screens().state(EditorFixture::screenName(units)), ScreenState::Unloaded);
 }
 
 void TestEditorFiles::nextVisitReloads()
