@@ -472,8 +472,9 @@ bool takeStep(Run &run, const Step &step, std::set<std::string> &seen)
 
     const Clock::time_point pressed = probe.click();
     if (probe.tracing())
-        std::fprintf(stderr, "run %d: %s -> %s (%s)\n", run.number, step.from, step.to,
-                     step.button);
+        std::fprintf(stderr, "run %d: %s -> %s (%s), pressed at %.6f s\n", run.number, step.from,
+                     step.to, step.button,
+                     std::chrono::duration<double>(pressed.time_since_epoch()).count());
     if (run.learning) {
         usleep(800000);
         probe.settle(300, 3000);
