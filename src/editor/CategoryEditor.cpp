@@ -114,16 +114,17 @@ void CategoryEditor::reset()
 QList<FileResult> CategoryEditor::onLoad()
 {
     resetHover();
-    const CategoryLoad load = loadCategory(m_category, letters());
+    const CategoryLoad load = readCategory(m_category, letters());
     m_defaults = load.defaultsSnapshot;
     m_clashMarks.noteHeld(letters().all());
 
-    QList<FileResult> problems;
-    for (const FileResult &result : {load.savedChoices.result, load.fragment}) {
-        if (!result.ok())
-            problems.append(result);
-    }
-    return problems;
+    return {load.savedChoices.result};
+}
+
+QList<FileResult> CategoryEditor::onLoadWrites()
+{
+    // The fragment is rewritten from the letters the load read.
+    return {writeFragment(m_category, letters())};
 }
 
 void CategoryEditor::onActivated()

@@ -47,6 +47,7 @@ public:
     const QList<QByteArray> &defaultsSnapshot() const { return m_defaults; }
 
     QList<FileResult> onLoad() override;
+    QList<FileResult> onLoadWrites() override;
     void onActivated() override;
     void prepare() override;
     bool canReset() const override { return true; }

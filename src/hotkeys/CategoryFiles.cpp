@@ -126,7 +126,7 @@ QList<QByteArray> storedLetters(const HotkeyCategory &category)
     return letters.all();
 }
 
-CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters)
+CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &letters)
 {
     CategoryLoad load;
     load.defaultsSnapshot = letters.all();
@@ -134,6 +134,12 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
     load.savedChoices = stored.savedChoices;
     load.fromCustomKeys = stored.fromCustomKeys;
     RunStart::noteLoad(category, letters.all());
+    return load;
+}
+
+CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters)
+{
+    CategoryLoad load = readCategory(category, letters);
     load.fragment = writeFragment(category, letters);
     return load;
 }

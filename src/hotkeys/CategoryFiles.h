@@ -75,6 +75,9 @@ struct CategoryLoad
 
 // Snapshot, stored letters overlaid, fragment rewrite. keysChanged is left alone.
 CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters);
+// The same without the fragment rewrite, for a load that writes the fragment
+// (writeFragment) a moment later; `fragment` is left a success.
+CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &letters);
 
 struct CategoryConfirm
 {

@@ -26,6 +26,16 @@ void deferPolish(QWidget *screen)
         QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
 }
 
+void note(const QList<FileResult> &found, QList<FileResult> *problems)
+{
+    if (!problems)
+        return;
+    for (const FileResult &result : found) {
+        if (!result.ok())
+            problems->append(result);
+    }
+}
+
 } // namespace
 
 ScreenManager::ScreenManager() : m_window(std::make_unique<ScreenWindow>()), m_quit(exitEventLoop)
@@ -52,6 +62,17 @@ void ScreenManager::registerScreen(const QString &name, Factory factory)
 
 SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *problems)
 {
+    bool fresh = false;
+    SkinnedScreen *loaded = loadWithoutWrites(name, problems, &fresh);
+    if (fresh)
+        note(loaded->onLoadWrites(), problems);
+    return screen(name);
+}
+
+SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileResult> *problems,
+                                                bool *fresh)
+{
+    *fresh = false;
     if (SkinnedScreen *loaded = screen(name))
         return loaded;
     SkinnedScreen *created = m_spare.take(name).data();
@@ -68,13 +89,24 @@ SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *probl
     }
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
-    const QList<FileResult> found = created->onLoad();
+    note(created->onLoad(), problems);
     deferPolish(created);
-    if (problems) {
-        for (const FileResult &result : found) {
-            if (!result.ok())
-                problems->append(result);
-        }
+    // Its load may have unloaded it again.
+    *fresh = screen(name) != nullptr;
+    return screen(name);
+}
+
+SkinnedScreen *ScreenManager::loadAndPresent(const QString &name, QList<FileResult> *problems)
+{
+    bool fresh = false;
+    const QPointer<SkinnedScreen> target = loadWithoutWrites(name, problems, &fresh);
+    if (!target)
+        return nullptr;
+    present(target);
+    if (fresh) {
+        drawNow();
+        if (target)
+            note(target->onLoadWrites(), problems);
     }
     return screen(name);
 }
@@ -82,11 +114,8 @@ SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *probl
 SkinnedScreen *ScreenManager::show(const QString &name)
 {
     QList<FileResult> problems;
-    SkinnedScreen *target = load(name, &problems);
-    if (!target)
-        return nullptr;
-    present(target);
-    if (!problems.isEmpty())
+    SkinnedScreen *target = loadAndPresent(name, &problems);
+    if (target && !problems.isEmpty())
         tellFileProblems(target, problems);
     return screen(name);
 }
@@ -105,10 +134,8 @@ SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, 
         }
     }
     QList<FileResult> problems;
-    SkinnedScreen *target = load(next, &problems);
-    if (target)
-        present(target);
-    else
+    SkinnedScreen *target = loadAndPresent(next, &problems);
+    if (!target)
         m_window->screensChanged();
     if (target && !problems.isEmpty())
         tellFileProblems(target, problems);

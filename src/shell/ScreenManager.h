@@ -84,6 +84,11 @@ public:
     void quit();
 
 private:
+    // Loads the screen unless it is loaded; *fresh tells whether it was
+    // loaded now, in which case its load's writes are still to run.
+    SkinnedScreen *loadWithoutWrites(const QString &name, QList<FileResult> *problems, bool *fresh);
+    // Loads the screen and shows it: its load's writes run once it is drawn.
+    SkinnedScreen *loadAndPresent(const QString &name, QList<FileResult> *problems);
     SkinnedScreen *present(SkinnedScreen *target);
     void discard(SkinnedScreen *target);
     void prepareNext();

@@ -40,6 +40,10 @@
 //  - onLoad() runs once after construction (the screen's load event). The
 //    default runs resetHover(). It returns the file problems of the load; the
 //    manager tells the user about them.
+//  - onLoadWrites() is the part of the load that writes files. It runs
+//    right after onLoad(), except for a load that shows the screen: then it
+//    runs once the screen has been drawn, so that a disk slow to write never
+//    holds up the frame. Its file problems are told with the load's.
 //  - onActivated() runs every time the manager shows the screen.
 //  - onCloseRequested() runs when the window system asks to close the screen
 //    (Alt+F4, a window manager's close). The screen itself never closes on
@@ -85,6 +89,7 @@ public:
     void setCloseAction(std::function<void()> action);
 
     virtual QList<FileResult> onLoad();
+    virtual QList<FileResult> onLoadWrites() { return {}; }
     virtual void onActivated();
     virtual void onCloseRequested();
 

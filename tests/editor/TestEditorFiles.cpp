@@ -7,8 +7,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 #include <memory>
 
 // Restore defaults, OK and Cancel on the editor screens, seen through the
@@ -27,6 +25,7 @@ private slots:
     void restoreThenOk();
     void okWithoutChangeStillConfirms();
     void okDrawsTheMenuBeforeWriting();
+    void openingDrawsTheEditorBeforeWriting();
     void nextVisitReloads();
     void closeRequestCancels();
     void okThatCannotWriteKeepsTheScreen();
@@ -82,35 +81,36 @@ Bar barOf(const HotkeyCategory &category)
     return {6, 2, 4};
 }
 
-// Notes, whenever the window draws, whether the category menu is shown and
-// whether a file exists by then.
+// Watches the one window draw: whether a file was there when the window
+// first drew with a given screen shown.
 class DrawWatcher : public QObject
 {
 public:
-    DrawWatcher(ScreenManager &screens, const QString &fileName)
-        : m_screens(screens), m_fileName(fileName)
+    DrawWatcher(ScreenManager &screens, const QString &screenName, const QString &fileName)
+        : m_screens(screens), m_screenName(screenName), m_fileName(fileName)
     {
+        m_screens.window()->installEventFilter(this);
     }
 
-    struct Draw
-    {
-        bool menuShown;
-        bool fileThere;
-    };
-    QList<Draw> draws;
+    bool drewScreen() const { return m_drewScreen; }
+    bool fileWasThere() const { return m_fileWasThere; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest) {
-            draws.append({m_screens.state(ScreenNames::categoryMenu()) == ScreenState::Shown,
-                          WorkingFolder::exists(m_fileName)});
+        if (event->type() == QEvent::UpdateRequest && !m_drewScreen &&
+            m_screens.state(m_screenName) == ScreenState::Shown) {
+            m_drewScreen = true;
+            m_fileWasThere = WorkingFolder::exists(m_fileName);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     ScreenManager &m_screens;
+    QString m_screenName;
     QString m_fileName;
+    bool m_drewScreen = false;
+    bool m_fileWasThere = false;
 };
 
 void addCategoryRows()
@@ -230,18 +230,28 @@ void TestEditorFiles::okDrawsTheMenuBeforeWriting()
     CategoryEditor *editor = m_fixture->open(units);
     QVERIFY(editor);
     QVERIFY(!WorkingFolder::exists(saved));
-    DrawWatcher watcher(m_fixture->screens(), saved);
-    m_fixture->screens().window()->installEventFilter(&watcher);
+    const DrawWatcher watcher(m_fixture->screens(), ScreenNames::categoryMenu(), saved);
 
     EditorFixture::press(editor, barOf(units).ok);
-    const auto firstWithMenu =
-        std::find_if(watcher.draws.cbegin(), watcher.draws.cend(),
-                     [](const DrawWatcher::Draw &draw) { return draw.menuShown; });
-    QVERIFY(firstWithMenu != watcher.draws.cend());
-    QVERIFY(!firstWithMenu->fileThere);
+    QVERIFY(watcher.drewScreen());
+    QVERIFY(!watcher.fileWasThere());
     QVERIFY(WorkingFolder::exists(saved));
     QCOMPARE(Module1::keysChanged, Module1::True);
     QCOMPARE(m_fixture->screens().state(EditorFixture::screenName(units)), ScreenState::Unloaded);
+}
+
+void TestEditorFiles::openingDrawsTheEditorBeforeWriting()
+{
+    // Opening an editor rewrites its fragment, after its first frame.
+    const HotkeyCategory &heroes = Categories::heroes();
+    const QString fragment = QString::fromLatin1(heroes.fragmentFile);
+    QVERIFY(!WorkingFolder::exists(fragment));
+    const DrawWatcher watcher(m_fixture->screens(), EditorFixture::screenName(heroes), fragment);
+
+    QVERIFY(m_fixture->open(heroes));
+    QVERIFY(watcher.drewScreen());
+    QVERIFY(!watcher.fileWasThere());
+    QCOMPARE(WorkingFolder::read(fragment), fragmentOf(heroes, designLetters(heroes)));
 }
 
 void TestEditorFiles::nextVisitReloads()

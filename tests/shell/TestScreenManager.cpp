@@ -14,6 +14,7 @@ private slots:
     void showLoadsFirstAndActivatesEveryTime();
     void hideKeepsUnloadDiscards();
     void problemsOfALoadByShowAreTold();
+    void loadWritesWaitForTheFirstFrameOfAShow();
     void startupLoadsInOrderThenClearsTheFlag();
     void resettableScreenIsReusedAsNew();
     void prepareLoadedTakesOneScreenPerPass();
@@ -50,11 +51,29 @@ public:
             events.append(QStringLiteral("flag cleared too early"));
         return SkinnedScreen::onLoad() + m_problems;
     }
+    QList<FileResult> onLoadWrites() override
+    {
+        if (watchWrites)
+            events.append(name() + QStringLiteral(":writes"));
+        return writeProblems;
+    }
     void onActivated() override { events.append(name() + QStringLiteral(":activated")); }
     void prepare() override
     {
         events.append(name() + QStringLiteral(":prepare"));
         SkinnedScreen::prepare();
+    }
+
+    // Also notes the load's writes, and each first drawing after an event.
+    bool watchWrites = false;
+    QList<FileResult> writeProblems;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (watchWrites && (events.isEmpty() || events.last() != name() + QStringLiteral(":drawn")))
+            events.append(name() + QStringLiteral(":drawn"));
+        SkinnedScreen::paintEvent(event);
     }
 
 private:
@@ -181,6 +200,46 @@ void TestScreenManager::problemsOfALoadByShowAreTold()
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.messages.first().contains(QStringLiteral("x.dat")));
     QVERIFY(run.messages.first().contains(QStringLiteral("未知错误（代码 5）")));
+}
+
+void TestScreenManager::loadWritesWaitForTheFirstFrameOfAShow()
+{
+    Recording run;
+    const FileResult unwritable = FileResult::failure(
+        FileResult::Problem::CannotWrite, QStringLiteral("w.dat"), FileResult::Cause::Unknown, 7);
+    run.screens.registerScreen(QStringLiteral("a"), [unwritable](ScreenManager &) {
+        auto *screen = new RecordingScreen(QStringLiteral("a"));
+        screen->watchWrites = true;
+        screen->writeProblems = {unwritable};
+        return screen;
+    });
+    registerRecording(run.screens, QStringLiteral("b"));
+
+    // A plain load writes at once and hands the problem to its caller.
+    QList<FileResult> problems;
+    run.screens.load(QStringLiteral("a"), &problems);
+    QCOMPARE(events, (QStringList{QStringLiteral("a:load"), QStringLiteral("a:writes")}));
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().fileName, QStringLiteral("w.dat"));
+    run.screens.unload(QStringLiteral("a"));
+
+    // A load that shows the screen writes once the screen has been drawn,
+    // and still tells what could not be written.
+    events.clear();
+    run.screens.show(QStringLiteral("b"));
+    QVERIFY(QTest::qWaitForWindowExposed(run.screens.window()));
+    run.screens.leaveFor(QStringLiteral("b"), ScreenManager::Leaving::Hide, QStringLiteral("a"));
+    const QStringList afterB = events.mid(events.indexOf(QStringLiteral("a:load")));
+    QCOMPARE(afterB, (QStringList{QStringLiteral("a:load"), QStringLiteral("a:activated"),
+                                  QStringLiteral("a:drawn"), QStringLiteral("a:writes")}));
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.messages.first().contains(QStringLiteral("w.dat")));
+
+    // Shown again without a load: nothing more to write.
+    events.clear();
+    run.screens.leaveFor(QStringLiteral("a"), ScreenManager::Leaving::Hide, QStringLiteral("b"));
+    run.screens.leaveFor(QStringLiteral("b"), ScreenManager::Leaving::Hide, QStringLiteral("a"));
+    QVERIFY2(!events.contains(QStringLiteral("a:writes")), qPrintable(events.join(' ')));
 }
 
 void TestScreenManager::startupLoadsInOrderThenClearsTheFlag()
