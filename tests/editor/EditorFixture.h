@@ -91,24 +91,6 @@ private:
 // the pointer, as it does for the user.
 namespace Pointer {
 
-inline void moveTo(QWidget *screen, const QPoint &pos)
-{
-    QTest::mouseMove(windowOf(screen), inWindow(screen, pos));
-    QCoreApplication::processEvents();
-}
-
-inline void clickAt(QWidget *screen, const QPoint &pos)
-{
-    QTest::mouseClick(windowOf(screen), Qt::LeftButton, Qt::NoModifier, inWindow(screen, pos));
-    QCoreApplication::processEvents();
-}
-
-inline QPoint centreOf(const SkinnedScreen *screen, int picture)
-{
-    const Picture *p = screen->picture(picture);
-    return p ? p->geometry().center() : QPoint(-1, -1);
-}
-
 // Moves onto a button's normal picture, which swaps in its twin, and clicks.
 // The pointer comes from the bare top-left corner, so the move is seen even
 // when the screen appeared under a pointer already resting on the button.

@@ -121,19 +121,6 @@ private:
 // child of the screen gets it (the topmost visible one under the pointer).
 namespace Pointer {
 
-inline void moveTo(QWidget *screen, const QPoint &pos)
-{
-    QVERIFY(QTest::qWaitForWindowExposed(screen));
-    QTest::mouseMove(windowOf(screen), inWindow(screen, pos));
-    QCoreApplication::processEvents();
-}
-
-inline void clickAt(QWidget *screen, const QPoint &pos)
-{
-    QTest::mouseClick(windowOf(screen), Qt::LeftButton, Qt::NoModifier, inWindow(screen, pos));
-    QCoreApplication::processEvents();
-}
-
 // Moves onto the button at pos (swapping in its twin) and clicks the twin.
 inline void press(QWidget *screen, const QPoint &pos)
 {
@@ -141,12 +128,6 @@ inline void press(QWidget *screen, const QPoint &pos)
     moveTo(screen, pos + QPoint(1, 0));
     moveTo(screen, pos);
     clickAt(screen, pos);
-}
-
-inline QPoint centreOf(const SkinnedScreen *screen, int picture)
-{
-    const Picture *p = screen->picture(picture);
-    return p ? p->geometry().center() : QPoint(-1, -1);
 }
 
 } // namespace Pointer
