@@ -10,8 +10,9 @@
 #
 # usage: bench/slow-changes.sh [build folder] [runs] [limit ms] [program]
 #        BENCH_DISK_LOAD=1 ... keeps another process syncing writes to the
-#        disk meanwhile; BENCH_KEEP=<folder> keeps the trace and the
-#        scheduler's listing there.
+#        disk meanwhile; BENCH_STACKS=1 also records the call stack of every
+#        switch; BENCH_KEEP=<folder> keeps the trace and the scheduler's
+#        listing there.
 set -euo pipefail
 
 BUILD=$(readlink -f "${1:-build}")
@@ -42,9 +43,12 @@ if [ -n "${BENCH_DISK_LOAD:-}" ]; then
 fi
 
 # The probe stamps each press on the monotonic clock, as perf does with -k.
-PROBE_TRACE=1 perf record -q -e sched:sched_switch,sched:sched_wakeup -a -k CLOCK_MONOTONIC \
-    -o "$OUT/sched.data" -- "$HERE/screens.sh" "$BUILD" "$RUNS" 500 "$PROGRAM" 2>"$OUT/trace"
-perf script -i "$OUT/sched.data" -F comm,tid,cpu,time,event,trace 2>/dev/null >"$OUT/sched.txt"
+STACKS=()
+[ -n "${BENCH_STACKS:-}" ] && STACKS=(-g)
+PROBE_TRACE=1 perf record -q "${STACKS[@]}" -e sched:sched_switch,sched:sched_waking,sched:sched_wakeup \
+    -a -k CLOCK_MONOTONIC -o "$OUT/sched.data" -- "$HERE/screens.sh" "$BUILD" "$RUNS" 500 "$PROGRAM" \
+    2>"$OUT/trace"
+perf script -i "$OUT/sched.data" -F comm,tid,cpu,time,event,trace,ip,sym 2>/dev/null >"$OUT/sched.txt"
 python3 "$HERE/slow_changes.py" "$OUT/trace" "$OUT/sched.txt" "$LIMIT"
 if [ -n "${BENCH_KEEP:-}" ]; then
     mkdir -p "$BENCH_KEEP"
