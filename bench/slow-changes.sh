@@ -4,9 +4,10 @@
 # lists each change that took longer than a limit with what held it up: how
 # long the program's main thread waited on the disk, how much processor time
 # went idle (both processors added), and how often a thread was seen
-# "running" for 2.5 ms or more before it was switched out still runnable. The program's threads never run
-# that long in a change (its whole work is about 1 ms), so such slices are
-# time the virtual machine's processors were taken away by its host.
+# "running" for 2.5 ms or more before it was switched out still runnable.
+# The program's threads never run that long in a change (its whole work is
+# about 1 ms), so such slices are time the virtual machine's processors were
+# taken away by its host.
 #
 # usage: bench/slow-changes.sh [build folder] [runs] [limit ms] [program]
 #        BENCH_DISK_LOAD=1 ... keeps another process syncing writes to the

@@ -145,7 +145,6 @@ void CategoryEditor::confirm()
     // a disk that is slow to sync them never holds up the frame. Until they
     // are written this screen is only hidden, with the letters as typed.
     m_screens.leaveFor(name(), ScreenManager::Leaving::Hide, ScreenNames::categoryMenu());
-    m_screens.drawNow();
     const CategoryConfirm result = confirmCategory(m_category, letters());
     if (result.ok()) {
         m_clashMarks.noteHeld(letters().all());

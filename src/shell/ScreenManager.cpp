@@ -103,11 +103,9 @@ SkinnedScreen *ScreenManager::loadAndPresent(const QString &name, QList<FileResu
     if (!target)
         return nullptr;
     present(target);
-    if (fresh) {
-        drawNow();
-        if (target)
-            note(target->onLoadWrites(), problems);
-    }
+    m_window->drawNow();
+    if (fresh && target)
+        note(target->onLoadWrites(), problems);
     return screen(name);
 }
 
@@ -140,11 +138,6 @@ SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, 
     if (target && !problems.isEmpty())
         tellFileProblems(target, problems);
     return screen(next);
-}
-
-void ScreenManager::drawNow()
-{
-    m_window->drawNow();
 }
 
 SkinnedScreen *ScreenManager::present(SkinnedScreen *target)

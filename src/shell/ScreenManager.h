@@ -60,11 +60,10 @@ public:
         Hide,
         Unload,
     };
+    // show() and leaveFor() hand the new screen's frame to the display before
+    // they return, instead of once the event is over: what the caller does
+    // next, such as a write that waits for the disk, never holds it up.
     SkinnedScreen *leaveFor(const QString &current, Leaving leaving, const QString &next);
-    // Sends the drawing that the last change left pending to the display
-    // now, instead of once the event is over: work that may be slow, such as
-    // a write that waits for the disk, then no longer holds up the frame.
-    void drawNow();
     // Discards every screen without running any more of their events.
     void unloadAll();
 
@@ -87,7 +86,7 @@ private:
     // Loads the screen unless it is loaded; *fresh tells whether it was
     // loaded now, in which case its load's writes are still to run.
     SkinnedScreen *loadWithoutWrites(const QString &name, QList<FileResult> *problems, bool *fresh);
-    // Loads the screen and shows it: its load's writes run once it is drawn.
+    // Loads the screen, shows it and draws it; then runs its load's writes.
     SkinnedScreen *loadAndPresent(const QString &name, QList<FileResult> *problems);
     SkinnedScreen *present(SkinnedScreen *target);
     void discard(SkinnedScreen *target);
