@@ -4,6 +4,8 @@
 #include "MainMenuScreen.h"
 #include "MenuLayout.h"
 #include "MenuScreen.h"
+#include "Race.h"
+#include "RaceMenuScreen.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
 #include "editor/CategoryEditor.h"
@@ -43,9 +45,16 @@ protected:
             ScreenManager &screens = m_screens;
             // The main menu lives as long as the run; the manager outlives it.
             QTimer::singleShot(kPrepareAfterMs, watched, [&screens] {
-                screens.prepareLoaded({ScreenNames::categoryMenu(), ScreenNames::help(),
-                                       ScreenNames::commands(), ScreenNames::heroes(),
-                                       ScreenNames::buildings(), ScreenNames::units()});
+                QStringList first{ScreenNames::categoryMenu(), ScreenNames::help()};
+                for (const HotkeyCategory *category : Races::orc().menuOrder())
+                    first.append(QString::fromUtf8(category->screen));
+                screens.prepareLoaded(first);
+                // The other races' menus, which the main menu leads to; their
+                // editors once their menu is shown.
+                QStringList menus;
+                for (const Race &race : Races::all())
+                    menus.append(QString::fromUtf8(race.menuScreen));
+                screens.prepare(menus);
             });
             deleteLater();
         }
@@ -62,20 +71,22 @@ void registerScreens(ScreenManager &screens)
 {
     screens.registerScreen(ScreenNames::mainMenu(),
                            [](ScreenManager &manager) { return new MainMenuScreen(manager); });
-    screens.registerScreen(ScreenNames::categoryMenu(), [](ScreenManager &manager) {
-        return new MenuScreen(MenuLayouts::categoryMenu(), manager);
-    });
     screens.registerScreen(ScreenNames::help(), [](ScreenManager &manager) {
         return new MenuScreen(MenuLayouts::help(), manager);
     });
     // The letters each editor last loaded or saved, which the others' clash
     // marks count while it is not loaded.
     auto held = std::make_shared<HeldLetters>();
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
-        screens.registerScreen(QString::fromUtf8(category->screen),
-                               [category, held](ScreenManager &manager) {
-                                   return new CategoryEditor(*category, manager, held);
-                               });
+    for (const Race &race : Races::all()) {
+        screens.registerScreen(QString::fromUtf8(race.menuScreen), [&race](ScreenManager &manager) {
+            return new RaceMenuScreen(race, manager);
+        });
+        for (const HotkeyCategory *category : race.startupOrder()) {
+            screens.registerScreen(QString::fromUtf8(category->screen),
+                                   [category, held](ScreenManager &manager) {
+                                       return new CategoryEditor(*category, manager, held);
+                                   });
+        }
     }
 }
 

@@ -2,9 +2,9 @@
 
 class ScreenManager;
 
-// Registers the seven screens of the program with the manager: the main
-// menu, the category menu and help from the shell, and one category editor
-// per category. This is the one place that knows both the shell and the
+// Registers the program's screens with the manager: the main menu and help
+// from the shell, and for every race its category menu and one category
+// editor per category. This is the one place that knows both the shell and the
 // editors; neither knows the other.
 void registerScreens(ScreenManager &screens);
 

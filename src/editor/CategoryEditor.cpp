@@ -7,8 +7,9 @@
 #include "FileErrorText.h"
 #include "HotkeyCategory.h"
 #include "MessageBox.h"
+#include "Race.h"
 #include "ScreenManager.h"
-#include "ScreenNames.h"
+#include "SharedSections.h"
 
 #include <algorithm>
 
@@ -144,30 +145,59 @@ void CategoryEditor::confirm()
     // The category menu is on the display before the files are written, so
     // a disk that is slow to sync them never holds up the frame. Until they
     // are written this screen is only hidden, with the letters as typed.
-    m_screens.leaveFor(name(), ScreenManager::Leaving::Hide, ScreenNames::categoryMenu());
+    m_screens.leaveFor(name(), ScreenManager::Leaving::Hide, menu());
     const CategoryConfirm result = confirmCategory(m_category, letters());
     if (result.ok()) {
-        m_clashMarks.noteHeld(letters().all());
+        takeConfirmed(result.confirmed);
         m_screens.unload(name());
         return;
     }
     // Nothing was confirmed: the screen comes back with the letters as typed,
     // so the user can try OK again once the file is free, or drop the change
     // with Cancel.
-    m_screens.leaveFor(ScreenNames::categoryMenu(), ScreenManager::Leaving::Unload, name());
-    QString text = describeFileErrors({result.fragment, result.savedChoices, result.rollback}) +
-                   QStringLiteral("\n\n这次的修改没有保存");
+    m_screens.leaveFor(menu(), ScreenManager::Leaving::Unload, name());
+    const QList<FileResult> problems = QList<FileResult>{result.fragment, result.savedChoices} +
+                                       result.shared + QList<FileResult>{result.rollback};
+    QString text = describeFileErrors(problems) + QStringLiteral("\n\n这次的修改没有保存");
     if (result.rollback.ok()) {
+        const QStringList files = result.files;
         text += QStringLiteral("，%1 和 %2 都没有改动")
-                    .arg(QString::fromLatin1(m_category.fragmentFile),
-                         QString::fromLatin1(m_category.savedChoicesFile));
+                    .arg(files.mid(0, files.size() - 1).join(QStringLiteral("、")), files.last());
     }
     text += QStringLiteral("。填好的字母仍留在本页上。");
-    const QString advice = adviceFor({result.fragment, result.savedChoices, result.rollback});
+    const QString advice = adviceFor(problems);
     if (!advice.isEmpty())
         text += QStringLiteral("\n\n") + advice;
     text += QStringLiteral("\n\n之后再按“确定”；按“取消”则放弃这次的修改。");
     MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"), text);
+}
+
+void CategoryEditor::takeConfirmed(const QList<ConfirmedLetters> &confirmed)
+{
+    for (const ConfirmedLetters &c : confirmed)
+        m_clashMarks.noteHeld(*c.category, c.letters);
+    // A letter shared with other races changed their categories too: their
+    // loaded editors, hidden now, show it from here on, and so do the
+    // mirrors of it on any other race's loaded editor.
+    for (const HotkeyCategory *other : Categories::all()) {
+        if (other == &m_category)
+            continue;
+        auto *editor =
+            qobject_cast<CategoryEditor *>(m_screens.screen(QString::fromUtf8(other->screen)));
+        if (!editor)
+            continue;
+        for (const ConfirmedLetters &c : confirmed) {
+            if (c.category == other)
+                editor->letters().setAll(c.letters);
+        }
+        for (const int box : SharedSections::mirrors(*other)) {
+            const BoxRef source = SharedSections::sourceOf(*other, box);
+            for (const ConfirmedLetters &c : confirmed) {
+                if (c.category == source.category)
+                    editor->letters().setLetter(box, c.letters.value(source.box));
+            }
+        }
+    }
 }
 
 void CategoryEditor::cancel()
@@ -178,5 +208,10 @@ void CategoryEditor::cancel()
 void CategoryEditor::leave()
 {
     // Unloading never deletes the screen at once, so it is safe to go on.
-    m_screens.leaveFor(name(), ScreenManager::Leaving::Unload, ScreenNames::categoryMenu());
+    m_screens.leaveFor(name(), ScreenManager::Leaving::Unload, menu());
+}
+
+QString CategoryEditor::menu() const
+{
+    return QString::fromUtf8(Races::of(m_category).menuScreen);
 }

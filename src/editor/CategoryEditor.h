@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "ClashMarks.h"
 #include "SkinnedScreen.h"
@@ -62,6 +63,9 @@ private:
     void addBoxes();
     void addBottomBar();
     void leave();
+    void takeConfirmed(const QList<ConfirmedLetters> &confirmed);
+    // The race's category menu, which the editor returns to.
+    QString menu() const;
 
     const HotkeyCategory &m_category;
     ScreenManager &m_screens;

@@ -18,7 +18,7 @@ ClashMarks::ClashMarks(const HotkeyCategory &category, EntryBoxGroup &boxes,
 
 void ClashMarks::takeOthers(const ScreenManager &screens)
 {
-    for (const HotkeyCategory *other : Categories::startupOrder()) {
+    for (const HotkeyCategory *other : Categories::all()) {
         if (other == &m_category)
             continue;
         auto *editor =
@@ -38,7 +38,12 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
 
 void ClashMarks::noteHeld(const QList<QByteArray> &letters)
 {
-    m_held->insert(&m_category, letters);
+    noteHeld(m_category, letters);
+}
+
+void ClashMarks::noteHeld(const HotkeyCategory &category, const QList<QByteArray> &letters)
+{
+    m_held->insert(&category, letters);
 }
 
 void ClashMarks::reset()
@@ -52,21 +57,45 @@ void ClashMarks::update()
 {
     if (!m_tookOthers)
         return;
-    m_letters.set(m_category, m_boxes.all());
+    m_letters.setEdited(m_category, m_boxes.all());
     const QList<QList<BoxClash>> byBox = clashesByBox(m_category, m_letters);
-    for (int box = 0; box < m_boxes.count() && box < byBox.size(); ++box) {
-        QStringList notes;
-        for (const BoxClash &clash : byBox.at(box))
-            notes.append(note(clash));
-        // Cards that look alike (the Spirit Walker's two forms) say it once.
-        notes.removeDuplicates();
-        m_boxes.box(box)->setClashNotes(notes);
-    }
+    for (int box = 0; box < m_boxes.count() && box < byBox.size(); ++box)
+        m_boxes.box(box)->setClashNotes(notes(byBox.at(box)));
 }
 
-QString ClashMarks::note(const BoxClash &clash)
+QString ClashMarks::note(const ClashGroup &group)
 {
-    return QStringLiteral("与 %1 的 %2 (%3) 同键")
-        .arg(QString::fromUtf8(clash.card->name), QString::fromUtf8(nameOnScreen(*clash.other)),
-             QString(QLatin1Char(clash.key)));
+    const QString other = QString::fromUtf8(group.other);
+    const QString key(QLatin1Char(group.key));
+    if (group.cards.size() == 1) {
+        return QStringLiteral("与 %1 的 %2 (%3) 同键")
+            .arg(QString::fromUtf8(group.cards.first()), other, key);
+    }
+    QString where;
+    if (group.everywhere && group.cards.size() > kCardsNamed)
+        where = group.buildings ? QStringLiteral("所有建筑") : QStringLiteral("所有单位");
+    else {
+        QStringList names;
+        for (const QByteArray &card : group.cards.mid(0, kCardsNamed))
+            names.append(QString::fromUtf8(card));
+        where = names.join(QStringLiteral("、"));
+        if (group.cards.size() > kCardsNamed)
+            where += QStringLiteral(" 等 %1 处").arg(group.cards.size());
+    }
+    return QStringLiteral("与 %1 (%2) 同键 — %3").arg(other, key, where);
+}
+
+QStringList ClashMarks::notes(const QList<BoxClash> &clashes)
+{
+    const QList<ClashGroup> groups = groupClashes(clashes);
+    QStringList lines;
+    for (const ClashGroup &group : groups) {
+        // A tooltip longer than a few lines is not read: the rest are counted.
+        if (lines.size() == kMostLines - 1 && groups.size() > kMostLines) {
+            lines.append(QStringLiteral("……另有 %1 处同键").arg(groups.size() - lines.size()));
+            break;
+        }
+        lines.append(note(group));
+    }
+    return lines;
 }

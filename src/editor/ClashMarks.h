@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -38,12 +39,19 @@ public:
     void update();
     // Notes the category's letters as loaded or saved.
     void noteHeld(const QList<QByteArray> &letters);
+    // Notes another category's letters as a confirmation here saved them.
+    void noteHeld(const HotkeyCategory &category, const QList<QByteArray> &letters);
     // Unmarks every box and forgets the others, as before the first
     // takeOthers().
     void reset();
 
-    // "与 苦工 的 采集 (G) 同键"
-    static QString note(const BoxClash &clash);
+    // One line per other button and key: "与 苦工 的 采集 (G) 同键" on one
+    // card, "与 移动 (M) 同键 — 所有单位" on every card that shows both, the
+    // cards named up to three. At most five lines; past that, a count.
+    static QString note(const ClashGroup &group);
+    static QStringList notes(const QList<BoxClash> &clashes);
+    static constexpr int kMostLines = 5;
+    static constexpr int kCardsNamed = 3;
 
 private:
     const HotkeyCategory &m_category;

@@ -16,6 +16,7 @@ constexpr HoverSetting shown(int picture)
     return {picture, true};
 }
 
+// The Orc's screens, by category id.
 // clang-format off
 constexpr std::array<EditorPictures, 4> kEditorPictures{{
     //  id           restore  OK     Cancel   hover settings, in order
@@ -28,14 +29,18 @@ constexpr std::array<EditorPictures, 4> kEditorPictures{{
 
 } // namespace
 
+// The other races' editors number their pictures as the Orc's heroes screen.
+constexpr EditorPictures kOtherRaces{
+    "", 6, 7, 2,
+    3,  4, 5, {hidden(3), hidden(5), hidden(7), shown(1), shown(2), shown(4), shown(6)}};
+
 const EditorPictures &editorPictures(const HotkeyCategory &category)
 {
     for (const EditorPictures &pictures : kEditorPictures) {
         if (std::strcmp(pictures.categoryId, category.id) == 0)
             return pictures;
     }
-    Q_ASSERT_X(false, "editorPictures", category.id);
-    return kEditorPictures.back();
+    return kOtherRaces;
 }
 
 QString editorBackground(const HotkeyCategory &category)
@@ -45,5 +50,5 @@ QString editorBackground(const HotkeyCategory &category)
 
 QString editorTitleImage(const HotkeyCategory &category)
 {
-    return QStringLiteral(":/art/category_%1_bright.gif").arg(QLatin1String(category.id));
+    return QStringLiteral(":/art/category_%1_bright.gif").arg(QLatin1String(category.kindId()));
 }

@@ -24,8 +24,8 @@ constexpr int kTitlePicture = 1;
 
 // How one category's editor screen numbers its pictures, and the order in
 // which its hover settings hide the three bright buttons and show the rest.
-// The commands screen was drawn first and numbers its bottom bar differently
-// from the other three.
+// The Orc's commands screen was drawn first and numbers its bottom bar
+// differently from every other.
 struct EditorPictures
 {
     const char *categoryId; // HotkeyCategory::id
@@ -38,7 +38,7 @@ struct EditorPictures
     std::array<HoverSetting, 7> hoverSettings;
 };
 
-// The row for the category; every category has one.
+// The row for the category.
 const EditorPictures &editorPictures(const HotkeyCategory &category);
 
 // Picture files, embedded under :/art/.

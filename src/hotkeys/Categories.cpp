@@ -1,20 +1,39 @@
 #include "HotkeyCategory.h"
+#include "Race.h"
 
 #include <cstring>
 
-std::array<const HotkeyCategory *, 4> Categories::startupOrder()
+const char *HotkeyCategory::kindId() const
 {
-    return {&heroes(), &commands(), &buildings(), &units()};
+    switch (kind) {
+    case CategoryKind::Commands:
+        return "commands";
+    case CategoryKind::Heroes:
+        return "heroes";
+    case CategoryKind::Units:
+        return "units";
+    case CategoryKind::Buildings:
+        break;
+    }
+    return "buildings";
 }
 
-std::array<const HotkeyCategory *, 4> Categories::assemblyOrder()
+const std::vector<const HotkeyCategory *> &Categories::all()
 {
-    return {&heroes(), &units(), &commands(), &buildings()};
+    static const std::vector<const HotkeyCategory *> categories = [] {
+        std::vector<const HotkeyCategory *> list;
+        for (const Race &race : Races::all()) {
+            for (const HotkeyCategory *category : race.startupOrder())
+                list.push_back(category);
+        }
+        return list;
+    }();
+    return categories;
 }
 
 const HotkeyCategory *Categories::byId(const char *id)
 {
-    for (const HotkeyCategory *category : startupOrder()) {
+    for (const HotkeyCategory *category : all()) {
         if (std::strcmp(category->id, id) == 0)
             return category;
     }

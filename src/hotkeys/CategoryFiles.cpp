@@ -9,10 +9,14 @@
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
+#include "SharedSections.h"
 #include "SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +27,11 @@ const QByteArray kLineEnd("\r\n");
 QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &letters)
 {
     QByteArray text;
-    for (const RecipeLine &line : category.lineRecipe) {
+    for (int i = 0; i < category.lineRecipe.size; ++i) {
+        // A section another race's category owns is printed by that one.
+        if (!SharedSections::prints(category, i))
+            continue;
+        const RecipeLine &line = category.lineRecipe[i];
         text += line.literal;
         for (int k = 0; k < line.boxCount; ++k) {
             if (k > 0)
@@ -98,7 +106,11 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
     return read;
 }
 
-StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters)
+namespace {
+
+// The category's own stored letters: its saved-choices file, or while it has
+// none the keys of the player's CustomKeys.txt.
+StoredLettersRead overlayOwnLetters(const HotkeyCategory &category, CategoryLetters &letters)
 {
     StoredLettersRead read;
     read.savedChoices = readSavedChoices(category, letters);
@@ -116,6 +128,28 @@ StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryL
             letters.setLetter(box, found.at(box));
     }
     read.fromCustomKeys = true;
+    return read;
+}
+
+// A mirror shows its owner's letter, whatever the category's own files say.
+void takeMirroredLetters(const HotkeyCategory &category, CategoryLetters &letters)
+{
+    QHash<const HotkeyCategory *, QList<QByteArray>> owners;
+    for (const int box : SharedSections::mirrors(category)) {
+        const BoxRef source = SharedSections::sourceOf(category, box);
+        auto found = owners.find(source.category);
+        if (found == owners.end())
+            found = owners.insert(source.category, storedLetters(*source.category));
+        letters.setLetter(box, found->value(source.box));
+    }
+}
+
+} // namespace
+
+StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters)
+{
+    StoredLettersRead read = overlayOwnLetters(category, letters);
+    takeMirroredLetters(category, letters);
     return read;
 }
 
@@ -144,44 +178,117 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
     return load;
 }
 
-namespace {
-
-// Puts the fragment back as it was before a confirmation that could not be
-// completed. When its old bytes are unknown (it was missing, damaged or
-// unreadable), it is removed instead: the exit rebuilds a missing fragment
-// from the saved-choices file, which still holds the letters from before.
-FileResult restoreFragment(const QString &fileName, const FileBytes &before)
-{
-    if (before.result.ok() && replaceFile(fileName, before.bytes).ok())
-        return FileResult::success(fileName);
-    clearSystemError();
-    if (QFile::remove(fileName) || !QFileInfo::exists(fileName))
-        return FileResult::success(fileName);
-    return systemFailure(FileResult::Problem::CannotWrite, fileName);
-}
-
-} // namespace
-
 qint64 largestFragment(const HotkeyCategory &category)
 {
     // A letter is at most one byte, and every design-time letter is one.
     return fragmentText(category, PlainLetters(category)).size();
 }
 
+namespace {
+
+// One file a confirmation writes, and what it held before.
+struct PlannedWrite
+{
+    const HotkeyCategory *category;
+    bool fragment; // otherwise the saved-choices file
+    PlainLetters letters;
+    QString fileName;
+    FileBytes before;
+};
+
+PlannedWrite plan(const HotkeyCategory &category, bool fragment, const QList<QByteArray> &letters)
+{
+    const QString fileName =
+        QString::fromLatin1(fragment ? category.fragmentFile : category.savedChoicesFile);
+    PlannedWrite write{
+        &category, fragment, PlainLetters(category), fileName,
+        readRegularFile(fileName, fragment ? largestFragment(category) : kLargestSavedChoices)};
+    write.letters.setAll(letters);
+    return write;
+}
+
+FileResult perform(const PlannedWrite &write)
+{
+    return write.fragment ? writeFragment(*write.category, write.letters)
+                          : writeSavedChoices(*write.category, write.letters);
+}
+
+// Puts a file back as it was before a confirmation that could not be
+// completed. A file that was not there is removed again. A fragment whose
+// old bytes are unknown (it was damaged or unreadable) is removed too: the
+// exit rebuilds a missing fragment from the saved-choices file, which still
+// holds the letters from before. A saved-choices file whose old bytes are
+// unknown cannot be put back, and says so.
+FileResult undo(const PlannedWrite &write)
+{
+    const QString &fileName = write.fileName;
+    if (write.before.result.ok() && replaceFile(fileName, write.before.bytes).ok())
+        return FileResult::success(fileName);
+    if (write.fragment || write.before.missing()) {
+        clearSystemError();
+        if (QFile::remove(fileName) || !QFileInfo::exists(fileName))
+            return FileResult::success(fileName);
+    }
+    return systemFailure(FileResult::Problem::CannotWrite, fileName);
+}
+
+} // namespace
+
 CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters)
 {
-    const QString fragmentFile = QString::fromLatin1(category.fragmentFile);
-    const FileBytes before = readRegularFile(fragmentFile, largestFragment(category));
-
     CategoryConfirm confirm;
-    confirm.fragment = writeFragment(category, letters);
-    if (!confirm.fragment.ok())
-        return confirm;
-    confirm.savedChoices = writeSavedChoices(category, letters);
-    if (!confirm.savedChoices.ok()) {
-        confirm.rollback = restoreFragment(fragmentFile, before);
+    confirm.confirmed.append({&category, letters.all()});
+
+    // A mirror whose letter differs from its owner's changes the owner: its
+    // files are saved with the new letter too, in the same confirmation.
+    for (const int box : SharedSections::mirrors(category)) {
+        const BoxRef source = SharedSections::sourceOf(category, box);
+        auto owner = std::find_if(
+            confirm.confirmed.begin(), confirm.confirmed.end(),
+            [&source](const ConfirmedLetters &c) { return c.category == source.category; });
+        if (owner == confirm.confirmed.end()) {
+            const QList<QByteArray> stored = storedLetters(*source.category);
+            if (stored.value(source.box) == letters.letter(box))
+                continue;
+            confirm.confirmed.append({source.category, stored});
+            owner = confirm.confirmed.end() - 1;
+        }
+        owner->letters[source.box] = letters.letter(box);
+    }
+
+    // Every fragment first, then the saved-choices files, the category's own
+    // last: a single category writes as it always has.
+    QList<PlannedWrite> writes;
+    for (const ConfirmedLetters &c : std::as_const(confirm.confirmed))
+        writes.append(plan(*c.category, true, c.letters));
+    for (qsizetype i = confirm.confirmed.size() - 1; i >= 0; --i) {
+        const ConfirmedLetters &c = confirm.confirmed.at(i);
+        writes.append(plan(*c.category, false, c.letters));
+    }
+
+    for (const PlannedWrite &write : std::as_const(writes))
+        confirm.files.append(write.fileName);
+    for (qsizetype done = 0; done < writes.size(); ++done) {
+        const PlannedWrite &write = writes.at(done);
+        const FileResult result = perform(write);
+        if (write.category == &category)
+            (write.fragment ? confirm.fragment : confirm.savedChoices) = result;
+        else
+            confirm.shared.append(result);
+        if (result.ok())
+            continue;
+        // All or nothing: what was written goes back as it was.
+        confirm.rollback = FileResult::success();
+        for (qsizetype undone = done - 1; undone >= 0; --undone) {
+            const FileResult undoneResult = undo(writes.at(undone));
+            if (!undoneResult.ok() && confirm.rollback.ok())
+                confirm.rollback = undoneResult;
+        }
+        confirm.confirmed.clear();
         return confirm;
     }
+    for (const ConfirmedLetters &c : std::as_const(confirm.confirmed))
+        RunStart::noteConfirmed(*c.category);
     Module1::keysChanged = Module1::True;
     return confirm;
 }

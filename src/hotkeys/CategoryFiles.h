@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 struct HotkeyCategory;
 class CategoryLetters;
@@ -79,19 +80,43 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
 // (writeFragment) a moment later; `fragment` is left a success.
 CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &letters);
 
+// A category's letters as a confirmation saved them.
+struct ConfirmedLetters
+{
+    const HotkeyCategory *category;
+    QList<QByteArray> letters;
+};
+
 struct CategoryConfirm
 {
     FileResult fragment;
-    FileResult savedChoices; // not tried when the fragment failed
-    // Putting the fragment back after the saved-choices file failed; fails
-    // only when the new fragment could be neither undone nor removed.
+    FileResult savedChoices; // not tried when a fragment failed
+    // The files of another race's category whose shared letter changed
+    // (the Orc's commands, for a change of 移动 on the Human's), in the
+    // order written; the last one failed when the confirmation did.
+    QList<FileResult> shared;
+    // Putting back what was written after a later write failed; fails only
+    // when a file could be neither put back nor removed.
     FileResult rollback;
+    // On success, every category whose files now hold new letters, the
+    // confirmed one first; empty on failure.
+    QList<ConfirmedLetters> confirmed;
+    // Every file the confirmation writes, or would have written.
+    QStringList files;
 
-    bool ok() const { return fragment.ok() && savedChoices.ok(); }
+    bool ok() const
+    {
+        for (const FileResult &result : shared) {
+            if (!result.ok())
+                return false;
+        }
+        return fragment.ok() && savedChoices.ok();
+    }
 };
 
-// All or nothing: the fragment, then the saved-choices file, and keysChanged
-// only once both are written. When either write fails, both files are left
-// as they were (the fragment is put back) and keysChanged keeps its value,
+// All or nothing: the category's fragment and saved-choices file, and those
+// of the categories that own a shared letter changed here, then keysChanged,
+// only once every file is written. When a write fails, every file is left
+// as it was (what was written is put back) and keysChanged keeps its value,
 // so a later Cancel really drops the change.
 CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters);

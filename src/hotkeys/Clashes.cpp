@@ -3,7 +3,7 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CommandCards.h"
-#include "HotkeyCategory.h"
+#include "SharedSections.h"
 
 #include <cstring>
 #include <utility>
@@ -13,14 +13,17 @@ namespace {
 QList<BoxRef> findBoxes(const CardButton &button)
 {
     QList<BoxRef> boxes;
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
+    for (const HotkeyCategory *category : Categories::all()) {
         const char *section = nullptr;
-        for (const RecipeLine &line : category->lineRecipe) {
+        for (int i = 0; i < category->lineRecipe.size; ++i) {
+            const RecipeLine &line = category->lineRecipe[i];
             if (line.kind == RecipeLine::Kind::Section) {
                 section = line.literal;
                 continue;
             }
-            if (!section || std::strcmp(section, button.section) != 0 ||
+            // A mirror's line is its owner's, which counts instead.
+            if (!section || !SharedSections::prints(*category, i) ||
+                std::strcmp(section, button.section) != 0 ||
                 std::strcmp(line.literal, button.key) != 0)
                 continue;
             for (int k = 0; k < line.boxCount; ++k) {
@@ -71,17 +74,42 @@ bool names(const char *with, const CardButton &button)
     return *rest == '\0' || (*rest == ' ' && std::strcmp(rest + 1, button.key) == 0);
 }
 
+bool sameButton(const CardButton &a, const CardButton &b)
+{
+    return std::strcmp(a.section, b.section) == 0 && std::strcmp(a.key, b.key) == 0;
+}
+
+const CardButton *find(const CommandCard &card, const CardButton &button)
+{
+    for (const CardButton &b : card.buttons) {
+        if (sameButton(b, button))
+            return &b;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LettersInEffect::LettersInEffect()
 {
-    for (const HotkeyCategory *category : Categories::startupOrder())
+    for (const HotkeyCategory *category : Categories::all())
         m_letters.insert(category, PlainLetters(*category).all());
 }
 
 void LettersInEffect::set(const HotkeyCategory &category, const QList<QByteArray> &letters)
 {
     m_letters.insert(&category, letters);
+}
+
+void LettersInEffect::setEdited(const HotkeyCategory &category, const QList<QByteArray> &letters)
+{
+    set(category, letters);
+    for (const int box : SharedSections::mirrors(category)) {
+        const BoxRef source = SharedSections::sourceOf(category, box);
+        auto owner = m_letters.find(source.category);
+        if (owner != m_letters.end() && source.box < owner->size())
+            (*owner)[source.box] = letters.value(box);
+    }
 }
 
 void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
@@ -91,7 +119,8 @@ void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
 
 QByteArray LettersInEffect::letter(const HotkeyCategory &category, int box) const
 {
-    return m_letters.value(&category).value(box);
+    const auto found = m_letters.constFind(&category);
+    return found == m_letters.cend() ? QByteArray() : found->value(box);
 }
 
 QList<BoxRef> boxesOf(const CardButton &button)
@@ -99,8 +128,8 @@ QList<BoxRef> boxesOf(const CardButton &button)
     // The cards and recipes are fixed, so each button is looked up once.
     static const QHash<const CardButton *, QList<BoxRef>> boxes = [] {
         QHash<const CardButton *, QList<BoxRef>> found;
-        for (const CommandCard &card : CommandCards::all()) {
-            for (const CardButton &b : card.buttons)
+        for (const CommandCard *card : CommandCards::all()) {
+            for (const CardButton &b : card->buttons)
                 found.insert(&b, findBoxes(b));
         }
         return found;
@@ -126,17 +155,17 @@ bool shownApart(const CardButton &a, const CardButton &b)
 QList<Clash> findClashes(const LettersInEffect &letters)
 {
     QList<Clash> clashes;
-    for (const CommandCard &card : CommandCards::all()) {
+    for (const CommandCard *card : CommandCards::all()) {
         QList<QByteArray> keys;
-        for (const CardButton &button : card.buttons)
+        for (const CardButton &button : card->buttons)
             keys.append(keysOf(button, letters));
-        for (int i = 0; i < card.buttons.size; ++i) {
-            for (int j = i + 1; j < card.buttons.size; ++j) {
-                if (shownApart(card.buttons[i], card.buttons[j]))
+        for (int i = 0; i < card->buttons.size; ++i) {
+            for (int j = i + 1; j < card->buttons.size; ++j) {
+                if (shownApart(card->buttons[i], card->buttons[j]))
                     continue;
                 for (const char key : std::as_const(keys[i])) {
                     if (keys[j].contains(key)) {
-                        clashes.append({&card, &card.buttons[i], &card.buttons[j], key});
+                        clashes.append({card, &card->buttons[i], &card->buttons[j], key});
                         break;
                     }
                 }
@@ -148,16 +177,68 @@ QList<Clash> findClashes(const LettersInEffect &letters)
 
 QList<QList<BoxClash>> clashesByBox(const HotkeyCategory &category, const LettersInEffect &letters)
 {
+    // The boxes of this category that show each source's letter: a box
+    // itself, or a mirror of another category's box.
+    QHash<QPair<const HotkeyCategory *, int>, QList<int>> shownIn;
+    for (int box = 0; box < category.boxCount; ++box) {
+        const BoxRef source = SharedSections::sourceOf(category, box);
+        shownIn[{source.category, source.box}].append(box);
+    }
     QList<QList<BoxClash>> byBox(category.boxCount);
     const auto note = [&](const CardButton &button, const BoxClash &clash) {
         for (const BoxRef &ref : boxesOf(button)) {
-            if (ref.category == &category)
-                byBox[ref.box].append(clash);
+            const auto boxes = shownIn.constFind({ref.category, ref.box});
+            if (boxes == shownIn.cend())
+                continue;
+            for (const int box : *boxes)
+                byBox[box].append(clash);
         }
     };
     for (const Clash &clash : findClashes(letters)) {
-        note(*clash.first, {clash.card, clash.second, clash.key});
-        note(*clash.second, {clash.card, clash.first, clash.key});
+        note(*clash.first, {clash.card, clash.second, clash.first, clash.key});
+        note(*clash.second, {clash.card, clash.first, clash.second, clash.key});
     }
     return byBox;
+}
+
+QList<ClashGroup> groupClashes(const QList<BoxClash> &clashes)
+{
+    QList<ClashGroup> groups;
+    // Per group: the cards it clashes on, and a clash of it to tell which
+    // two buttons it is about.
+    QList<QList<const CommandCard *>> cardsOf;
+    QList<BoxClash> samples;
+    for (const BoxClash &clash : clashes) {
+        const QByteArray other = nameOnScreen(*clash.other);
+        qsizetype index = 0;
+        while (index < groups.size() &&
+               (groups.at(index).other != other || groups.at(index).key != clash.key))
+            ++index;
+        if (index == groups.size()) {
+            groups.append({other, clash.key, {}, false, true});
+            cardsOf.append(QList<const CommandCard *>());
+            samples.append(clash);
+        }
+        ClashGroup &group = groups[index];
+        if (!group.cards.contains(QByteArray(clash.card->label)))
+            group.cards.append(clash.card->label);
+        if (!cardsOf[index].contains(clash.card))
+            cardsOf[index].append(clash.card);
+        group.buildings = group.buildings && clash.card->building;
+    }
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        // Everywhere: no card shows both buttons without the clash.
+        const BoxClash &sample = samples.at(i);
+        bool everywhere = cardsOf.at(i).size() > 1;
+        for (const CommandCard *card : CommandCards::all()) {
+            if (!everywhere)
+                break;
+            const CardButton *mine = find(*card, *sample.mine);
+            const CardButton *other = find(*card, *sample.other);
+            if (mine && other && !shownApart(*mine, *other) && !cardsOf.at(i).contains(card))
+                everywhere = false;
+        }
+        groups[i].everywhere = everywhere;
+    }
+    return groups;
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "HotkeyCategory.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 
 struct CardButton;
 struct CommandCard;
-struct HotkeyCategory;
 
 // Buttons shown together on one command card must not share a key: the game
-// runs only one of them. These answer, for the letters in effect in all four
-// categories, which buttons clash and on which card. They only read: no file
-// is written, and a clash never stops anything the user may do.
+// runs only one of them. These answer, for the letters in effect in every
+// category of every race, which buttons clash and on which card. They only
+// read: no file is written, and a clash never stops anything the user may do.
 
 // The letters in effect, one per box of every category.
 class LettersInEffect
@@ -21,6 +22,10 @@ public:
     LettersInEffect();
 
     void set(const HotkeyCategory &category, const QList<QByteArray> &letters);
+    // The letters of the category the player is editing: its mirrors of
+    // another race's shared letters (移动 on the Human's commands) give those
+    // letters too, since the player's change of them is the one in effect.
+    void setEdited(const HotkeyCategory &category, const QList<QByteArray> &letters);
     // The letters the program holds for a category whose editor is not
     // loaded, as the editor's next load would show them: its saved-choices
     // file, or while it has none the player's CustomKeys.txt, over its
@@ -34,20 +39,9 @@ private:
     QHash<const HotkeyCategory *, QList<QByteArray>> m_letters;
 };
 
-struct BoxRef
-{
-    const HotkeyCategory *category;
-    int box;
-
-    friend bool operator==(const BoxRef &a, const BoxRef &b)
-    {
-        return a.category == b.category && a.box == b.box;
-    }
-};
-
-// The boxes that give a button its letter: those of every recipe key line
-// under the button's section with the button's key, each box once. Empty for
-// a button no box edits; it keeps the game's own letter.
+// The boxes that give a button its letter: those of every key line a
+// fragment prints under the button's section with the button's key, each box
+// once. Empty for a button no box edits; it keeps the game's own letter.
 QList<BoxRef> boxesOf(const CardButton &button);
 
 // The name the editors give a button: the label of the box that edits it,
@@ -77,9 +71,28 @@ struct BoxClash
 {
     const CommandCard *card;
     const CardButton *other;
+    const CardButton *mine; // the button the box gives its letter on that card
     char key;
 };
 
 // For each box of the category, in box order, the clashes of the buttons
-// it feeds, in card order.
+// it feeds (a mirror: those its owner's box feeds), in card order.
 QList<QList<BoxClash>> clashesByBox(const HotkeyCategory &category, const LettersInEffect &letters);
+
+// One box's clashes with one other button (as the screens name it) on one
+// key, over every card they share.
+struct ClashGroup
+{
+    QByteArray other; // the other button's name on the screens, UTF-8
+    char key;
+    // The cards, by their names on the screens, each name once, in card order.
+    QList<QByteArray> cards;
+    // They clash on every card that shows both, and there are several: a
+    // common command such as 防守 against 移动 on every unit.
+    bool everywhere = false;
+    bool buildings = false; // every card is a building's
+};
+
+// A box's clashes grouped by the other button and key, in the order of their
+// first card.
+QList<ClashGroup> groupClashes(const QList<BoxClash> &clashes);

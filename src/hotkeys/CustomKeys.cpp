@@ -7,6 +7,7 @@
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "Race.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
@@ -15,6 +16,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,10 +51,10 @@ QByteArray rebuiltFragment(const HotkeyCategory &category)
 }
 
 // The fragments as the run started, before any letter was changed.
-QByteArray startFragments()
+QByteArray startFragments(const QList<const HotkeyCategory *> &categories)
 {
     QByteArray joined;
-    for (const HotkeyCategory *category : Categories::assemblyOrder()) {
+    for (const HotkeyCategory *category : categories) {
         PlainLetters letters(*category);
         letters.setAll(RunStart::letters(*category));
         joined += fragmentText(*category, letters);
@@ -61,11 +64,29 @@ QByteArray startFragments()
 
 } // namespace
 
+QList<const HotkeyCategory *> assembledCategories()
+{
+    QList<const HotkeyCategory *> categories;
+    for (const Race &race : Races::all()) {
+        const auto confirmed = [](const HotkeyCategory *category) {
+            return RunStart::confirmed(*category) ||
+                   QFileInfo(QString::fromLatin1(category->savedChoicesFile)).isFile();
+        };
+        const auto order = race.assemblyOrder();
+        if (std::any_of(order.cbegin(), order.cend(), confirmed)) {
+            for (const HotkeyCategory *category : order)
+                categories.append(category);
+        }
+    }
+    return categories;
+}
+
 AssemblyReport assembleCustomKeys()
 {
     AssemblyReport report;
+    const QList<const HotkeyCategory *> categories = assembledCategories();
     QByteArray joined;
-    for (const HotkeyCategory *category : Categories::assemblyOrder()) {
+    for (const HotkeyCategory *category : categories) {
         const QString fragment = QString::fromLatin1(category->fragmentFile);
         QByteArray text;
         if (!readFragment(*category, &text)) {
@@ -83,7 +104,7 @@ AssemblyReport assembleCustomKeys()
     QByteArray text = joined;
     if (old.result.ok()) {
         text = withOwnKeys(old.bytes, joined);
-        if (ownKeysChangeLines(old.bytes, startFragments())) {
+        if (ownKeysChangeLines(old.bytes, startFragments(categories))) {
             const CustomKeysBackup backup = backUpCustomKeys(old.bytes, now);
             if (!backup.result.ok()) {
                 report.result = backup.result;
@@ -112,10 +133,10 @@ AssemblyReport assembleCustomKeys()
     return report;
 }
 
-QList<FileResult> deleteFragments()
+QList<FileResult> deleteFragments(const std::vector<const HotkeyCategory *> &categories)
 {
     QList<FileResult> failures;
-    for (const HotkeyCategory *category : Categories::assemblyOrder()) {
+    for (const HotkeyCategory *category : categories) {
         const QString fileName = QString::fromLatin1(category->fragmentFile);
         const QFileInfo info(fileName);
         if (!info.exists() && !info.isSymLink())

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "FileResult.h"
+#include "HotkeyCategory.h"
 
 #include <QList>
 
 // The end of a run: the player's CustomKeys.txt, the file the game reads, gets
-// the fragments' key lines (heroes, units, commands, buildings) and keeps
-// every other line; the fragments are deleted afterwards. The saved-choices
-// files are never touched.
+// the fragments' key lines and keeps every other line; the fragments are
+// deleted afterwards. The saved-choices files are never touched.
+//
+// A race's fragments are written only once the player has confirmed one of
+// its categories, in this run or an earlier one (its saved-choices file
+// exists): race by race, each race's heroes, units, commands and buildings.
+// A player of the Orc alone gets the Orc's four, as the program always wrote.
 
 inline constexpr char kCustomKeysFile[] = "CustomKeys.txt";
 
@@ -36,6 +41,9 @@ struct AssemblyReport
     QString backupFile; // empty with Backup::None
 };
 
+// The categories whose fragments the exit writes, in their order.
+QList<const HotkeyCategory *> assembledCategories();
+
 // Writes CustomKeys.txt: the old file with the program's key lines set to the
 // fragments' letters, or the joined fragments when there is none. When that
 // would change a key line the run did not change, the old file is backed up
@@ -43,9 +51,10 @@ struct AssemblyReport
 // CustomKeys.txt stays as it is. A file that cannot be read is not replaced.
 AssemblyReport assembleCustomKeys();
 
-// Deletes the four fragment files; one already gone is skipped. Returns the
-// ones that could not be deleted.
-QList<FileResult> deleteFragments();
+// Deletes the fragment files of these categories (by default every one); one
+// already gone is skipped. Returns the ones that could not be deleted.
+QList<FileResult>
+deleteFragments(const std::vector<const HotkeyCategory *> &categories = Categories::all());
 
 struct ExitReport
 {

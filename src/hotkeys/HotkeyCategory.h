@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
-// The four Orc hotkey categories are fixed data: every box, its label, its
-// design-time letter, where it stands on the editor screen and which lines of
-// the game's CustomKeys.txt it feeds. The screens, the art tool and the file
-// operations all read these tables, so a label can never drift from its box.
+// Every race has four hotkey categories (commands, heroes, units, buildings),
+// each fixed data: every box, its label, its design-time letter, where it
+// stands on the editor screen and which lines of the game's CustomKeys.txt it
+// feeds. The screens, the art tool and the file operations all read these
+// tables, so a label can never drift from its box.
 
 // A read-only view of a constexpr table (C++17 has no std::span).
 template <typename T> struct Table
@@ -84,9 +86,34 @@ constexpr RecipeLine key(const char *literal, int box, int times)
         RecipeLine::Kind::Key, literal, {box, times > 1 ? box : -1, times > 2 ? box : -1}, times};
 }
 
+enum class CategoryKind
+{
+    Commands,
+    Heroes,
+    Units,
+    Buildings,
+};
+
+// A painted panel of an editor screen, which holds some of its rows: a
+// hero's, a unit's or a building's buttons, or a group of commands. The art
+// tool paints it around the rows whose boxes lie in it.
+struct EditorPanel
+{
+    const char *heading; // UTF-8, painted at its top
+    int leftTwips;
+    int topTwips;
+    int widthTwips;
+    int heightTwips;
+
+    constexpr int left() const { return pixelsFromTwips(leftTwips); }
+    constexpr int top() const { return pixelsFromTwips(topTwips); }
+    constexpr int width() const { return pixelsFromTwips(widthTwips); }
+    constexpr int height() const { return pixelsFromTwips(heightTwips); }
+};
+
 struct HotkeyCategory
 {
-    const char *id;     // short English name: "commands", "heroes", ...
+    const char *id;     // short English name: "commands" (the Orc's), "human_heroes", ...
     const char *title;  // Chinese title painted on its title image
     const char *screen; // Chinese name of its editor screen
     int boxCount;
@@ -94,8 +121,28 @@ struct HotkeyCategory
     const char *savedChoicesFile; // the user's letters, kept between runs
     Table<HotkeyEntry> entries;   // indexed by box number
     Table<RecipeLine> lineRecipe;
+    CategoryKind kind;
+    const char *raceId; // Race::id
+    // The panels the art tool paints from this table; empty where it paints
+    // the screen by hand (the Orc's).
+    Table<EditorPanel> panels = {};
 
     constexpr char defaultLetter(int box) const { return entries[box].defaultLetter; }
+    // "commands", "heroes", "units" or "buildings", whatever the race.
+    const char *kindId() const;
+};
+
+// One box of one category.
+struct BoxRef
+{
+    const HotkeyCategory *category;
+    int box;
+
+    friend bool operator==(const BoxRef &a, const BoxRef &b)
+    {
+        return a.category == b.category && a.box == b.box;
+    }
+    friend bool operator!=(const BoxRef &a, const BoxRef &b) { return !(a == b); }
 };
 
 // Compile-time checks each table runs on itself: boxes numbered in order,
@@ -130,18 +177,18 @@ constexpr bool recipeCoversBoxes(const std::array<RecipeLine, M> &recipe)
 
 namespace Categories {
 
+// The Orc's four, the race the program began with.
 const HotkeyCategory &commands();
 const HotkeyCategory &heroes();
 const HotkeyCategory &units();
 const HotkeyCategory &buildings();
 
-// The order in which start-up loads the categories.
-std::array<const HotkeyCategory *, 4> startupOrder();
+// Every category of every race, race by race, each race's in start-up order
+// (heroes, commands, buildings, units).
+const std::vector<const HotkeyCategory *> &all();
 
-// The order in which their fragments are joined into CustomKeys.txt.
-std::array<const HotkeyCategory *, 4> assemblyOrder();
-
-// Looks a category up by its short id ("commands", ...); nullptr when there is none.
+// Looks a category up by its short id ("commands", "human_units", ...);
+// nullptr when there is none.
 const HotkeyCategory *byId(const char *id);
 
 } // namespace Categories

@@ -19,7 +19,7 @@ bool isLeftoverName(const QString &fileName)
         return false;
     if (target == QLatin1String(kCustomKeysFile) || isBackupName(target))
         return true;
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
+    for (const HotkeyCategory *category : Categories::all()) {
         if (target == QLatin1String(category->fragmentFile) ||
             target == QLatin1String(category->savedChoicesFile))
             return true;

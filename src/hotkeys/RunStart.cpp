@@ -1,42 +1,62 @@
 #include "RunStart.h"
 
-#include "CategoryLetters.h"
-#include "HotkeyCategory.h"
+#include "CategoryFiles.h"
 #include "Module1.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
-QHash<const HotkeyCategory *, QList<QByteArray>> &lastLoaded()
+struct RunState
 {
-    static QHash<const HotkeyCategory *, QList<QByteArray>> loaded;
-    return loaded;
-}
+    QHash<const HotkeyCategory *, QList<QByteArray>> lastLoaded;
+    QHash<const HotkeyCategory *, QList<QByteArray>> startedWith;
+    QSet<const HotkeyCategory *> confirmed;
+    bool started = false; // start-up has finished
+};
 
-QHash<const HotkeyCategory *, QList<QByteArray>> &startedWith()
+RunState &state()
 {
-    static QHash<const HotkeyCategory *, QList<QByteArray>> started;
-    return started;
+    static RunState run;
+    return run;
 }
 
 } // namespace
 
 void RunStart::noteLoad(const HotkeyCategory &category, const QList<QByteArray> &letters)
 {
-    lastLoaded().insert(&category, letters);
+    RunState &run = state();
+    run.lastLoaded.insert(&category, letters);
+    // A category first loaded after start-up starts with that load.
+    if (run.started && !run.startedWith.contains(&category))
+        run.startedWith.insert(&category, letters);
 }
 
 void RunStart::finish()
 {
+    RunState &run = state();
     Module1::keysChanged = Module1::False;
-    startedWith() = lastLoaded();
+    run.startedWith = run.lastLoaded;
+    run.lastLoaded.clear();
+    run.confirmed.clear();
+    run.started = true;
 }
 
 QList<QByteArray> RunStart::letters(const HotkeyCategory &category)
 {
-    const auto found = startedWith().constFind(&category);
-    if (found != startedWith().cend())
+    const auto found = state().startedWith.constFind(&category);
+    if (found != state().startedWith.cend())
         return *found;
-    return PlainLetters(category).all();
+    return storedLetters(category);
+}
+
+void RunStart::noteConfirmed(const HotkeyCategory &category)
+{
+    state().confirmed.insert(&category);
+}
+
+bool RunStart::confirmed(const HotkeyCategory &category)
+{
+    return state().confirmed.contains(&category);
 }

@@ -5,21 +5,29 @@
 
 struct HotkeyCategory;
 
-// The letters each category held when this run's start-up ended. The exit
-// compares them with the player's CustomKeys.txt: a key line that differs
-// from them was changed by someone else since, and the file is backed up
-// before that line is overwritten.
+// What this run did to each category, which the exit needs.
+//
+// The letters each category held when the run started: the exit compares
+// them with the player's CustomKeys.txt, and a key line that differs from
+// them was changed by someone else since; the file is backed up before that
+// line is overwritten. The Orc's categories start with the run; another
+// race's start when its first category is loaded.
 namespace RunStart {
 
 // Called by every load of a category with the letters it loaded.
 void noteLoad(const HotkeyCategory &category, const QList<QByteArray> &letters);
 
-// The end of start-up: keysChanged is cleared and the letters each category
-// was last loaded with become the ones this run started with.
+// The end of start-up: keysChanged is cleared, nothing is confirmed yet, and
+// the letters each category was last loaded with become the ones this run
+// started with.
 void finish();
 
-// The letters the run started with; the design-time letters for a category
-// that start-up never loaded.
+// The letters the run started with. For a category no load has read, those
+// a load would read now: nothing of this run has changed its files.
 QList<QByteArray> letters(const HotkeyCategory &category);
+
+// Called for every category whose files a confirmation wrote.
+void noteConfirmed(const HotkeyCategory &category);
+bool confirmed(const HotkeyCategory &category);
 
 } // namespace RunStart

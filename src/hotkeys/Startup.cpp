@@ -1,16 +1,29 @@
 #include "Startup.h"
 
 #include "CategoryLetters.h"
+#include "CustomKeys.h"
 #include "HotkeyCategory.h"
+#include "Race.h"
 #include "RunStart.h"
 
 QList<StartupLoad> loadAllCategories()
 {
     QList<StartupLoad> loads;
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
+    for (const HotkeyCategory *category : Races::orc().startupOrder()) {
         PlainLetters letters(*category);
         loads.append({category, loadCategory(*category, letters)});
     }
+    removeStaleFragments();
     RunStart::finish();
     return loads;
+}
+
+QList<FileResult> removeStaleFragments()
+{
+    std::vector<const HotkeyCategory *> later;
+    for (const HotkeyCategory *category : Categories::all()) {
+        if (&Races::of(*category) != &Races::orc())
+            later.push_back(category);
+    }
+    return deleteFragments(later);
 }

@@ -72,9 +72,15 @@ struct MenuLayout
     int closeTwin;                 // the button whose step a close request takes
 };
 
+struct Race;
+
 namespace MenuLayouts {
 
 const MenuLayout &mainMenu();
+// A race's category menu: the same buttons and places for every race, each
+// leading to that race's editors, on the race's own background.
+const MenuLayout &raceMenu(const Race &race);
+// The Orc's, the program's first.
 const MenuLayout &categoryMenu();
 const MenuLayout &help();
 

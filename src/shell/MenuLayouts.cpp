@@ -1,11 +1,15 @@
 #include "MenuLayout.h"
 
+#include "Race.h"
+
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
 constexpr const char kMainMenu[] = "主菜单";
-constexpr const char kCategoryMenu[] = "副菜单";
 constexpr const char kHelp[] = "帮助";
 
 // The twins whose step a close request takes: close, back and close.
@@ -14,7 +18,7 @@ constexpr int kCategoryMenuClose = 10;
 constexpr int kHelpClose = 2;
 
 // clang-format off
-constexpr std::array<LayoutPicture, 15> kMainMenuPictures{{
+constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
     {1,  240,  4680, 1530, 570,  "race_orc.gif"},
     {5,  240,  4680, 1530, 570,  "race_orc_red.gif"},
     {2,  2160, 4680, 1530, 570,  "race_undead.gif"},
@@ -24,7 +28,6 @@ constexpr std::array<LayoutPicture, 15> kMainMenuPictures{{
     {3,  6000, 4680, 1530, 570,  "race_nightelf.gif"},
     {8,  6000, 4680, 1530, 570,  "race_nightelf_red.gif"},
     {13, 2400, 120,  3090, 4470, "sketch_undead.jpg"},
-    {14, 2400, 120,  3090, 4455, "sketch_human.jpg"},
     {15, 2400, 120,  3090, 4470, "sketch_nightelf.jpg"},
     {11, 6960, 240,  225,  255,  "help.gif"},
     {12, 6960, 240,  225,  255,  "help_red.gif"},
@@ -33,9 +36,9 @@ constexpr std::array<LayoutPicture, 15> kMainMenuPictures{{
 }};
 
 constexpr std::array<LayoutButton, 6> kMainMenuButtons{{
-    {1,  5,  0,  hideAndShow(kCategoryMenu)},
+    {1,  5,  0,  hideAndShow("副菜单")},
     {2,  6,  13, noAction()},
-    {4,  7,  14, noAction()},
+    {4,  7,  0,  hideAndShow("人族菜单")},
     {3,  8,  15, noAction()},
     {11, 12, 0,  hideAndShow(kHelp)},
     {9,  10, 0,  exitProgramStep()},
@@ -54,13 +57,10 @@ constexpr std::array<LayoutPicture, 10> kCategoryMenuPictures{{
     {10, 7200, 5040, 1200, 510, "back_bright.jpg"},
 }};
 
-constexpr std::array<LayoutButton, 5> kCategoryMenuButtons{{
-    {1, 2,  0, unloadAndShow("兽族命令")},
-    {3, 4,  0, unloadAndShow("兽族英雄")},
-    {5, 6,  0, unloadAndShow("兽族建筑")},
-    {7, 8,  0, unloadAndShow("兽族单位")},
-    {9, 10, 0, hideAndShow(kMainMenu)},
-}};
+// Top to bottom: commands, heroes, buildings, units, each leading to the
+// race's editor of that category, then back.
+constexpr std::array<int, 4> kCategoryMenuTwins{2, 4, 6, 8};
+constexpr LayoutButton kCategoryMenuBack{9, 10, 0, hideAndShow(kMainMenu)};
 
 constexpr std::array<LayoutPicture, 2> kHelpPictures{{
     {1, 5640, 120, 225, 255, "close.gif"},
@@ -97,7 +97,6 @@ constexpr bool buttonsFitPictures(const std::array<LayoutPicture, P> &pictures,
 }
 
 static_assert(buttonsFitPictures(kMainMenuPictures, kMainMenuButtons, kMainMenuClose));
-static_assert(buttonsFitPictures(kCategoryMenuPictures, kCategoryMenuButtons, kCategoryMenuClose));
 static_assert(buttonsFitPictures(kHelpPictures, kHelpButtons, kHelpClose));
 
 constexpr MenuLayout kMainMenuLayout{kMainMenu,
@@ -107,14 +106,6 @@ constexpr MenuLayout kMainMenuLayout{kMainMenu,
                                      Table<LayoutPicture>::of(kMainMenuPictures),
                                      Table<LayoutButton>::of(kMainMenuButtons),
                                      kMainMenuClose};
-
-constexpr MenuLayout kCategoryMenuLayout{kCategoryMenu,
-                                         9015,
-                                         6030,
-                                         "category_background.jpg",
-                                         Table<LayoutPicture>::of(kCategoryMenuPictures),
-                                         Table<LayoutButton>::of(kCategoryMenuButtons),
-                                         kCategoryMenuClose};
 
 constexpr MenuLayout kHelpLayout{kHelp,
                                  5985,
@@ -133,9 +124,44 @@ const MenuLayout &mainMenu()
     return kMainMenuLayout;
 }
 
+const MenuLayout &raceMenu(const Race &race)
+{
+    // Built once per race, from the race's list entry.
+    struct Built
+    {
+        std::string name;
+        std::string background;
+        std::array<LayoutButton, 5> buttons;
+        MenuLayout layout;
+    };
+    static std::map<const Race *, std::unique_ptr<Built>> built;
+    std::unique_ptr<Built> &entry = built[&race];
+    if (!entry) {
+        entry = std::make_unique<Built>();
+        entry->name = race.menuScreen;
+        // The Orc's menu keeps the name its picture always had.
+        entry->background = &race == &Races::orc() ? std::string("category_background.jpg")
+                                                   : std::string(race.id) + "_menu_background.jpg";
+        const auto editors = race.menuOrder();
+        for (std::size_t i = 0; i < editors.size(); ++i) {
+            const int twin = kCategoryMenuTwins[i];
+            entry->buttons[i] = {twin - 1, twin, 0, unloadAndShow(editors[i]->screen)};
+        }
+        entry->buttons[4] = kCategoryMenuBack;
+        entry->layout = {entry->name.c_str(),
+                         9015,
+                         6030,
+                         entry->background.c_str(),
+                         Table<LayoutPicture>::of(kCategoryMenuPictures),
+                         Table<LayoutButton>::of(entry->buttons),
+                         kCategoryMenuClose};
+    }
+    return entry->layout;
+}
+
 const MenuLayout &categoryMenu()
 {
-    return kCategoryMenuLayout;
+    return raceMenu(Races::orc());
 }
 
 const MenuLayout &help()

@@ -6,10 +6,12 @@
 #include "Leftovers.h"
 #include "MessageBox.h"
 #include "Module1.h"
+#include "Race.h"
 #include "RunStart.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
 #include "SkinnedScreen.h"
+#include "Startup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -36,7 +38,7 @@ QStringList present(const QStringList &names)
 QStringList categoryFiles(const char *HotkeyCategory::*file)
 {
     QStringList names;
-    for (const HotkeyCategory *category : Categories::assemblyOrder())
+    for (const HotkeyCategory *category : Categories::all())
         names.append(QString::fromLatin1(category->*file));
     return names;
 }
@@ -99,7 +101,8 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // Temporary files left by a run that was killed while writing go first;
     // then the editors, each loading its category, then help and the menu.
     QList<FileResult> problems = removeLeftovers();
-    for (const HotkeyCategory *category : Categories::startupOrder())
+    problems += removeStaleFragments();
+    for (const HotkeyCategory *category : Races::orc().startupOrder())
         screens.load(QString::fromUtf8(category->screen), &problems);
     screens.load(ScreenNames::help(), &problems);
     screens.load(ScreenNames::categoryMenu(), &problems);

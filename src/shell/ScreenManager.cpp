@@ -79,13 +79,9 @@ SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileR
     if (created) {
         created->reset();
     } else {
-        const Factory factory = m_factories.value(name);
-        if (!factory)
-            return nullptr;
-        created = factory(*this);
+        created = create(name);
         if (!created)
             return nullptr;
-        m_window->makeRoomFor(created->size());
     }
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
@@ -201,15 +197,58 @@ void ScreenManager::prepareLoaded(const QStringList &first)
         QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
 }
 
+void ScreenManager::prepare(const QStringList &names)
+{
+    const bool idle = m_toPrepare.isEmpty();
+    QStringList queue = names;
+    for (const QString &name : std::as_const(m_toPrepare)) {
+        if (!queue.contains(name))
+            queue.append(name);
+    }
+    m_toPrepare = queue;
+    if (idle && !m_toPrepare.isEmpty())
+        QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
+}
+
+SkinnedScreen *ScreenManager::create(const QString &name)
+{
+    const Factory factory = m_factories.value(name);
+    if (!factory)
+        return nullptr;
+    SkinnedScreen *created = factory(*this);
+    if (created)
+        m_window->makeRoomFor(created->size());
+    return created;
+}
+
+void ScreenManager::prepareSpare(const QString &name)
+{
+    SkinnedScreen *spare = create(name);
+    if (!spare)
+        return;
+    if (!spare->canReset()) {
+        delete spare;
+        return;
+    }
+    m_window->adopt(spare);
+    spare->prepare();
+    m_spare.insert(name, spare);
+}
+
 void ScreenManager::prepareNext()
 {
     // One screen per pass, so that a click that comes meanwhile waits for one
     // screen at most.
     while (!m_toPrepare.isEmpty()) {
-        SkinnedScreen *target = screen(m_toPrepare.takeFirst());
+        const QString name = m_toPrepare.takeFirst();
+        SkinnedScreen *target = screen(name);
         if (target && !target->isPrepared()) {
             m_window->adopt(target);
             target->prepare();
+            break;
+        }
+        if (!target && !m_spare.contains(name) && m_factories.contains(name)) {
+            prepareSpare(name);
             break;
         }
     }

@@ -70,6 +70,10 @@ public:
     // Prepares every loaded screen, one per pass of the event loop, the given
     // names first in their order.
     void prepareLoaded(const QStringList &first = {});
+    // Prepares the named screens next, in their order. One that is not loaded
+    // and can be reset is built and prepared unloaded, to be taken by its
+    // first load: that load then runs as on a screen left and shown again.
+    void prepare(const QStringList &names);
 
     ScreenState state(const QString &name) const;
     // nullptr while the screen is unloaded.
@@ -91,6 +95,8 @@ private:
     SkinnedScreen *present(SkinnedScreen *target);
     void discard(SkinnedScreen *target);
     void prepareNext();
+    void prepareSpare(const QString &name);
+    SkinnedScreen *create(const QString &name);
 
     QMap<QString, Factory> m_factories;
     QMap<QString, QPointer<SkinnedScreen>> m_loaded;

@@ -56,6 +56,7 @@ void ScreenWindow::present(SkinnedScreen *screen)
     m_stack.append(screen);
     screen->show();
     screen->raise();
+    takeFocus(screen);
     updateLook();
     if (!isVisible())
         show();
@@ -63,6 +64,18 @@ void ScreenWindow::present(SkinnedScreen *screen)
         raise();
         activateWindow();
     }
+}
+
+void ScreenWindow::takeFocus(SkinnedScreen *screen)
+{
+    // Hiding a screen leaves the keyboard focus where it was when no other
+    // widget of the window can take it, as on a menu, which has none: the
+    // keys would go on reaching a hidden editor's box. The shown screen takes
+    // the focus itself; an editor then gives it to its first box.
+    const QWidget *focused = focusWidget();
+    if (focused && screen->isAncestorOf(focused) && focused->isVisibleTo(screen))
+        return;
+    screen->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenWindow::screensChanged()

@@ -48,6 +48,7 @@ protected:
 private:
     void centreOnDisplay();
     void placeInside(SkinnedScreen *screen);
+    void takeFocus(SkinnedScreen *screen);
     void updateLook();
 
     // Adopted screens, the one presented last at the end.

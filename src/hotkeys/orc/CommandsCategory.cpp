@@ -44,7 +44,9 @@ constexpr HotkeyCategory kCommands{"commands",
                                    "ml.dat",
                                    "mlchange.dat",
                                    Table<HotkeyEntry>::of(kEntries),
-                                   Table<RecipeLine>::of(kRecipe)};
+                                   Table<RecipeLine>::of(kRecipe),
+                                   CategoryKind::Commands,
+                                   "orc"};
 
 } // namespace
 

@@ -49,7 +49,9 @@ constexpr HotkeyCategory kHeroes{"heroes",
                                  "yx.dat",
                                  "yxchange.dat",
                                  Table<HotkeyEntry>::of(kEntries),
-                                 Table<RecipeLine>::of(kRecipe)};
+                                 Table<RecipeLine>::of(kRecipe),
+                                 CategoryKind::Heroes,
+                                 "orc"};
 
 } // namespace
 

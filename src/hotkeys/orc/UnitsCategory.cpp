@@ -75,7 +75,9 @@ constexpr HotkeyCategory kUnits{"units",
                                 "dw.dat",
                                 "dwchange.dat",
                                 Table<HotkeyEntry>::of(kEntries),
-                                Table<RecipeLine>::of(kRecipe)};
+                                Table<RecipeLine>::of(kRecipe),
+                                CategoryKind::Units,
+                                "orc"};
 
 } // namespace
 

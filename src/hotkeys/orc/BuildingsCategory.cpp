@@ -102,7 +102,9 @@ constexpr HotkeyCategory kBuildings{"buildings",
                                     "jz.dat",
                                     "jzchange.dat",
                                     Table<HotkeyEntry>::of(kEntries),
-                                    Table<RecipeLine>::of(kRecipe)};
+                                    Table<RecipeLine>::of(kRecipe),
+                                    CategoryKind::Buildings,
+                                    "orc"};
 
 } // namespace
 

@@ -1,0 +1,61 @@
+#include "Race.h"
+
+#include "human/HumanTables.h"
+#include "orc/OrcTables.h"
+
+#include <cstring>
+
+const HotkeyCategory &Race::category(CategoryKind kind) const
+{
+    switch (kind) {
+    case CategoryKind::Commands:
+        return *commands;
+    case CategoryKind::Heroes:
+        return *heroes;
+    case CategoryKind::Units:
+        return *units;
+    case CategoryKind::Buildings:
+        break;
+    }
+    return *buildings;
+}
+
+const std::vector<Race> &Races::all()
+{
+    // clang-format off
+    static const std::vector<Race> races{
+        {"orc",   "兽族", "副菜单",   &Categories::commands(),  &Categories::heroes(),
+                                      &Categories::units(),     &Categories::buildings(),
+                                      OrcTables::cards()},
+        {"human", "人族", "人族菜单", &HumanTables::commands(), &HumanTables::heroes(),
+                                      &HumanTables::units(),    &HumanTables::buildings(),
+                                      HumanTables::cards()},
+    };
+    // clang-format on
+    return races;
+}
+
+const Race &Races::orc()
+{
+    return all().front();
+}
+
+const Race &Races::human()
+{
+    return *byId("human");
+}
+
+const Race *Races::byId(const char *id)
+{
+    for (const Race &race : all()) {
+        if (std::strcmp(race.id, id) == 0)
+            return &race;
+    }
+    return nullptr;
+}
+
+const Race &Races::of(const HotkeyCategory &category)
+{
+    const Race *race = byId(category.raceId);
+    return race ? *race : orc();
+}
