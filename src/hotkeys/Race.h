@@ -46,8 +46,8 @@ namespace Races {
 // first, whose sections a section shared with other races belongs to.
 const std::vector<Race> &all();
 
+// The first race, whose sections a section shared with others belongs to.
 const Race &orc();
-const Race &human();
 
 // nullptr when there is none.
 const Race *byId(const char *id);

@@ -1,7 +1,9 @@
 #include "Race.h"
 
 #include "human/HumanTables.h"
+#include "nightelf/NightElfTables.h"
 #include "orc/OrcTables.h"
+#include "undead/UndeadTables.h"
 
 #include <cstring>
 
@@ -24,12 +26,18 @@ const std::vector<Race> &Races::all()
 {
     // clang-format off
     static const std::vector<Race> races{
-        {"orc",   "兽族", "副菜单",   &Categories::commands(),  &Categories::heroes(),
-                                      &Categories::units(),     &Categories::buildings(),
-                                      OrcTables::cards()},
-        {"human", "人族", "人族菜单", &HumanTables::commands(), &HumanTables::heroes(),
-                                      &HumanTables::units(),    &HumanTables::buildings(),
-                                      HumanTables::cards()},
+        {"orc",      "兽族",     "副菜单",
+         &Categories::commands(),    &Categories::heroes(),
+         &Categories::units(),       &Categories::buildings(),    OrcTables::cards()},
+        {"human",    "人族",     "人族菜单",
+         &HumanTables::commands(),   &HumanTables::heroes(),
+         &HumanTables::units(),      &HumanTables::buildings(),   HumanTables::cards()},
+        {"undead",   "不死族",   "不死族菜单",
+         &UndeadTables::commands(),  &UndeadTables::heroes(),
+         &UndeadTables::units(),     &UndeadTables::buildings(),  UndeadTables::cards()},
+        {"nightelf", "暗夜精灵", "暗夜精灵菜单",
+         &NightElfTables::commands(), &NightElfTables::heroes(),
+         &NightElfTables::units(),    &NightElfTables::buildings(), NightElfTables::cards()},
     };
     // clang-format on
     return races;
@@ -38,11 +46,6 @@ const std::vector<Race> &Races::all()
 const Race &Races::orc()
 {
     return all().front();
-}
-
-const Race &Races::human()
-{
-    return *byId("human");
 }
 
 const Race *Races::byId(const char *id)

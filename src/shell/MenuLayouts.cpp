@@ -18,7 +18,7 @@ constexpr int kCategoryMenuClose = 10;
 constexpr int kHelpClose = 2;
 
 // clang-format off
-constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
+constexpr std::array<LayoutPicture, 12> kMainMenuPictures{{
     {1,  240,  4680, 1530, 570,  "race_orc.gif"},
     {5,  240,  4680, 1530, 570,  "race_orc_red.gif"},
     {2,  2160, 4680, 1530, 570,  "race_undead.gif"},
@@ -27,8 +27,6 @@ constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
     {7,  4080, 4680, 1530, 570,  "race_human_red.gif"},
     {3,  6000, 4680, 1530, 570,  "race_nightelf.gif"},
     {8,  6000, 4680, 1530, 570,  "race_nightelf_red.gif"},
-    {13, 2400, 120,  3090, 4470, "sketch_undead.jpg"},
-    {15, 2400, 120,  3090, 4470, "sketch_nightelf.jpg"},
     {11, 6960, 240,  225,  255,  "help.gif"},
     {12, 6960, 240,  225,  255,  "help_red.gif"},
     {9,  7320, 240,  225,  255,  "close.gif"},
@@ -37,9 +35,9 @@ constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
 
 constexpr std::array<LayoutButton, 6> kMainMenuButtons{{
     {1,  5,  0,  hideAndShow("副菜单")},
-    {2,  6,  13, noAction()},
+    {2,  6,  0,  hideAndShow("不死族菜单")},
     {4,  7,  0,  hideAndShow("人族菜单")},
-    {3,  8,  15, noAction()},
+    {3,  8,  0,  hideAndShow("暗夜精灵菜单")},
     {11, 12, 0,  hideAndShow(kHelp)},
     {9,  10, 0,  exitProgramStep()},
 }};
