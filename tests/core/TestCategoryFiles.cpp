@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
+#include "SharedSections.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ private:
 void TestCategoryFiles::categories()
 {
     QTest::addColumn<const HotkeyCategory *>("category");
-    for (const HotkeyCategory *category : Categories::startupOrder())
+    for (const HotkeyCategory *category : Categories::all())
         QTest::newRow(category->id) << category;
 }
 
@@ -270,11 +271,17 @@ void TestCategoryFiles::longerFileIsCutOnNextConfirm()
 
     PlainLetters letters(*category);
     QCOMPARE(loadCategory(*category, letters).savedChoices.linesRead, category->boxCount);
-    QCOMPARE(letters.all(), lines.mid(0, category->boxCount));
+    // A mirror of another race's shared letter shows the owner's letter,
+    // here its design-time one, whatever its own line says.
+    QList<QByteArray> shown = lines.mid(0, category->boxCount);
+    for (const int box : SharedSections::mirrors(*category)) {
+        const BoxRef source = SharedSections::sourceOf(*category, box);
+        shown[box] = QByteArray(1, source.category->defaultLetter(source.box));
+    }
+    QCOMPARE(letters.all(), shown);
 
     QVERIFY(confirmCategory(*category, letters).ok());
-    QCOMPARE(WorkingFolder::read(category->savedChoicesFile),
-             crlfLines(lines.mid(0, category->boxCount)));
+    QCOMPARE(WorkingFolder::read(category->savedChoicesFile), crlfLines(shown));
 }
 
 void TestCategoryFiles::confirmTwiceIsIdentical()

@@ -71,7 +71,7 @@ void TestCategoryTables::records()
 
 void TestCategoryTables::tabOrderIsAPermutation()
 {
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
+    for (const HotkeyCategory *category : Categories::all()) {
         QSet<int> orders;
         for (const HotkeyEntry &entry : category->entries)
             orders.insert(entry.tabOrder);
@@ -95,7 +95,7 @@ void TestCategoryTables::buildingsAltarTabsBottomUp()
 void TestCategoryTables::boxesStayOnTheScreenAndApart()
 {
     // The editors' client area is 797 x 546, with the bottom bar from y = 504.
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
+    for (const HotkeyCategory *category : Categories::all()) {
         QList<QPair<int, int>> seen;
         for (const HotkeyEntry &entry : category->entries) {
             QCOMPARE(entry.leftTwips % 15, 0);
@@ -116,7 +116,7 @@ void TestCategoryTables::boxesStayOnTheScreenAndApart()
 
 void TestCategoryTables::lookupById()
 {
-    for (const HotkeyCategory *category : Categories::startupOrder())
+    for (const HotkeyCategory *category : Categories::all())
         QCOMPARE(Categories::byId(category->id), category);
     QCOMPARE(Categories::byId("orc"), nullptr);
 }

@@ -1,8 +1,11 @@
 #include "WorkingFolder.h"
 
+#include "CategoryLetters.h"
 #include "Clashes.h"
 #include "CommandCards.h"
 #include "HotkeyCategory.h"
+#include "Race.h"
+#include "SharedSections.h"
 
 #include <QDir>
 #include <QSet>
@@ -26,6 +29,8 @@ private slots:
     void clashes();
     void clashesAcrossCategoriesReachEveryBox();
     void storedLettersAreRead();
+    void mirrorsCountAsTheirOwner();
+    void clashesGroupByButton();
 };
 
 namespace {
@@ -59,16 +64,23 @@ LettersInEffect withEdits(const QStringList &edits)
 // The button with this section and key on the card with this name.
 const CardButton *buttonOn(const QString &cardName, const QString &sectionAndKey)
 {
-    for (const CommandCard &card : CommandCards::all()) {
-        if (QString::fromUtf8(card.name) != cardName)
+    for (const CommandCard *card : CommandCards::all()) {
+        if (QString::fromUtf8(card->name) != cardName)
             continue;
-        for (const CardButton &button : card.buttons) {
+        for (const CardButton &button : card->buttons) {
             if (QStringLiteral("%1 %2").arg(QString::fromLatin1(button.section),
                                             QString::fromLatin1(button.key)) == sectionAndKey)
                 return &button;
         }
     }
     return nullptr;
+}
+
+// Whether the card is one of the race's.
+bool onRace(const CommandCard *card, const char *race)
+{
+    const Race *found = Races::byId(race);
+    return found && card >= found->cards.begin() && card < found->cards.end();
 }
 
 QString describe(const Clash &clash)
@@ -78,22 +90,26 @@ QString describe(const Clash &clash)
              QString::fromUtf8(clash.second->name), QString(QLatin1Char(clash.key)));
 }
 
-QStringList describeAll(const QList<Clash> &clashes)
+// The clashes on the race's cards, the Orc's unless another race is named.
+QStringList describeAll(const QList<Clash> &clashes, const char *race = "orc")
 {
     QStringList lines;
-    for (const Clash &clash : clashes)
-        lines.append(describe(clash));
+    for (const Clash &clash : clashes) {
+        if (onRace(clash.card, race))
+            lines.append(describe(clash));
+    }
     return lines;
 }
 
-QStringList describeBox(const QList<BoxClash> &clashes)
+QStringList describeBox(const QList<BoxClash> &clashes, const char *race = "orc")
 {
     QStringList lines;
     for (const BoxClash &clash : clashes)
-        lines.append(QStringLiteral("%1: %2 (%3)")
-                         .arg(QString::fromUtf8(clash.card->name),
-                              QString::fromUtf8(clash.other->name),
-                              QString(QLatin1Char(clash.key))));
+        if (onRace(clash.card, race))
+            lines.append(QStringLiteral("%1: %2 (%3)")
+                             .arg(QString::fromUtf8(clash.card->name),
+                                  QString::fromUtf8(clash.other->name),
+                                  QString(QLatin1Char(clash.key))));
     return lines;
 }
 
@@ -104,8 +120,11 @@ QStringList describeBox(const QList<BoxClash> &clashes)
 // the recipes agree on which box gives which button its letter.
 void TestClashes::defaultLettersClashNowhere()
 {
-    const QStringList found = describeAll(findClashes(LettersInEffect()));
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    const QList<Clash> clashes = findClashes(LettersInEffect());
+    for (const Race &race : Races::all()) {
+        const QStringList found = describeAll(clashes, race.id);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
 }
 
 // A box that feeds no button on any card would edit a letter the game never
@@ -113,15 +132,17 @@ void TestClashes::defaultLettersClashNowhere()
 void TestClashes::everyBoxShowsOnACard()
 {
     QSet<QPair<const HotkeyCategory *, int>> shown;
-    for (const CommandCard &card : CommandCards::all()) {
-        for (const CardButton &button : card.buttons) {
+    for (const CommandCard *card : CommandCards::all()) {
+        for (const CardButton &button : card->buttons) {
             for (const BoxRef &ref : boxesOf(button))
                 shown.insert({ref.category, ref.box});
         }
     }
-    for (const HotkeyCategory *category : Categories::startupOrder()) {
+    for (const HotkeyCategory *category : Categories::all()) {
         for (int box = 0; box < category->boxCount; ++box) {
-            QVERIFY2(shown.contains({category, box}),
+            // A mirror shows on the cards through its owner's box.
+            const BoxRef source = SharedSections::sourceOf(*category, box);
+            QVERIFY2(shown.contains({source.category, source.box}),
                      qPrintable(QStringLiteral("%1 box %2 (%3) is on no card")
                                     .arg(category->id)
                                     .arg(box)
@@ -135,8 +156,8 @@ void TestClashes::everyBoxShowsOnACard()
 void TestClashes::buttonsNoBoxEdits()
 {
     QSet<QString> unedited;
-    for (const CommandCard &card : CommandCards::all()) {
-        for (const CardButton &button : card.buttons) {
+    for (const CommandCard *card : CommandCards::all()) {
+        for (const CardButton &button : card->buttons) {
             const QList<BoxRef> boxes = boxesOf(button);
             if (boxes.isEmpty())
                 unedited.insert(QString::fromLatin1(button.section));
@@ -149,11 +170,13 @@ void TestClashes::buttonsNoBoxEdits()
             }
         }
     }
-    const QSet<QString> expected{"[Ahar]", "[CmdAttackGround]",
-                                 "[shas]", "[hslv]",
-                                 "[plcl]", "[phea]",
-                                 "[pman]", "[stwp]",
-                                 "[tgrh]", "[oli2]"};
+    // The items the shops sell, the same section wherever they are sold.
+    const QSet<QString> expected{
+        "[plcl]", "[phea]", "[pman]", "[stwp]", "[dust]", // several races' shops
+        "[shas]", "[hslv]", "[tgrh]", "[oli2]",           // the Orc's
+        "[sreg]", "[mcri]", "[tsct]", "[ofir]", "[ssan]", // the Human's
+        "[rnec]", "[skul]", "[ocor]", "[shea]",           // the Undead's
+        "[moon]", "[spre]", "[oven]", "[pams]"};          // the Night Elf's
     QCOMPARE(unedited, expected);
 }
 
@@ -172,9 +195,13 @@ void TestClashes::namesOnScreen_data()
     QTest::newRow("demolisher")            << "兵营"            << "[ocat] Hotkey="           << "生产战车";
     QTest::newRow("feral spirit")          << "先知"            << "[AOsf] Hotkey="           << "幽魂之狼";
     QTest::newRow("hex")                   << "暗影猎手"        << "[AOhx] Hotkey="           << "变形术";
-    QTest::newRow("gather, no box")        << "苦工"            << "[Ahar] Hotkey="           << "采集";
-    QTest::newRow("return, no box")        << "苦工"            << "[Ahar] Unhotkey="         << "返回";
-    QTest::newRow("attack ground, no box") << "粉碎者"          << "[CmdAttackGround] Hotkey=" << "攻击地面";
+    // The peon's gather and return, and the demolisher's attack ground, are
+    // the Human's boxes: the sections every race shares.
+    QTest::newRow("gather, the Human's box") << "苦工"    << "[Ahar] Hotkey="           << "采集";
+    QTest::newRow("return, the Human's box") << "苦工"    << "[Ahar] Unhotkey="         << "返送资源";
+    QTest::newRow("attack ground, the Human's box") << "粉碎者" << "[CmdAttackGround] Hotkey=" << "攻击地面";
+    QTest::newRow("move, the Orc's box")     << "农民"    << "[CmdMove] Hotkey="        << "移动";
+    QTest::newRow("an item, no box")         << "神秘藏宝室" << "[sreg] Hotkey="        << "恢复卷轴";
     // clang-format on
 }
 
@@ -245,60 +272,91 @@ void TestClashes::neverWithNamesASectionOrOneKey()
 void TestClashes::clashes_data()
 {
     QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("race"); // whose cards are looked at
     QTest::addColumn<QStringList>("expected");
 
+    // The peon's repair shows as itself and, with autocast on, as its twin.
     QTest::newRow("repair on G meets the peon's gather")
-        << QStringList{"commands:8=G"} << QStringList{"苦工: 采集 / 修理 (G)"};
+        << QStringList{"commands:8=G"} << "orc"
+        << QStringList{"苦工: 采集 / 修理 (G)", "苦工: 采集 / 修理（自动施放开启） (G)"};
     QTest::newRow("a blademaster ability on M meets move on his card, not on his learn card")
-        << QStringList{"heroes:0=M"} << QStringList{"剑圣: 移动 / 疾风步 (M)"};
+        << QStringList{"heroes:0=M"} << "orc" << QStringList{"剑圣: 移动 / 疾步风 (M)"};
     QTest::newRow("one letter on two heroes' learn cards")
-        << QStringList{"heroes:1=X"} << QStringList{};
+        << QStringList{"heroes:1=X"} << "orc" << QStringList{};
     QTest::newRow("headhunter and berserker replace each other")
-        << QStringList{"buildings:16=Q"} << QStringList{};
+        << QStringList{"buildings:16=Q"} << "orc" << QStringList{};
     QTest::newRow("repair on E meets the peon's return")
-        << QStringList{"commands:8=E"} << QStringList{"苦工: 返回 / 修理 (E)"};
+        << QStringList{"commands:8=E"} << "orc"
+        << QStringList{"苦工: 返送资源 / 修理 (E)", "苦工: 返送资源 / 修理（自动施放开启） (E)"};
     QTest::newRow("build on E meets the peon's return")
-        << QStringList{"commands:7=E"} << QStringList{"苦工: 返回 / 建造建筑物 (E)"};
+        << QStringList{"commands:7=E"} << "orc" << QStringList{"苦工: 返送资源 / 建造建筑物 (E)"};
     QTest::newRow("move on E meets the peon's return and every E ability")
-        << QStringList{"commands:0=E"}
-        << QStringList{"苦工: 移动 / 返回 (E)", "先知: 移动 / 地震 (E)",
+        << QStringList{"commands:0=E"} << "orc"
+        << QStringList{"苦工: 移动 / 返送资源 (E)", "先知: 移动 / 地震 (E)",
                        "暗影猎手: 移动 / 医疗波 (E)", "掠夺者: 移动 / 诱捕 (E)",
                        "巨魔巫医: 移动 / 治疗守卫 (E)"};
     QTest::newRow("the berserker upgrade on T meets the headhunter, not the berserker")
-        << QStringList{"buildings:20=T"} << QStringList{"兵营: 巨魔猎头者 / 狂暴愤怒升级 (T)"};
+        << QStringList{"buildings:20=T"} << "orc"
+        << QStringList{"兵营: 巨魔猎头者 / 狂暴愤怒升级 (T)"};
     QTest::newRow("the headhunter on E meets the upgrade, the berserker does not")
-        << QStringList{"buildings:16=E"} << QStringList{"兵营: 巨魔猎头者 / 狂暴愤怒升级 (E)"};
+        << QStringList{"buildings:16=E"} << "orc"
+        << QStringList{"兵营: 巨魔猎头者 / 狂暴愤怒升级 (E)"};
     QTest::newRow("attack on W meets four cards")
-        << QStringList{"commands:4=W"}
-        << QStringList{"剑圣: 攻击 / 疾风步 (W)", "牛头人酋长: 攻击 / 震荡波 (W)",
+        << QStringList{"commands:4=W"} << "orc"
+        << QStringList{"剑圣: 攻击 / 疾步风 (W)", "牛头人酋长: 攻击 / 震荡波 (W)",
                        "暗影猎手: 攻击 / 毒蛇守卫 (W)", "巨魔巫医: 攻击 / 岗哨守卫 (W)"};
     QTest::newRow("rally on P meets the peon on every hall and pulverize")
-        << QStringList{"commands:6=P"}
+        << QStringList{"commands:6=P"} << "orc"
         << QStringList{"大厅: 设集结点 / 苦工 (P)", "牛头人图腾: 设集结点 / 粉碎 (P)",
                        "要塞: 设集结点 / 苦工 (P)", "堡垒: 设集结点 / 苦工 (P)"};
     QTest::newRow("purge is read from [Apg2]")
-        << QStringList{"units:0=L"} << QStringList{"萨满祭司: 闪电护盾 / 净化 (L)"};
+        << QStringList{"units:0=L"} << "orc" << QStringList{"萨满祭司: 闪电护盾 / 净化 (L)"};
     QTest::newRow("an upgrade with two levels")
-        << QStringList{"buildings:30=S"}
+        << QStringList{"buildings:30=S"} << "orc"
         << QStringList{"灵魂归宿: 萨满祭司 / 萨满祭司专家训练 (S)"};
     QTest::newRow("a lower-case letter is the same key")
-        << QStringList{"commands:8=g"} << QStringList{"苦工: 采集 / 修理 (G)"};
+        << QStringList{"commands:8=g"} << "orc"
+        << QStringList{"苦工: 采集 / 修理 (G)", "苦工: 采集 / 修理（自动施放开启） (G)"};
     QTest::newRow("empty boxes press no key")
-        << QStringList{"commands:0=", "commands:1="} << QStringList{};
+        << QStringList{"commands:0=", "commands:1="} << "orc" << QStringList{};
     QTest::newRow("a swap that keeps every card apart")
-        << QStringList{"commands:0=P", "commands:1=M"} << QStringList{};
+        << QStringList{"commands:0=P", "commands:1=M"} << "orc" << QStringList{};
     QTest::newRow("stop on B meets buttons of every other category")
-        << QStringList{"commands:2=B"}
-        << QStringList{"苦工: 停止 / 建造建筑物 (B)", "兽族地洞: 停止 / 战斗位置 (B)",
-                       "巨魔狂暴战士: 停止 / 狂战士 (B)", "剑圣: 停止 / 剑刃风暴 (B)",
-                       "萨满祭司: 停止 / 嗜血术 (B)"};
+        << QStringList{"commands:2=B"} << "orc"
+        << QStringList{
+               "苦工: 停止 / 建造建筑物 (B)",     "兽族地洞: 停止 / 战斗位置 (B)",
+               "巨魔狂暴战士: 停止 / 狂战士 (B)", "剑圣: 停止 / 剑刃风暴 (B)",
+               "萨满祭司: 停止 / 嗜血术 (B)",     "萨满祭司: 停止 / 嗜血术（自动施放开启） (B)"};
+    // The Human's commands hold the gather and return every worker shares:
+    // the peon's too.
+    QTest::newRow("the Human's gather on R meets the peon's repair")
+        << QStringList{"human_commands:10=R"} << "orc"
+        << QStringList{"苦工: 采集 / 修理 (R)", "苦工: 采集 / 修理（自动施放开启） (R)"};
+    QTest::newRow("the Human's gather on R meets the peasant's and the militia's repair")
+        << QStringList{"human_commands:10=R"} << "human"
+        << QStringList{"农民: 采集 / 修理 (R)", "农民: 采集 / 修理（自动施放开启） (R)",
+                       "民兵: 采集 / 修理 (R)", "民兵: 采集 / 修理（自动施放开启） (R)"};
+    QTest::newRow("the Orc's move on W meets the Human's W abilities")
+        << QStringList{"commands:0=W"} << "human"
+        << QStringList{"大魔法师: 移动 / 召唤水元素 (W)", "女巫: 移动 / 减速 (W)",
+                       "女巫: 移动 / 减速（自动施放开启） (W)", "民兵: 移动 / 回到工作 (W)"};
+    QTest::newRow("a three-level upgrade on the blacksmith")
+        << QStringList{"human_buildings:13=S"} << "human"
+        << QStringList{"铁匠铺: 铁剑术 / 黑火药 (S)"};
+    QTest::newRow("the undead's attack ground is the Human's")
+        << QStringList{"human_commands:8=C"} << "undead"
+        << QStringList{"绞肉车: 攻击地面 / 得到尸体 (C)",
+                       "绞肉车: 攻击地面 / 得到尸体（自动施放开启） (C)"};
 }
 
 void TestClashes::clashes()
 {
     QFETCH(QStringList, edits);
+    QFETCH(QString, race);
     QFETCH(QStringList, expected);
-    QCOMPARE(describeAll(findClashes(withEdits(edits))), expected);
+    const QStringList found =
+        describeAll(findClashes(withEdits(edits)), race.toLatin1().constData());
+    QCOMPARE(found, expected);
 }
 
 // A clash made in one category shows on the boxes of the others.
@@ -309,7 +367,7 @@ void TestClashes::clashesAcrossCategoriesReachEveryBox()
     const QList<QList<BoxClash>> commands = clashesByBox(Categories::commands(), letters);
     QCOMPARE(commands.size(), 10);
     QCOMPARE(describeBox(commands[4]),
-             (QStringList{"剑圣: 疾风步 (W)", "牛头人酋长: 震荡波 (W)", "暗影猎手: 毒蛇守卫 (W)",
+             (QStringList{"剑圣: 疾步风 (W)", "牛头人酋长: 震荡波 (W)", "暗影猎手: 毒蛇守卫 (W)",
                           "巨魔巫医: 岗哨守卫 (W)"}));
     for (int box = 0; box < commands.size(); ++box)
         QCOMPARE(commands[box].isEmpty(), box != 4);
@@ -347,7 +405,8 @@ void TestClashes::storedLettersAreRead()
     letters.setFromStoredLetters(commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
     QCOMPARE(letters.letter(commands, 9), QByteArray("U"));
-    QCOMPARE(describeAll(findClashes(letters)), QStringList{"苦工: 采集 / 修理 (G)"});
+    QCOMPARE(describeAll(findClashes(letters)),
+             (QStringList{"苦工: 采集 / 修理 (G)", "苦工: 采集 / 修理（自动施放开启） (G)"}));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"mlchange.dat"});
     QCOMPARE(letters.letter(commands, 10), QByteArray());
 
@@ -357,6 +416,68 @@ void TestClashes::storedLettersAreRead()
     letters.setFromStoredLetters(commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"CustomKeys.txt"});
+}
+
+// 移动 on the Human's commands is the Orc's box: typed there, it is the
+// letter every race's cards get, and the Human's box is marked for them.
+void TestClashes::mirrorsCountAsTheirOwner()
+{
+    const HotkeyCategory &human = *Categories::byId("human_commands");
+    QCOMPARE(SharedSections::sourceOf(human, 0), (BoxRef{&Categories::commands(), 0}));
+    QList<QByteArray> letters = PlainLetters(human).all();
+    letters[0] = "E";
+
+    LettersInEffect plain;
+    plain.set(human, letters);
+    QVERIFY(describeAll(findClashes(plain), "human").isEmpty());
+
+    LettersInEffect edited;
+    edited.setEdited(human, letters);
+    QCOMPARE(edited.letter(Categories::commands(), 0), QByteArray("E"));
+    QVERIFY(describeAll(findClashes(edited)).contains("苦工: 移动 / 返送资源 (E)"));
+    const QList<QList<BoxClash>> byBox = clashesByBox(human, edited);
+    QVERIFY(describeBox(byBox[0], "human").contains("农民: 返送资源 (E)"));
+    // The return box clashes with move, the Orc's box, on the same cards.
+    QVERIFY(describeBox(byBox[11], "human").contains("农民: 移动 (E)"));
+}
+
+void TestClashes::clashesGroupByButton()
+{
+    const LettersInEffect letters = withEdits({"commands:3=M"});
+    const QList<ClashGroup> holdOnMove =
+        groupClashes(clashesByBox(Categories::commands(), letters)[3]);
+    // 防守 on M meets 移动 on every unit and hero of every race: one group.
+    QCOMPARE(holdOnMove.size(), 1);
+    QCOMPARE(QString::fromUtf8(holdOnMove[0].other), QStringLiteral("移动"));
+    QCOMPARE(holdOnMove[0].key, 'M');
+    QVERIFY(holdOnMove[0].everywhere);
+    QVERIFY(!holdOnMove[0].buildings);
+    QVERIFY(holdOnMove[0].cards.contains("萨满")); // the screens' name
+    QVERIFY(holdOnMove[0].cards.contains("农民"));
+    QCOMPARE(holdOnMove[0].cards.count("灵者"), 1); // two cards, one name
+
+    // Repair on G: the peon's gather, on one card; its autocast twin counts
+    // as the same button.
+    const QList<ClashGroup> repair =
+        groupClashes(clashesByBox(Categories::commands(), withEdits({"commands:8=G"}))[8]);
+    QCOMPARE(repair.size(), 1);
+    QCOMPARE(QString::fromUtf8(repair[0].other), QStringLiteral("采集"));
+    QCOMPARE(repair[0].cards, QList<QByteArray>{"苦工"});
+    QVERIFY(!repair[0].everywhere);
+
+    // Rally on P meets the peon on the halls and pulverize on the totem: only
+    // some of the buildings with a rally point, so they are named.
+    const QList<ClashGroup> rally =
+        groupClashes(clashesByBox(Categories::commands(), withEdits({"commands:6=P"}))[6]);
+    QStringList others;
+    for (const ClashGroup &group : rally)
+        others.append(QString::fromUtf8(group.other));
+    QCOMPARE(others,
+             (QStringList{"生产苦工", "研究粉碎", "农民", "牧师", "穿刺剑刃", "月之女祭司"}));
+    QCOMPARE(rally[0].cards, (QList<QByteArray>{"大厅", "要塞", "堡垒"}));
+    QVERIFY(rally[0].everywhere); // every card with both shows the clash
+    QVERIFY(rally[0].buildings);
+    QCOMPARE(rally[1].cards, QList<QByteArray>{"牛头图腾"});
 }
 
 QTEST_GUILESS_MAIN(TestClashes)

@@ -202,6 +202,8 @@ void TestRunFiles::fragmentLineEnds()
     QFETCH(QByteArray, copied);
     WorkingFolder folder;
     loadAllCategories();
+    // The Orc's categories were confirmed, in an earlier run and in this one.
+    WorkingFolder::write("mlchange.dat", "");
     Module1::keysChanged = Module1::True;
     WorkingFolder::write("dw.dat", fragment);
     const QByteArray heroes = WorkingFolder::read("yx.dat");

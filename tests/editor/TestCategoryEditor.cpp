@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 #include "editor/EditorPictures.h"
 
+#include "CategoryFiles.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -25,6 +27,8 @@ private slots:
     void everyShowFocusesFirstBox();
     void boxesTakeOverTheLettersHeldForThem();
     void reusedEditorLoadsAsNew();
+    void menusTakeNoKeysAfterAnEditor_data();
+    void menusTakeNoKeysAfterAnEditor();
 
 private:
     std::unique_ptr<EditorFixture> m_fixture;
@@ -347,6 +351,77 @@ void TestCategoryEditor::reusedEditorLoadsAsNew()
     QCOMPARE(editor->box(8)->toolTip(), QString::fromUtf8(commands.entries[8].label));
     EditorFixture::press(editor, bar.cancel);
     QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+void TestCategoryEditor::menusTakeNoKeysAfterAnEditor_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("menu");
+
+    const QString menus[] = {ScreenNames::categoryMenu(), ScreenNames::mainMenu(),
+                             ScreenNames::help()};
+    for (const char *id : {"commands", "buildings"}) {
+        for (const bool ok : {true, false}) {
+            for (const QString &menu : menus) {
+                QTest::addRow("%s, %s, %s", id, ok ? "OK" : "Cancel", qPrintable(menu))
+                    << id << ok << menu;
+            }
+        }
+    }
+}
+
+// The one window shows every screen: after an editor is left, the keys the
+// player presses on a menu must not reach the hidden editor's boxes.
+void TestCategoryEditor::menusTakeNoKeysAfterAnEditor()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, ok);
+    QFETCH(QString, menu);
+
+    ScreenManager &screens = m_fixture->screens();
+    SkinnedScreen *mainMenu = screens.show(ScreenNames::mainMenu());
+    QVERIFY(mainMenu && QTest::qWaitForWindowActive(mainMenu));
+    EditorFixture::press(mainMenu, 1);
+    SkinnedScreen *categoryMenu = screens.screen(ScreenNames::categoryMenu());
+    QVERIFY(categoryMenu && categoryMenu->isVisible());
+
+    const HotkeyCategory &category = EditorFixture::category(id);
+    const int button = id == QLatin1String("commands") ? 1 : 5;
+    EditorFixture::press(categoryMenu, button);
+    CategoryEditor *editor = m_fixture->editor(category);
+    QVERIFY(editor && editor->isVisible());
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    const QList<QByteArray> letters = editor->letters().all();
+    const EditorPictures &bar = editorPictures(category);
+    EditorFixture::press(editor, ok ? bar.ok : bar.cancel);
+
+    categoryMenu = screens.screen(ScreenNames::categoryMenu());
+    QVERIFY(categoryMenu && categoryMenu->isVisible());
+    if (menu != ScreenNames::categoryMenu()) {
+        EditorFixture::press(categoryMenu, 9); // back
+        if (menu == ScreenNames::help())
+            EditorFixture::press(mainMenu, 11);
+    }
+    SkinnedScreen *shown = screens.screen(menu);
+    QVERIFY(shown && shown->isVisible());
+    QTRY_VERIFY(QApplication::focusWidget() == nullptr ||
+                shown->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == shown);
+
+    QWindow *window = windowOf(shown);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_7, Qt::Key_Q, Qt::Key_Backspace}) {
+        QTest::keyClick(window, key);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_fixture->notices().count(), 0);
+    QVERIFY(shown->isVisible());
+    // No letter changed: every loaded editor, and what the next visit shows.
+    for (const HotkeyCategory *other : Categories::all()) {
+        if (CategoryEditor *loaded = m_fixture->editor(*other))
+            QCOMPARE(loaded->letters().all(), storedLetters(*other));
+    }
+    QCOMPARE(storedLetters(category), letters);
 }
 
 QTEST_MAIN(TestCategoryEditor)

@@ -144,7 +144,7 @@ void TestClashMarks::typedClashIsMarkedUntilCancel()
 void TestClashMarks::otherCategoriesCountAsHeld()
 {
     ScreenManager &screens = m_fixture->screens();
-    for (const HotkeyCategory *category : Categories::startupOrder())
+    for (const HotkeyCategory *category : Categories::all())
         screens.load(EditorFixture::screenName(*category));
 
     // Attack on W meets three heroes and the Witch Doctor; OK keeps it.
