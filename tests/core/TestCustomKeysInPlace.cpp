@@ -78,8 +78,10 @@ QByteArray utf16(const QString &text, bool bigEndian)
     for (const QChar c : text) {
         const char high = char(c.unicode() >> 8);
         const char low = char(c.unicode() & 0xff);
-        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
-                           : QByteArray{&low, 1} + QByteArray{&high, 1};
+        if (bigEndian)
+            bytes.append(high).append(low);
+        else
+            bytes.append(low).append(high);
     }
     return bytes;
 }
