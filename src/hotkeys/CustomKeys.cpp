@@ -99,18 +99,28 @@ AssemblyReport assembleCustomKeys()
 
     using Cause = FileResult::Cause;
     const QString customKeys = QString::fromLatin1(kCustomKeysFile);
+    // The player marked the file so that nothing changes it. Root could
+    // write it and Windows refuses to replace it: it is left alone on both.
+    if (isReadOnlyFile(customKeys)) {
+        report.result =
+            FileResult::failure(FileResult::Problem::CannotWrite, customKeys, Cause::ReadOnlyFile);
+        return report;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const FileBytes old = readRegularFile(customKeys, kLargestCustomKeys);
     QByteArray text = joined;
     if (old.result.ok()) {
         text = withOwnKeys(old.bytes, joined);
-        if (ownKeysChangeLines(old.bytes, startFragments(categories))) {
+        report.changes = ownKeysChanges(old.bytes, startFragments(categories), joined);
+        const bool converted = customKeysEncoding(old.bytes) != CustomKeysEncoding::EightBit;
+        if (converted || !report.changes.isEmpty()) {
             const CustomKeysBackup backup = backUpCustomKeys(old.bytes, now);
             if (!backup.result.ok()) {
                 report.result = backup.result;
                 return report;
             }
-            report.backup = AssemblyReport::Backup::KeysChanged;
+            report.backup =
+                converted ? AssemblyReport::Backup::Converted : AssemblyReport::Backup::KeysChanged;
             report.backupFile = backup.backupFile;
         }
     } else if (old.result.cause == Cause::TooLarge) {
@@ -129,6 +139,7 @@ AssemblyReport assembleCustomKeys()
         report.result = old.result;
         return report;
     }
+    report.pastSizeLimit = text.size() > kLargestCustomKeys;
     report.result = replaceFile(customKeys, text);
     return report;
 }

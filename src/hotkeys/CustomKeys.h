@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CustomKeysText.h"
 #include "FileResult.h"
 #include "HotkeyCategory.h"
 
@@ -30,15 +31,24 @@ struct AssemblyReport
     enum class Backup
     {
         None,
-        // The exit set a key line to a value other than the file held when
-        // the run started (the player or another tool changed it, or its lines
-        // disagreed): the old file was copied first.
+        // The exit gave a key line other keys than the file held when the
+        // run started (see `changes`): the old file was copied first.
         KeysChanged,
+        // The old file was UTF-16 and is written as UTF-8: its exact bytes
+        // were copied first. `changes` may list lines too.
+        Converted,
         // The old file was too large to read: it was renamed whole.
         MovedAside,
     };
     Backup backup = Backup::None;
     QString backupFile; // empty with Backup::None
+
+    // The key lines whose meaning the write changes and this run did not
+    // change (see ownKeysChanges).
+    QList<KeyLineChange> changes;
+    // The written file is larger than kLargestCustomKeys: the next run cannot
+    // read it, and its exit moves it aside.
+    bool pastSizeLimit = false;
 };
 
 // The categories whose fragments the exit writes, in their order.
@@ -46,9 +56,11 @@ QList<const HotkeyCategory *> assembledCategories();
 
 // Writes CustomKeys.txt: the old file with the program's key lines set to the
 // fragments' letters, or the joined fragments when there is none. When that
-// would change a key line the run did not change, the old file is backed up
-// first, and when the backup cannot be made, the result is its failure and
-// CustomKeys.txt stays as it is. A file that cannot be read is not replaced.
+// would change a key line the run did not change, or turns a UTF-16 file into
+// UTF-8, the old file is backed up first, and when the backup cannot be made,
+// the result is its failure and CustomKeys.txt stays as it is. A file that
+// cannot be read is not replaced, and neither is one marked read-only
+// (Cause::ReadOnlyFile): nothing is written or backed up then.
 AssemblyReport assembleCustomKeys();
 
 // Deletes the fragment files of these categories (by default every one); one

@@ -4,14 +4,17 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace {
 
 const QByteArray kByteOrderMark("\xef\xbb\xbf");
+const QByteArray kUtf16LittleEndianMark("\xff\xfe");
+const QByteArray kUtf16BigEndianMark("\xfe\xff");
 const QByteArray kLineEnd("\r\n");
 
 // One line of a file: its bytes without the line end, and the end itself
-// ("\r\n", "\n", or nothing for a last line without one).
+// ("\r\n", "\n", "\r", or nothing for a last line without one).
 struct Line
 {
     QByteArray text;
@@ -36,18 +39,32 @@ QList<Line> splitLines(const QByteArray &body)
 {
     QList<Line> lines;
     qsizetype start = 0;
-    while (start < body.size()) {
-        const qsizetype newline = body.indexOf('\n', start);
-        if (newline < 0) {
-            lines.append({body.mid(start), {}});
-            break;
+    qsizetype i = 0;
+    while (i < body.size()) {
+        const char c = body.at(i);
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
         }
-        const bool crlf = newline > start && body.at(newline - 1) == '\r';
-        const qsizetype textEnd = crlf ? newline - 1 : newline;
-        lines.append({body.mid(start, textEnd - start), crlf ? kLineEnd : QByteArray("\n")});
-        start = newline + 1;
+        const qsizetype endSize =
+            c == '\r' && i + 1 < body.size() && body.at(i + 1) == '\n' ? 2 : 1;
+        lines.append({body.mid(start, i - start), body.mid(i, endSize)});
+        i += endSize;
+        start = i;
     }
+    if (start < body.size())
+        lines.append({body.mid(start), {}});
     return lines;
+}
+
+// The line end the file's own lines use: its first one; CR LF when no line ends.
+QByteArray lineEndOf(const QList<Line> &lines)
+{
+    for (const Line &line : lines) {
+        if (!line.end.isEmpty())
+            return line.end;
+    }
+    return kLineEnd;
 }
 
 Meaning meaningOf(const QByteArray &line)
@@ -132,6 +149,55 @@ QByteArray withoutByteOrderMark(const QByteArray &text)
     return text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
 }
 
+// The file's text without its byte order mark: UTF-16 as UTF-8, anything
+// else as its bytes.
+QByteArray bodyOf(const QByteArray &file)
+{
+    const CustomKeysEncoding encoding = customKeysEncoding(file);
+    if (encoding == CustomKeysEncoding::EightBit)
+        return withoutByteOrderMark(file);
+    QStringDecoder decode(encoding == CustomKeysEncoding::Utf16LittleEndian
+                              ? QStringConverter::Utf16LE
+                              : QStringConverter::Utf16BE,
+                          QStringConverter::Flag::Stateless);
+    const QString text = decode(QByteArrayView(file).sliced(kUtf16LittleEndianMark.size()));
+    return text.toUtf8();
+}
+
+// The keys a value gives the game, one place per level, each trimmed.
+QList<QByteArray> placesOf(const QByteArray &value)
+{
+    QList<QByteArray> places = value.split(',');
+    for (QByteArray &place : places)
+        place = place.trimmed();
+    return places;
+}
+
+enum class LetterCase
+{
+    Exact,
+    Either, // the game reads a lower-case letter as its capital
+};
+
+// True when `value` gives the game the keys of the program's value `own`:
+// at least as many places, the first ones equal. Further places are levels
+// the button does not have.
+bool givesSameKeys(const QByteArray &value, const QByteArray &own, LetterCase letterCase)
+{
+    const QList<QByteArray> places = placesOf(value);
+    const QList<QByteArray> ownPlaces = placesOf(own);
+    if (places.size() < ownPlaces.size())
+        return false;
+    for (qsizetype i = 0; i < ownPlaces.size(); ++i) {
+        const bool same = letterCase == LetterCase::Exact
+                              ? places.at(i) == ownPlaces.at(i)
+                              : places.at(i).toUpper() == ownPlaces.at(i).toUpper();
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
 bool isEnglishLetter(const QByteArray &value)
 {
     if (value.size() != 1)
@@ -149,14 +215,14 @@ struct OpenSection
     qsizetype insertAt = 0; // index into the output lines
 };
 
-void closeSection(OpenSection &open, QList<Line> &out)
+void closeSection(OpenSection &open, QList<Line> &out, const QByteArray &lineEnd)
 {
     if (!open.own)
         return;
     QList<Line> missing;
     for (const OwnKey &key : open.own->keys) {
         if (!open.present.contains(key.name))
-            missing.append({key.line, kLineEnd});
+            missing.append({key.line, lineEnd});
     }
     for (qsizetype i = 0; i < missing.size(); ++i)
         out.insert(open.insertAt + i, missing.at(i));
@@ -165,13 +231,22 @@ void closeSection(OpenSection &open, QList<Line> &out)
 
 } // namespace
 
+CustomKeysEncoding customKeysEncoding(const QByteArray &bytes)
+{
+    if (bytes.startsWith(kUtf16LittleEndianMark))
+        return CustomKeysEncoding::Utf16LittleEndian;
+    if (bytes.startsWith(kUtf16BigEndianMark))
+        return CustomKeysEncoding::Utf16BigEndian;
+    return CustomKeysEncoding::EightBit;
+}
+
 QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByteArray &text)
 {
     // The first value of every section's keys, as "section\nkey".
     QHash<QByteArray, QByteArray> values;
     QByteArray section;
     bool inSection = false;
-    for (const Line &line : splitLines(withoutByteOrderMark(text))) {
+    for (const Line &line : splitLines(bodyOf(text))) {
         const Meaning meaning = meaningOf(line.text);
         if (meaning.kind == Meaning::Kind::Section) {
             section = meaning.name;
@@ -212,13 +287,15 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
 {
     const OwnLines ownSections = ownLines(own);
     const bool marked = old.startsWith(kByteOrderMark);
+    const QList<Line> oldLines = splitLines(bodyOf(old));
+    const QByteArray lineEnd = lineEndOf(oldLines);
     QList<Line> out;
     QSet<QByteArray> seen;
     OpenSection open;
-    for (const Line &line : splitLines(withoutByteOrderMark(old))) {
+    for (const Line &line : oldLines) {
         const Meaning meaning = meaningOf(line.text);
         if (meaning.kind == Meaning::Kind::Section) {
-            closeSection(open, out);
+            closeSection(open, out, lineEnd);
             out.append(line);
             open.own = ownSections.find(meaning.name);
             open.insertAt = out.size();
@@ -230,12 +307,12 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
                                 ? findKey(*open.own, meaning.name)
                                 : nullptr;
         if (key) {
-            // A line that already says what the program would write stays as
+            // A line that already gives the game the program's keys stays as
             // the player wrote it; any other gets the program's line.
-            if (meaning.value.trimmed() == key->value)
+            if (givesSameKeys(meaning.value, key->value, LetterCase::Exact))
                 out.append(line);
             else
-                out.append({key->line, kLineEnd});
+                out.append({key->line, line.end});
             open.present.insert(key->name);
         } else {
             out.append(line);
@@ -244,13 +321,13 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
         if (!trimmed.isEmpty() && !trimmed.startsWith("//") && !trimmed.startsWith(';'))
             open.insertAt = out.size();
     }
-    closeSection(open, out);
+    closeSection(open, out, lineEnd);
     for (const OwnSection &section : ownSections.sections) {
         if (seen.contains(meaningOf(section.header).name))
             continue;
-        out.append({section.header, kLineEnd});
+        out.append({section.header, lineEnd});
         for (const OwnKey &key : section.keys)
-            out.append({key.line, kLineEnd});
+            out.append({key.line, lineEnd});
     }
 
     QByteArray text = marked ? kByteOrderMark : QByteArray();
@@ -258,26 +335,41 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
         const Line &line = out.at(i);
         text += line.text;
         // An old last line without an end gets one once lines follow it.
-        text += line.end.isEmpty() && i + 1 < out.size() ? kLineEnd : line.end;
+        text += line.end.isEmpty() && i + 1 < out.size() ? lineEnd : line.end;
     }
     return text;
 }
 
-bool ownKeysChangeLines(const QByteArray &old, const QByteArray &own)
+QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const QByteArray &started,
+                                    const QByteArray &own)
 {
+    const OwnLines startSections = ownLines(started);
     const OwnLines ownSections = ownLines(own);
+    QList<KeyLineChange> changes;
+    QByteArray sectionName;
     const OwnSection *section = nullptr;
-    for (const Line &line : splitLines(withoutByteOrderMark(old))) {
+    const OwnSection *startSection = nullptr;
+    for (const Line &line : splitLines(bodyOf(old))) {
         const Meaning meaning = meaningOf(line.text);
         if (meaning.kind == Meaning::Kind::Section) {
+            const QByteArray trimmed = line.text.trimmed();
+            const qsizetype close = trimmed.indexOf(']');
+            sectionName = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
             section = ownSections.find(meaning.name);
+            startSection = startSections.find(meaning.name);
             continue;
         }
         if (meaning.kind != Meaning::Kind::Key || !section)
             continue;
         const OwnKey *key = findKey(*section, meaning.name);
-        if (key && meaning.value.trimmed().toUpper() != key->value.trimmed().toUpper())
-            return true;
+        if (!key || givesSameKeys(meaning.value, key->value, LetterCase::Either))
+            continue;
+        const OwnKey *startKey = startSection ? findKey(*startSection, meaning.name) : nullptr;
+        if (startKey && givesSameKeys(meaning.value, startKey->value, LetterCase::Either))
+            continue; // this run changed it
+        const QByteArray trimmed = line.text.trimmed();
+        changes.append({sectionName, trimmed.left(trimmed.indexOf('=')).trimmed(),
+                        meaning.value.trimmed(), key->value});
     }
-    return false;
+    return changes;
 }

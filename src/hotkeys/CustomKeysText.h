@@ -14,6 +14,25 @@ struct HotkeyCategory;
 // The program's key lines are those the fragments print: a section of the
 // recipes, and one of the keys the recipes write under it (Hotkey=,
 // Researchhotkey=, Unhotkey=). Here `own` is the joined fragments' text.
+//
+// A line ends at CR LF, a lone LF or a lone CR, as each editor leaves it. A
+// file that starts with a UTF-16 byte order mark (Notepad's "Unicode") is
+// read as UTF-16 text; any other file as 8-bit text, a UTF-8 byte order mark
+// skipped.
+//
+// A key line means what the game reads from it: one key per level, comma
+// separated, as many as the program's own line has. Places beyond those are
+// levels the button does not have, and a lower-case letter is the same key as
+// its capital.
+
+enum class CustomKeysEncoding
+{
+    EightBit, // UTF-8, ASCII or a local code page: the bytes are kept as they are
+    Utf16LittleEndian,
+    Utf16BigEndian,
+};
+
+CustomKeysEncoding customKeysEncoding(const QByteArray &bytes);
 
 // The letter the file gives each box of the category: the value at the box's
 // place in the first of the box's key lines (in recipe order) that the file
@@ -22,16 +41,31 @@ struct HotkeyCategory;
 QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByteArray &text);
 
 // The old file with each of the program's key lines set as `own` sets it: a
-// line whose value differs is written as the program writes it, with CR LF;
-// every other line stays byte for byte in its place, with its own line end,
-// and a byte order mark stays. A key line a section lacks
-// is added at the end of that section (of each copy, when the file holds the
-// section twice); a section the file lacks is added at the end of the file,
-// in `own`'s order. With an empty old file, the result is `own` itself.
+// line that gives the game other keys, or a lower-case letter, is written as
+// the program writes it, keeping its line end; every other line stays byte
+// for byte in its place, with its own line end, and a UTF-8 byte order mark
+// stays. A key line a section lacks is added at the end of that section (of
+// each copy, when the file holds the section twice); a section the file lacks
+// is added at the end of the file, in `own`'s order. Added lines, and an old
+// last line that lines now follow, end as the file's first line does (CR LF
+// when none ends). A UTF-16 file comes back as UTF-8 text without a byte
+// order mark, every line kept. With an empty old file, the result is `own`.
 QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own);
 
-// True when withOwnKeys(old, own) would change what a line of the old file
-// says: a key line of the program's whose value differs. Letters count
-// without regard to case, as one key; lines added or a line end completed
-// change nothing the file said.
-bool ownKeysChangeLines(const QByteArray &old, const QByteArray &own);
+// One key line of the old file whose meaning the exit changes.
+struct KeyLineChange
+{
+    QByteArray section;  // as the file names it, without the brackets
+    QByteArray key;      // as the file writes it: "Hotkey", "researchhotkey"
+    QByteArray oldValue; // as the file holds it, trimmed
+    QByteArray newValue; // as the program writes it
+};
+
+// The key lines of `old` that withOwnKeys(old, own) gives other keys and that
+// `started` (the fragments as the run started) does not read the same
+// either: what someone other than this run changed, or what the program
+// could not show (lines of one button that disagree, "512"). A lower-case
+// letter, levels beyond the button's, added lines or a completed line end
+// change nothing the file said. In the file's order.
+QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const QByteArray &started,
+                                    const QByteArray &own);

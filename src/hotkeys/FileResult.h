@@ -30,6 +30,7 @@ struct FileResult
         NotPermitted,
         TooLarge,
         AlreadyExists, // a file that must not replace anything found its name taken
+        ReadOnlyFile,  // the file itself is marked read-only by its owner
         Unknown,
     };
 

@@ -112,6 +112,13 @@ bool renameOver(const QString &from, const QString &to)
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+bool hasReadOnlyMark(const QString &path)
+{
+    const DWORD attributes = ::GetFileAttributesW(nativePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
 bool renameNoReplace(const QString &from, const QString &to)
 {
@@ -158,6 +165,13 @@ Mode modeOf(const QString &path)
     if (::stat(nativePath(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return 0;
     return status.st_mode & 07777;
+}
+
+bool hasReadOnlyMark(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(nativePath(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           !(status.st_mode & S_IWUSR);
 }
 
 Mode modeForNewFile()
@@ -322,6 +336,11 @@ FileResult replaceFile(const QString &fileName, const QByteArray &text, Durabili
         return temporary.failure();
     temporary.taken();
     return result;
+}
+
+bool isReadOnlyFile(const QString &fileName)
+{
+    return hasReadOnlyMark(replacementTarget(fileName));
 }
 
 FileResult writeNewFile(const std::function<QString(int)> &nameFor, const QByteArray &text,

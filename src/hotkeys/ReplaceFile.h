@@ -30,6 +30,12 @@ enum class Durability
 FileResult replaceFile(const QString &fileName, const QByteArray &text,
                        Durability durability = Durability::Synced);
 
+// True for a regular file (or a link to one) marked read-only: the
+// read-only attribute on Windows, no write permission for its owner
+// elsewhere. The mode is what counts, not whether this process could write
+// it: root may write anything.
+bool isReadOnlyFile(const QString &fileName);
+
 // Writes a file that must not replace anything: the bytes take the first of
 // nameFor(1), nameFor(2), ... that is free at the moment of taking it (a
 // no-replace link or rename), so a name taken meanwhile is never overwritten.

@@ -49,6 +49,8 @@ QString describeCause(FileResult::Cause cause, int systemCode)
         return QStringLiteral("文件太大");
     case Cause::AlreadyExists:
         return QStringLiteral("同名的文件已经存在");
+    case Cause::ReadOnlyFile:
+        return QStringLiteral("文件设成了只读");
     case Cause::Unknown:
         break;
     }
@@ -123,6 +125,15 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
         advice.append(QStringLiteral("请腾出磁盘空间，然后再试。"));
     if (any({Cause::ReadOnlyFileSystem}))
         advice.append(QStringLiteral("请把游戏和本程序放在可以写入的磁盘上。"));
+    if (any({Cause::ReadOnlyFile}) && platform == AdvicePlatform::Windows)
+        advice.append(QStringLiteral("本程序不改设成只读的文件。要让它写入，请在资源管理器里"
+                                     "右键点%1，选“属性”，去掉“只读”前面的勾，然后再试。")
+                          .arg(namesOf(Cause::ReadOnlyFile)));
+    else if (any({Cause::ReadOnlyFile}))
+        advice.append(QStringLiteral("本程序不改设成只读的文件。要让它写入，请给%1加上"
+                                     "写权限（例如在终端里运行 chmod u+w，或在文件管理器的"
+                                     "“属性 → 权限”里允许写入），然后再试。")
+                          .arg(namesOf(Cause::ReadOnlyFile)));
     // Where the folder may be the wrong one, or one the user may not write to.
     const bool permission = any({Cause::PermissionDenied, Cause::NotPermitted});
     if (permission || any({Cause::NoSuchFile, Cause::Unknown}))

@@ -58,7 +58,7 @@ QString assemblyFailureText(const FileResult &result, const AssemblyReport &back
     text += QStringLiteral("。");
     if (backedUp.backup == AssemblyReport::Backup::MovedAside)
         text += QStringLiteral("原来的 %1 已改名为“%2”。").arg(customKeys, backedUp.backupFile);
-    else if (backedUp.backup == AssemblyReport::Backup::KeysChanged)
+    else if (backedUp.backup != AssemblyReport::Backup::None)
         text += QStringLiteral("原来的 %1 已备份为“%2”。").arg(customKeys, backedUp.backupFile);
     const QString separator = QStringLiteral("、");
     const QStringList fragments = present(categoryFiles(&HotkeyCategory::fragmentFile));
@@ -70,18 +70,68 @@ QString assemblyFailureText(const FileResult &result, const AssemblyReport &back
     return text;
 }
 
-// One sentence: where the old file went, and why.
+// A changed line as the player finds it in the file: "[AOwk] Hotkey: Q → W".
+QString changeText(const KeyLineChange &change)
+{
+    const QString oldValue =
+        change.oldValue.isEmpty() ? QStringLiteral("（空）") : QString::fromUtf8(change.oldValue);
+    return QStringLiteral("[%1] %2: %3 → %4")
+        .arg(QString::fromUtf8(change.section), QString::fromUtf8(change.key), oldValue,
+             QString::fromUtf8(change.newValue));
+}
+
+// Up to three of the changed lines, and how many more there are.
+QString changesText(const QList<KeyLineChange> &changes)
+{
+    constexpr qsizetype kNamed = 3;
+    QStringList named;
+    for (qsizetype i = 0; i < changes.size() && i < kNamed; ++i)
+        named.append(changeText(changes.at(i)));
+    QString text = named.join(QStringLiteral("；"));
+    if (changes.size() > kNamed)
+        text += QStringLiteral("；另有 %1 行").arg(changes.size() - kNamed);
+    return text;
+}
+
+// Where the old file went, and why.
 QString backupText(const AssemblyReport &backedUp)
 {
-    if (backedUp.backup == AssemblyReport::Backup::MovedAside)
+    switch (backedUp.backup) {
+    case AssemblyReport::Backup::MovedAside:
         return QStringLiteral("原来的 CustomKeys.txt 太大（超过 16 MB），本程序无法读取，"
                               "已把它原样改名为同一文件夹里的“%1”，新的 CustomKeys.txt "
                               "只有兽族的快捷键。")
             .arg(backedUp.backupFile);
-    return QStringLiteral("CustomKeys.txt 里有兽族快捷键与本程序这次读到的字母不同"
-                          "（被别的程序或手动改过，或同一按钮的几行不一致），已按本程序的"
-                          "字母改写，改写前已把原文件原样备份到同一文件夹里的“%1”。")
-        .arg(backedUp.backupFile);
+    case AssemblyReport::Backup::Converted: {
+        QString text = QStringLiteral("CustomKeys.txt 原来是 UTF-16 编码（记事本里的“Unicode”），"
+                                      "已转换成游戏读取的 UTF-8 编码写出，每一行都保留，"
+                                      "转换前已把原文件原样备份到同一文件夹里的“%1”。")
+                           .arg(backedUp.backupFile);
+        if (!backedUp.changes.isEmpty())
+            text += QStringLiteral("另外有 %1 行兽族快捷键与本程序这次启动时显示的字母不同，"
+                                   "已按本程序的字母改写：%2。")
+                        .arg(backedUp.changes.size())
+                        .arg(changesText(backedUp.changes));
+        return text;
+    }
+    case AssemblyReport::Backup::KeysChanged:
+        return QStringLiteral("CustomKeys.txt 里有 %1 行兽族快捷键与本程序这次启动时显示的"
+                              "字母不同，已按本程序的字母改写：%2。改写前已把原文件原样备份到"
+                              "同一文件夹里的“%3”。")
+            .arg(backedUp.changes.size())
+            .arg(changesText(backedUp.changes), backedUp.backupFile);
+    case AssemblyReport::Backup::None:
+        break;
+    }
+    return {};
+}
+
+// Said when it happens, not only when the next run finds the file too large.
+QString sizeLimitText()
+{
+    return QStringLiteral("写出的 CustomKeys.txt 超过了 16 MB：本程序下次运行时不再读取它，"
+                          "下次写出时会把它原样改名为备份文件，另写一个只有兽族快捷键的 "
+                          "CustomKeys.txt。");
 }
 
 // True when the user chose to try again.
@@ -126,9 +176,14 @@ void exitProgram(ScreenManager &screens)
                 continue;
             break;
         }
-        if (backedUp.backup != AssemblyReport::Backup::None) {
+        QStringList notice;
+        if (backedUp.backup != AssemblyReport::Backup::None)
+            notice.append(backupText(backedUp));
+        if (report.assembled && report.assembly.pastSizeLimit)
+            notice.append(sizeLimitText());
+        if (!notice.isEmpty()) {
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
-                             backupText(backedUp));
+                             notice.join(QStringLiteral("\n\n")));
         }
         if (!report.deletions.isEmpty()) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),

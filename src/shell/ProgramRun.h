@@ -18,5 +18,7 @@ QList<FileResult> startProgram(ScreenManager &screens);
 // every screen and ends the event loop. When CustomKeys.txt cannot be written
 // the user may retry or quit without writing; the fragments are kept then.
 // When the player's CustomKeys.txt was backed up or moved aside first, one
-// message says where it went and why; otherwise the exit says nothing.
+// message says where it went and why (naming the lines that changed), and
+// says too when the written file grew past what the next run reads;
+// otherwise the exit says nothing.
 void exitProgram(ScreenManager &screens);

@@ -49,6 +49,15 @@ mode_t modeOf(const QString &name)
 
 const QDateTime kNoon(QDate(2026, 3, 4), QTime(12, 0, 5));
 
+// The text as Notepad saves "Unicode": UTF-16 little-endian after its mark.
+QByteArray utf16(const QByteArray &latin1)
+{
+    QByteArray bytes("\xff\xfe");
+    for (const char c : latin1)
+        bytes.append(c).append('\0');
+    return bytes;
+}
+
 } // namespace
 
 class TestCustomKeysBackup : public QObject
@@ -65,6 +74,7 @@ private slots:
     void backupKeepsPermissions();
     void sameBytesKeptOnce();
     void tooLargeMovedAsideOntoAFreeName();
+    void backupThatCannotBeWrittenKeepsCustomKeys_data();
     void backupThatCannotBeWrittenKeepsCustomKeys();
 };
 
@@ -136,25 +146,35 @@ void TestCustomKeysBackup::nameTakenMeanwhileIsNotOverwritten()
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
 }
 
+Q_DECLARE_METATYPE(AssemblyReport::Backup)
+
 void TestCustomKeysBackup::backupKeepsPermissions_data()
 {
+    using Backup = AssemblyReport::Backup;
     QTest::addColumn<int>("mode");
-    QTest::newRow("owner only") << 0600;
-    QTest::newRow("owner and group") << 0640;
-    QTest::newRow("everyone") << 0644;
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<Backup>("backup");
+    QTest::newRow("owner only") << 0600 << kDisagreeing << Backup::KeysChanged;
+    QTest::newRow("owner and group") << 0640 << kDisagreeing << Backup::KeysChanged;
+    QTest::newRow("everyone") << 0644 << kDisagreeing << Backup::KeysChanged;
+    // Nothing but the encoding changes: the copy is made all the same.
+    QTest::newRow("UTF-16, owner only")
+        << 0600 << utf16("[Hpal]\r\nHotkey=T\r\n") << Backup::Converted;
 }
 
 void TestCustomKeysBackup::backupKeepsPermissions()
 {
     QFETCH(int, mode);
+    QFETCH(QByteArray, old);
+    QFETCH(AssemblyReport::Backup, backup);
     WorkingFolder folder;
-    WorkingFolder::write("CustomKeys.txt", kDisagreeing);
+    WorkingFolder::write("CustomKeys.txt", old);
     QVERIFY(::chmod("CustomKeys.txt", mode_t(mode)) == 0);
     confirmCommands();
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
-    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
-    QCOMPARE(WorkingFolder::read(report.assembly.backupFile), kDisagreeing);
+    QCOMPARE(report.assembly.backup, backup);
+    QCOMPARE(WorkingFolder::read(report.assembly.backupFile), old);
     QCOMPARE(int(modeOf(report.assembly.backupFile)), mode);
     QCOMPARE(int(modeOf("CustomKeys.txt")), mode); // the new file keeps them too
 }
@@ -173,13 +193,22 @@ void TestCustomKeysBackup::tooLargeMovedAsideOntoAFreeName()
     QVERIFY(!WorkingFolder::exists("CustomKeys.txt"));
 }
 
+void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys_data()
+{
+    QTest::addColumn<bool>("asUtf16");
+    QTest::newRow("a line that disagrees") << false;
+    QTest::newRow("UTF-16, to be written as UTF-8") << true;
+}
+
 void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
 {
+    QFETCH(bool, asUtf16);
     WorkingFolder folder;
-    QByteArray players = "// every race\r\n";
-    while (players.size() < 12 * 1024)
-        players += "[Hpal]\r\nHotkey=T\r\n";
-    players += kDisagreeing;
+    QByteArray text = "// every race\r\n";
+    while (text.size() < 12 * 1024)
+        text += "[Hpal]\r\nHotkey=T\r\n";
+    text += kDisagreeing;
+    const QByteArray players = asUtf16 ? utf16(text) : text;
     WorkingFolder::write("CustomKeys.txt", players);
     confirmCommands();
 
@@ -199,7 +228,7 @@ void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
     // Once there is room, the copy is made and the file edited.
     report = finishRun();
     QVERIFY(report.assembled);
-    QVERIFY(WorkingFolder::read("CustomKeys.txt").startsWith(players.left(12 * 1024)));
+    QVERIFY(WorkingFolder::read("CustomKeys.txt").startsWith(text.left(12 * 1024)));
     QVERIFY(WorkingFolder::read("CustomKeys.txt").contains("Researchhotkey=W\r\n"));
     QCOMPARE(WorkingFolder::read(report.assembly.backupFile), players);
 }

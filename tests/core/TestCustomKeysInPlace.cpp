@@ -1,6 +1,7 @@
 // The player's own CustomKeys.txt: start-up shows the keys it holds, the exit
 // sets the program's key lines in it and keeps every other line, and a
-// backup is made exactly when a line the player had would change.
+// backup is made exactly when a line the player had would change, or when
+// the file is turned from UTF-16 into UTF-8. A read-only file is not written.
 
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
@@ -18,7 +19,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(FileResult::Cause)
+Q_DECLARE_METATYPE(AssemblyReport::Backup)
 
 namespace {
 
@@ -32,12 +36,25 @@ QByteArray sectionName(const QByteArray &line)
     return line.mid(1, line.indexOf(']') - 1).toLower();
 }
 
+// The first line end of a text, CR LF when it has none.
+QByteArray firstLineEnd(const QByteArray &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == '\n')
+            return "\n";
+        if (text.at(i) == '\r')
+            return i + 1 < text.size() && text.at(i + 1) == '\n' ? "\r\n" : "\r";
+    }
+    return "\r\n";
+}
+
 // The sections of the joined fragments that `head` does not hold, in the
-// fragments' order: what the exit adds at the end of the file.
+// fragments' order, with head's line end: what the exit adds at the end.
 QByteArray sectionsMissingFrom(const QByteArray &head, const QByteArray &fragments)
 {
     QSet<QByteArray> present;
-    for (const QByteArray &line : QByteArray(head).replace("\xef\xbb\xbf", "").split('\n')) {
+    QByteArray body = QByteArray(head).replace("\xef\xbb\xbf", "");
+    for (const QByteArray &line : body.replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
         const QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith('['))
             present.insert(sectionName(trimmed));
@@ -48,9 +65,41 @@ QByteArray sectionsMissingFrom(const QByteArray &head, const QByteArray &fragmen
         if (line.startsWith('['))
             keep = !present.contains(sectionName(line));
         if (keep)
-            missing += line + "\r\n";
+            missing += line + firstLineEnd(head);
     }
     return missing;
+}
+
+// A text as Notepad saves "Unicode" (little-endian) or as some tools save
+// UTF-16 big-endian, with the byte order mark.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xff);
+        if (bigEndian)
+            bytes.append(high).append(low);
+        else
+            bytes.append(low).append(high);
+    }
+    return bytes;
+}
+
+QStringList changeLines(const QList<KeyLineChange> &changes)
+{
+    QStringList lines;
+    for (const KeyLineChange &change : changes)
+        lines.append(QString::fromUtf8("[" + change.section + "] " + change.key + ": " +
+                                       change.oldValue + " -> " + change.newValue));
+    return lines;
+}
+
+mode_t modeOf(const char *name)
+{
+    struct stat status = {};
+    ::stat(name, &status);
+    return status.st_mode & 07777;
 }
 
 // What the program's exit writes for these letters (the fragments as a run
@@ -90,6 +139,9 @@ private slots:
     void playersFile();
     void programsOwnFileIsReplacedExactly();
     void fileTooLargeIsMovedAside();
+    void editThatCrossesTheSizeLimitSaysSo();
+    void readOnlyFileIsNotWritten_data();
+    void readOnlyFileIsNotWritten();
     void fileThatIsNoRegularFile_data();
     void fileThatIsNoRegularFile();
     void restoreDefaultsMeansTheDesign();
@@ -101,59 +153,126 @@ private slots:
 // confirms the units, and the program exits.
 void TestCustomKeysInPlace::playersFile_data()
 {
+    using Backup = AssemblyReport::Backup;
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<QByteArray>("savedHeroes");
     QTest::addColumn<QByteArray>("heroLetter");    // box 0 of heroes (Wind Walk) as loaded
     QTest::addColumn<QByteArray>("commandLetter"); // box 0 of commands (Move) as loaded
+    QTest::addColumn<QByteArrayList>("shown");     // more lines the loaded fragments hold
     QTest::addColumn<QByteArray>("head");          // the written file, before the added sections
-    QTest::addColumn<bool>("backup");
+    QTest::addColumn<Backup>("backup");
+    QTest::addColumn<QStringList>("changes"); // as the exit reports them
 
     QTest::newRow("all races")
         << kHuman +
                "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\nButtonpos=0,2\r\n"
                "[CmdMove]\r\nButtonpos=0,0\r\nHotkey=N\r\nTip=Move\r\n\r\n[Edem]\r\nHotkey=D\r\n"
-        << QByteArray() << QByteArray("Q") << QByteArray("N")
+        << QByteArray() << QByteArray("Q") << QByteArray("N") << QByteArrayList()
         << kHuman +
                "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\nButtonpos=0,2\r\n"
                "[CmdMove]\r\nButtonpos=0,0\r\nHotkey=N\r\nTip=Move\r\n\r\n[Edem]\r\nHotkey=D\r\n"
-        << false;
-    // A line that already holds the letter stays as the player wrote it.
+        << Backup::None << QStringList();
+    // A line that already holds the letter stays as the player wrote it; a
+    // lower-case letter is written as the game's capital, which changes no key.
     QTest::newRow("lower-case names and letters")
         << QByteArray("[aowk]\r\nhotkey=Q\r\nresearchhotkey=q\r\n[cmdmove]\r\n hotkey = n \r\n")
-        << QByteArray() << QByteArray("Q") << QByteArray("N")
+        << QByteArray() << QByteArray("Q") << QByteArray("N") << QByteArrayList()
         << QByteArray("[aowk]\r\nhotkey=Q\r\nResearchhotkey=Q\r\n[cmdmove]\r\nHotkey=N\r\n")
-        << false;
+        << Backup::None << QStringList();
+    // More levels than the button has: the game reads the first ones.
+    QTest::newRow("levels beyond the button's")
+        << QByteArray("[Rotr]\r\nHotkey=S,S,S\r\n[Rome]\r\nHotkey=Y,Y,Y,Y\r\n") << QByteArray()
+        << QByteArray("W") << QByteArray("M")
+        << QByteArrayList{"[Rotr]\r\nHotkey=S\r\n", "[Rome]\r\nHotkey=Y,Y,Y\r\n"}
+        << QByteArray("[Rotr]\r\nHotkey=S,S,S\r\n[Rome]\r\nHotkey=Y,Y,Y,Y\r\n") << Backup::None
+        << QStringList();
+    QTest::newRow("lower-case levels")
+        << QByteArray("[Rotr]\r\nhotkey=s,s,s\r\n[Rome]\r\nHotkey=y, Y ,y\r\n") << QByteArray()
+        << QByteArray("W") << QByteArray("M")
+        << QByteArrayList{"[Rotr]\r\nHotkey=S\r\n", "[Rome]\r\nHotkey=Y,Y,Y\r\n"}
+        << QByteArray("[Rotr]\r\nHotkey=S\r\n[Rome]\r\nHotkey=Y,Y,Y\r\n") << Backup::None
+        << QStringList();
+    // Fewer levels than the button has: the game finds no key for the last.
+    QTest::newRow("fewer levels than the button's")
+        << QByteArray("[Rome]\r\nHotkey=Y,Y\r\n") << QByteArray() << QByteArray("W")
+        << QByteArray("M") << QByteArrayList{"[Rome]\r\nHotkey=Y,Y,Y\r\n"}
+        << QByteArray("[Rome]\r\nHotkey=Y,Y,Y\r\n") << Backup::KeysChanged
+        << QStringList{"[Rome] Hotkey: Y,Y -> Y,Y,Y"};
     QTest::newRow("a section twice")
         << QByteArray(
                "[AOwk]\r\nHotkey=Q\r\n// mine\r\n\r\n[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nTip=x\r\n")
-        << QByteArray() << QByteArray("Q") << QByteArray("M")
+        << QByteArray() << QByteArray("Q") << QByteArray("M") << QByteArrayList()
         << QByteArray(
                "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n// mine\r\n\r\n[Hpal]\r\nHotkey=T\r\n"
                "[AOwk]\r\nTip=x\r\nHotkey=Q\r\nResearchhotkey=Q\r\n")
-        << false;
+        << Backup::None << QStringList();
     QTest::newRow("byte order mark")
         << QByteArray("\xef\xbb\xbf[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << QByteArray()
-        << QByteArray("Q") << QByteArray("M")
-        << QByteArray("\xef\xbb\xbf[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << false;
+        << QByteArray("Q") << QByteArray("M") << QByteArrayList()
+        << QByteArray("\xef\xbb\xbf[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << Backup::None
+        << QStringList();
+    // Notepad's "Unicode": read as text, written as UTF-8 (every line, the
+    // Chinese comment too), the UTF-16 original kept byte for byte.
+    const QString mine = QStringLiteral("// 我的快捷键\r\n");
+    QTest::newRow("UTF-16 little-endian")
+        << utf16(mine + "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n[Hpal]\r\nHotkey=T", false)
+        << QByteArray() << QByteArray("Q") << QByteArray("M") << QByteArrayList()
+        << (mine + "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n[Hpal]\r\nHotkey=T\r\n").toUtf8()
+        << Backup::Converted << QStringList();
+    QTest::newRow("UTF-16 big-endian, a learn key that disagrees")
+        << utf16("[Hpal]\nHotkey=T\n" + mine +
+                     "[CmdMove]\nHotkey=N\n[AOwk]\nHotkey=Q\n"
+                     "Researchhotkey=Z",
+                 true)
+        << QByteArray() << QByteArray("Q") << QByteArray("N") << QByteArrayList()
+        << ("[Hpal]\nHotkey=T\n" + mine +
+            "[CmdMove]\nHotkey=N\n[AOwk]\nHotkey=Q\n"
+            "Researchhotkey=Q\n")
+               .toUtf8()
+        << Backup::Converted << QStringList{"[AOwk] Researchhotkey: Z -> Q"};
     QTest::newRow("LF line ends")
         << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\nResearchhotkey=Q\nTip=walk\n")
-        << QByteArray() << QByteArray("Q") << QByteArray("M")
-        << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\nResearchhotkey=Q\nTip=walk\n") << false;
+        << QByteArray() << QByteArray("Q") << QByteArray("M") << QByteArrayList()
+        << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\nResearchhotkey=Q\nTip=walk\n")
+        << Backup::None << QStringList();
+    QTest::newRow("LF line ends, a line changed and one added")
+        << QByteArray("[AOwk]\nHotkey=Z\nTip=walk\n[AOmi]\nResearchhotkey=Q\n") << QByteArray()
+        << QByteArray("Z") << QByteArray("M") << QByteArrayList()
+        << QByteArray("[AOwk]\nHotkey=Z\nTip=walk\nResearchhotkey=Z\n[AOmi]\nResearchhotkey=Q\n"
+                      "Hotkey=Q\n")
+        << Backup::None << QStringList();
+    QTest::newRow("lone CR line ends")
+        << QByteArray("[Hpal]\rHotkey=T\r[AOwk]\rHotkey=Q\rResearchhotkey=Q\rTip=walk\r")
+        << QByteArray() << QByteArray("Q") << QByteArray("M") << QByteArrayList()
+        << QByteArray("[Hpal]\rHotkey=T\r[AOwk]\rHotkey=Q\rResearchhotkey=Q\rTip=walk\r")
+        << Backup::None << QStringList();
+    // Each line keeps its own end; lines added take the first one's.
+    QTest::newRow("CR, LF and CR LF in one file")
+        << QByteArray("[Hpal]\rHotkey=T\n[AOwk]\r\nhotkey=Q\nResearchhotkey=q\r[CmdMove]\n"
+                      "Hotkey=N")
+        << QByteArray() << QByteArray("Q") << QByteArray("N") << QByteArrayList()
+        << QByteArray("[Hpal]\rHotkey=T\n[AOwk]\r\nhotkey=Q\nResearchhotkey=Q\r[CmdMove]\n"
+                      "Hotkey=N\r")
+        << Backup::None << QStringList();
     QTest::newRow("no line end at the end")
         << QByteArray("[Hpal]\r\nHotkey=T") << QByteArray() << QByteArray("W") << QByteArray("M")
-        << QByteArray("[Hpal]\r\nHotkey=T\r\n") << false;
+        << QByteArrayList() << QByteArray("[Hpal]\r\nHotkey=T\r\n") << Backup::None
+        << QStringList();
     QTest::newRow("own key line last, without a line end")
         << QByteArray("[CmdMove]\r\nHotkey=N") << QByteArray() << QByteArray("W") << QByteArray("N")
-        << QByteArray("[CmdMove]\r\nHotkey=N\r\n") << false;
+        << QByteArrayList() << QByteArray("[CmdMove]\r\nHotkey=N\r\n") << Backup::None
+        << QStringList();
     QTest::newRow("a learn key that disagrees")
         << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n") << QByteArray()
-        << QByteArray("Z") << QByteArray("M")
-        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n") << true;
+        << QByteArray("Z") << QByteArray("M") << QByteArrayList()
+        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n") << Backup::KeysChanged
+        << QStringList{"[AOwk] Researchhotkey: Q -> Z"};
     QTest::newRow("512, no key")
         << QByteArray("[AOwk]\r\nHotkey=512\r\nResearchhotkey=W\r\n[CmdMove]\r\nHotkey=NN\r\n")
-        << QByteArray() << QByteArray("W") << QByteArray("M")
+        << QByteArray() << QByteArray("W") << QByteArray("M") << QByteArrayList()
         << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=W\r\n[CmdMove]\r\nHotkey=M\r\n")
-        << true;
+        << Backup::KeysChanged
+        << QStringList{"[AOwk] Hotkey: 512 -> W", "[CmdMove] Hotkey: NN -> M"};
     // The program wrote the file last time: the exit leaves all but the
     // changed Bloodlust as it is.
     const QByteArray own = programsOwn("Q");
@@ -161,16 +280,18 @@ void TestCustomKeysInPlace::playersFile_data()
                                                         "[Ablo]\r\nHotkey=K\r\nUnhotkey=K\r\n");
     QTest::newRow("a key of the player's after the program wrote the file")
         << QByteArray(own).replace("[AOwk]\r\nHotkey=Q\r\n", "[AOwk]\r\nHotkey=J\r\n")
-        << QByteArray("Q") << QByteArray("Q") << QByteArray("M") << ownAfter << true;
+        << QByteArray("Q") << QByteArray("Q") << QByteArray("M") << QByteArrayList() << ownAfter
+        << Backup::KeysChanged << QStringList{"[AOwk] Hotkey: J -> Q"};
     QTest::newRow("written by the program, other races around it")
         << kHuman + own + "[Edem]\r\nHotkey=D\r\n"
-        << QByteArray("Q") << QByteArray("Q") << QByteArray("M")
+        << QByteArray("Q") << QByteArray("Q") << QByteArray("M") << QByteArrayList()
         << kHuman + ownAfter + "[Edem]\r\nHotkey=D\r\n"
-        << false;
+        << Backup::None << QStringList();
     QTest::newRow("a saved letter wins over the file's")
-        << QByteArray("[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << QByteArray("R")
-        << QByteArray("R") << QByteArray("M")
-        << QByteArray("[AOwk]\r\nHotkey=R\r\nResearchhotkey=R\r\n") << true;
+        << QByteArray("[aowk]\r\nHotkey=Q\r\nresearchhotkey=Q\r\n") << QByteArray("R")
+        << QByteArray("R") << QByteArray("M") << QByteArrayList()
+        << QByteArray("[aowk]\r\nHotkey=R\r\nResearchhotkey=R\r\n") << Backup::KeysChanged
+        << QStringList{"[aowk] Hotkey: Q -> R", "[aowk] researchhotkey: Q -> R"};
 }
 
 void TestCustomKeysInPlace::playersFile()
@@ -179,8 +300,10 @@ void TestCustomKeysInPlace::playersFile()
     QFETCH(QByteArray, savedHeroes);
     QFETCH(QByteArray, heroLetter);
     QFETCH(QByteArray, commandLetter);
+    QFETCH(QByteArrayList, shown);
     QFETCH(QByteArray, head);
-    QFETCH(bool, backup);
+    QFETCH(AssemblyReport::Backup, backup);
+    QFETCH(QStringList, changes);
 
     WorkingFolder folder;
     WorkingFolder::write("CustomKeys.txt", old);
@@ -190,6 +313,8 @@ void TestCustomKeysInPlace::playersFile()
     const QList<StartupLoad> loads = loadAllCategories();
     QCOMPARE(WorkingFolder::lines(WorkingFolder::read("yx.dat")).at(1), "Hotkey=" + heroLetter);
     QCOMPARE(WorkingFolder::lines(WorkingFolder::read("ml.dat")).at(1), "Hotkey=" + commandLetter);
+    for (const QByteArray &line : shown)
+        QVERIFY2(joinedFragments().contains(line), line.constData());
     for (const StartupLoad &load : loads)
         QVERIFY(load.load.ok());
 
@@ -203,14 +328,16 @@ void TestCustomKeysInPlace::playersFile()
     QVERIFY(report.assembled);
     const QByteArray written = WorkingFolder::read("CustomKeys.txt");
     QCOMPARE(written, head + sectionsMissingFrom(head, fragments));
-    QVERIFY(written.contains("[Ablo]\r\nHotkey=K\r\nUnhotkey=K\r\n"));
+    const QByteArray end = firstLineEnd(head);
+    QVERIFY(written.contains("[Ablo]" + end + "Hotkey=K" + end + "Unhotkey=K" + end));
+    QVERIFY(!report.assembly.pastSizeLimit);
 
-    if (backup) {
-        QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
+    QCOMPARE(changeLines(report.assembly.changes), changes);
+    QCOMPARE(report.assembly.backup, backup);
+    if (backup != AssemblyReport::Backup::None) {
         QCOMPARE(backups(), QStringList{report.assembly.backupFile});
         QCOMPARE(WorkingFolder::read(report.assembly.backupFile), old);
     } else {
-        QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
         QVERIFY(backups().isEmpty());
     }
 }
@@ -257,6 +384,77 @@ void TestCustomKeysInPlace::fileTooLargeIsMovedAside()
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), fragments);
     QCOMPARE(backups(), QStringList{report.assembly.backupFile});
     QCOMPARE(QFileInfo(report.assembly.backupFile).size(), size);
+}
+
+// The file is still read and edited, but the next run cannot read it: the
+// exit that makes it cross the limit says so.
+void TestCustomKeysInPlace::editThatCrossesTheSizeLimitSaysSo()
+{
+    WorkingFolder folder;
+    QByteArray players = kHuman + "// ";
+    players += QByteArray(kLargestCustomKeys - players.size() - 2 - 100, 'x') + "\r\n";
+    WorkingFolder::write("CustomKeys.txt", players);
+    loadAllCategories();
+    PlainLetters units(Categories::units());
+    QVERIFY(confirmCategory(Categories::units(), units).ok());
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
+    QVERIFY(report.assembly.pastSizeLimit);
+    const QByteArray written = WorkingFolder::read("CustomKeys.txt");
+    QVERIFY(written.size() > kLargestCustomKeys);
+    QVERIFY(written.startsWith(players));
+}
+
+void TestCustomKeysInPlace::readOnlyFileIsNotWritten_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<qint64>("size"); // grown to this, 0 to leave it
+    // A learn key that disagrees: any write would back the file up first.
+    QTest::newRow("a file that would be backed up")
+        << QByteArray("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n")
+        << qint64(0);
+    QTest::newRow("UTF-16") << utf16(QStringLiteral("[AOwk]\r\nHotkey=Q\r\n"), false) << qint64(0);
+    QTest::newRow("too large to read, not moved aside")
+        << QByteArray("[AOwk]\r\nHotkey=Q\r\n") << kLargestCustomKeys + 1;
+}
+
+// The mode bits decide, not whether this process could write the file: the
+// tests run as root, who can. The exit fails as for any file it cannot
+// write; the user may retry once the flag is cleared.
+void TestCustomKeysInPlace::readOnlyFileIsNotWritten()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(qint64, size);
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", old);
+    if (size > 0)
+        QVERIFY(QFile::resize("CustomKeys.txt", size));
+    QVERIFY(::chmod("CustomKeys.txt", 0444) == 0);
+
+    loadAllCategories();
+    PlainLetters units(Categories::units());
+    loadCategory(Categories::units(), units);
+    units.setLetter(2, "K");
+    QVERIFY(confirmCategory(Categories::units(), units).ok());
+    ExitReport report = finishRun();
+    QVERIFY(!report.assembled);
+    QVERIFY(!report.fragmentsDeleted);
+    QCOMPARE(report.assembly.result.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(report.assembly.result.cause, FileResult::Cause::ReadOnlyFile);
+    QCOMPARE(report.assembly.result.fileName, QStringLiteral("CustomKeys.txt"));
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
+    QCOMPARE(int(modeOf("CustomKeys.txt")), 0444);
+    QCOMPARE(QFileInfo("CustomKeys.txt").size(), size > 0 ? size : old.size());
+    QVERIFY(WorkingFolder::read("CustomKeys.txt").startsWith(old));
+    QVERIFY(backups().isEmpty());
+    QVERIFY(WorkingFolder::read("dwchange.dat").startsWith("G\r\nL\r\nK\r\n"));
+
+    // The player clears the flag and retries.
+    QVERIFY(::chmod("CustomKeys.txt", 0644) == 0);
+    report = finishRun();
+    QVERIFY(report.assembled);
+    QVERIFY(WorkingFolder::read("CustomKeys.txt").contains("[Ablo]\r\nHotkey=K\r\n"));
 }
 
 void TestCustomKeysInPlace::fileThatIsNoRegularFile_data()

@@ -276,10 +276,18 @@ players_file_disagreeing() {
         { print }' "$PLAYERS_FILE" >"$1"
 }
 
-# players_file_journey [<file to start from> [backup]]: with "backup", the
-# exit's message naming the backup is shot and dismissed.
+# The fixture as Notepad saves "Unicode": UTF-16 little-endian after its
+# byte order mark. The program reads it as text and writes it as UTF-8, the
+# original backed up first.
+players_file_utf16() {
+    { printf '\377\376' && iconv -f UTF-8 -t UTF-16LE "$PLAYERS_FILE"; } >"$1"
+}
+
+# players_file_journey [<file to start from> [backup [<shot name>]]]: with
+# "backup", the exit's message naming the backup is shot (as backup-notice,
+# or the name given) and dismissed.
 players_file_journey() {
-    local start=${1:-$PLAYERS_FILE} expect=${2:-}
+    local start=${1:-$PLAYERS_FILE} expect=${2:-} notice=${3:-backup-notice}
     cp "$start" "$WORK/CustomKeys.txt"
     start_program
     MAIN=$(window 主菜单)
@@ -292,7 +300,7 @@ players_file_journey() {
     press "$MAIN" 495 24
     if [ "$expect" = backup ]; then
         NOTICE=$(window Varnok)
-        shot "$NOTICE" backup-notice
+        shot "$NOTICE" "$notice"
         xdotool key Return
     fi
     wait_for_exit
@@ -325,4 +333,38 @@ check_players_file() {
         [ "$(wc -l <<<"$backups")" -eq 1 ] && [ -n "$backups" ] || fail "not one backup: $backups"
         cmp -s "$backup_of" "$backups" || fail "the backup does not hold the old file's bytes"
     fi
+}
+
+# The fixture in $WORK with its write permission taken away, which is also
+# how Wine shows a file's read-only attribute to Windows programs. The units
+# editor starts from its letters; after one change the exit cannot write the
+# file and says so with retry and quit; Escape quits without writing.
+read_only_journey() {
+    cp "$PLAYERS_FILE" "$WORK/CustomKeys.txt"
+    chmod a-w "$WORK/CustomKeys.txt"
+    start_program
+    MAIN=$(window 主菜单)
+    [ "$(line "$WORK/dw.dat" 2)" = "Hotkey=F" ] || fail "start-up did not take the units' letters from the read-only CustomKeys.txt"
+    press "$MAIN" 67 331
+    MENU=$(window 副菜单)
+    edit 139 307 兽族单位 - ok j
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    press "$MAIN" 495 24
+    NOTICE=$(window Varnok)
+    shot "$NOTICE" read-only-notice
+    xdotool key Escape
+    wait_for_exit
+}
+
+# After read_only_journey: the file byte for byte and mode as it was, no
+# backup, the confirmed letters kept in dwchange.dat and the fragments left.
+check_read_only_file() {
+    local saved
+    cmp -s "$PLAYERS_FILE" "$WORK/CustomKeys.txt" || fail "the read-only CustomKeys.txt was changed"
+    [ "$(stat -c %a "$WORK/CustomKeys.txt")" = 444 ] || fail "CustomKeys.txt is now mode $(stat -c %a "$WORK/CustomKeys.txt")"
+    [ -z "$(find "$WORK" -maxdepth 1 -name 'CustomKeys.backup-*')" ] || fail "a backup was made of the read-only file"
+    saved=$(tr -d '\r\n' <"$WORK/dwchange.dat")
+    [ "$saved" = "$PLAYERS_UNITS_AFTER" ] || fail "the confirmed letters were not kept: $saved"
+    [ -f "$WORK/dw.dat" ] || fail "the fragments were deleted though CustomKeys.txt was not written"
 }

@@ -81,6 +81,21 @@ players_file_disagreeing "$ROOT/changed.txt"
 players_file_journey "$ROOT/changed.txt" backup
 check_players_file "$ROOT/changed.txt"
 
+# The same file saved by Notepad as "Unicode": the boxes show its letters,
+# the exit writes the fixture's UTF-8 lines and keeps the UTF-16 original.
+WORK="$ROOT/players-utf16"
+mkdir "$WORK"
+players_file_utf16 "$ROOT/utf16.txt"
+[ "$(head -c 2 "$ROOT/utf16.txt" | od -An -tx1 | tr -d ' ')" = fffe ] || fail "the UTF-16 fixture has no byte order mark"
+players_file_journey "$ROOT/utf16.txt" backup utf16-notice
+check_players_file "$ROOT/utf16.txt"
+
+# The same file made read-only: nothing is written, the player may quit.
+WORK="$ROOT/players-read-only"
+mkdir "$WORK"
+read_only_journey
+check_read_only_file
+
 # --- the middle button pastes the X selection, which offscreen has not -----
 
 if [ -n "$ENTRY_BOX_TEST" ]; then

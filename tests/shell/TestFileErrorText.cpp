@@ -73,6 +73,7 @@ void TestFileErrorText::everyCauseInChinese_data()
     QTest::newRow("in use") << Cause::InUse << QStringLiteral("文件正被别的程序使用");
     QTest::newRow("not permitted") << Cause::NotPermitted << QStringLiteral("系统不允许这个操作");
     QTest::newRow("too large") << Cause::TooLarge << QStringLiteral("文件太大");
+    QTest::newRow("read-only file") << Cause::ReadOnlyFile << QStringLiteral("文件设成了只读");
     QTest::newRow("unknown") << Cause::Unknown << QStringLiteral("未知错误（代码 42）");
 }
 
@@ -134,6 +135,16 @@ void TestFileErrorText::advice_data()
     QTest::newRow("disk full") << QList<int>{int(Cause::NoSpace)} << AdvicePlatform::Other
                                << QStringList{QStringLiteral("请腾出磁盘空间")}
                                << QStringList{copy};
+    // The flag is the player's own: clearing it helps, running elsewhere or as
+    // administrator does not.
+    QTest::newRow("read-only file, Windows")
+        << QList<int>{int(Cause::ReadOnlyFile)} << AdvicePlatform::Windows
+        << QStringList{QStringLiteral("右键点“ml.dat”，选“属性”，去掉“只读”前面的勾")}
+        << QStringList{copy, admin, QStringLiteral("chmod")};
+    QTest::newRow("read-only file, elsewhere")
+        << QList<int>{int(Cause::ReadOnlyFile)} << AdvicePlatform::Other
+        << QStringList{QStringLiteral("请给“ml.dat”加上写权限"), QStringLiteral("chmod u+w")}
+        << QStringList{copy, admin, QStringLiteral("去掉“只读”")};
     QTest::newRow("folder gone") << QList<int>{int(Cause::NoSuchFile)} << AdvicePlatform::Other
                                  << QStringList{copy} << QStringList{admin};
     QTest::newRow("folders and permission, each said once")

@@ -28,6 +28,7 @@ private slots:
     void exitAfterConfirmation();
     void exitThatBacksUpSaysWhereAndWhy_data();
     void exitThatBacksUpSaysWhereAndWhy();
+    void exitPastTheSizeLimitSaysSo();
     void customKeysCannotBeWritten_data();
     void customKeysCannotBeWritten();
     void startupInFolderThatCannotTakeFragments_data();
@@ -180,19 +181,45 @@ void TestStartupExit::exitAfterConfirmation()
 
 void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
 {
+    QTest::addColumn<QByteArray>("old");
     QTest::addColumn<bool>("tooLarge");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("an Orc key that disagrees") << false << QStringLiteral("不同");
-    QTest::newRow("too large to read") << true << QStringLiteral("太大");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+
+    // Whatever the reason, it is no guess about who changed the file.
+    const QString guess = QStringLiteral("被别的程序或手动改过");
+    QTest::newRow("an Orc key that disagrees")
+        << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n") << false
+        << QStringList{QStringLiteral("有 1 行兽族快捷键"),
+                       QStringLiteral("[AOwk] Researchhotkey: Q → W")}
+        << QStringList{guess, QStringLiteral("另有")};
+    // Each cast key read, each learn key set to it.
+    QByteArray five;
+    for (const char *section : {"[AOwk]", "[AOmi]", "[AOcr]", "[AOww]", "[AOcl]"})
+        five += QByteArray(section) + "\r\nHotkey=" + "WRCBC"[five.count('[')] +
+                "\r\nResearchhotkey=Q\r\n";
+    QTest::newRow("five lines: three named")
+        << five << false
+        << QStringList{QStringLiteral("有 5 行兽族快捷键"),
+                       QStringLiteral("[AOwk] Researchhotkey: Q → W；[AOmi] Researchhotkey: Q → R；"
+                                      "[AOcr] Researchhotkey: Q → C；另有 2 行")}
+        << QStringList{guess, QStringLiteral("[AOww]")};
+    QTest::newRow("UTF-16")
+        << QByteArray("\xff\xfe[\0A\0O\0w\0k\0]\0\r\0\n\0H\0o\0t\0k\0e\0y\0=\0W\0", 34) << false
+        << QStringList{QStringLiteral("UTF-16"), QStringLiteral("已转换成游戏读取的 UTF-8")}
+        << QStringList{guess, QStringLiteral("不同")};
+    QTest::newRow("too large to read") << QByteArray("[AOwk]\r\nHotkey=W\r\n") << true
+                                       << QStringList{QStringLiteral("太大")} << QStringList{guess};
 }
 
 void TestStartupExit::exitThatBacksUpSaysWhereAndWhy()
 {
+    QFETCH(QByteArray, old);
     QFETCH(bool, tooLarge);
-    QFETCH(QString, why);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
 
     ShellFixture run;
-    const QByteArray old("[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
     WorkingFolder::write(QStringLiteral("CustomKeys.txt"), old);
     if (tooLarge)
         QVERIFY(QFile::resize(QStringLiteral("CustomKeys.txt"), 17 * 1024 * 1024));
@@ -209,54 +236,122 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy()
     const MessageBox::Shown &message = run.messages().first();
     QCOMPARE(message.icon, QMessageBox::Information);
     QVERIFY2(message.text.contains(backups.first()), qPrintable(message.text));
-    QVERIFY2(message.text.contains(why), qPrintable(message.text));
+    for (const QString &words : says)
+        QVERIFY2(message.text.contains(words), qPrintable(message.text));
+    for (const QString &words : neverSays)
+        QVERIFY2(!message.text.contains(words), qPrintable(message.text));
+}
+
+// The edit makes the file too large for the next run to read: the player
+// hears it now.
+void TestStartupExit::exitPastTheSizeLimitSaysSo()
+{
+    ShellFixture run;
+    QByteArray players("// my keys ");
+    players += QByteArray(16 * 1024 * 1024 - players.size() - 100, 'x') + "\r\n";
+    WorkingFolder::write(QStringLiteral("CustomKeys.txt"), players);
+    QVERIFY(run.start());
+    confirmHeroes(run);
+    closeMainMenu(run, false);
+    QCOMPARE(run.quits(), 1);
+    QVERIFY(WorkingFolder::read(QStringLiteral("CustomKeys.txt")).startsWith(players));
+    QVERIFY(QDir().entryList({QStringLiteral("CustomKeys.backup-*")}, QDir::Files).isEmpty());
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    QVERIFY2(text.contains(QStringLiteral("超过了 16 MB")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("下次运行时不再读取它")), qPrintable(text));
 }
 
 void TestStartupExit::customKeysCannotBeWritten_data()
 {
+    QTest::addColumn<bool>("readOnly"); // else a folder in the file's place
     QTest::addColumn<bool>("retryHelps");
-    QTest::newRow("quit without writing") << false;
-    QTest::newRow("retry after the folder is cleared") << true;
+    QTest::newRow("folder, quit without writing") << false << false;
+    QTest::newRow("folder, retry after the folder is cleared") << false << true;
+    QTest::newRow("read-only, quit without writing") << true << false;
+    QTest::newRow("read-only, retry after the flag is cleared") << true << true;
 }
 
 void TestStartupExit::customKeysCannotBeWritten()
 {
+    QFETCH(bool, readOnly);
     QFETCH(bool, retryHelps);
 
+    const QString customKeys = QStringLiteral("CustomKeys.txt");
+    // A learn key that disagrees: a write would back the file up first.
+    const QByteArray players("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
     ShellFixture run;
+    if (readOnly)
+        WorkingFolder::write(customKeys, players);
     QVERIFY(run.start());
     confirmHeroes(run);
     const QByteArray expected = joinedFragments();
-    // A folder in the way: even root cannot write a file there.
-    QVERIFY(QDir().mkdir(QStringLiteral("CustomKeys.txt")));
+    if (readOnly) // the mode, which even root's program heeds
+        QVERIFY(::chmod("CustomKeys.txt", 0444) == 0);
+    else // a folder in the way: even root cannot write a file there
+        QVERIFY(QDir().mkdir(customKeys));
 
     QList<MessageBox::Shown> shown;
     MessageBox::setTestHook([&](const MessageBox::Shown &box) {
         shown.append(box);
         if (shown.size() == 1)
             return QMessageBox::Retry; // the same failure again
-        if (retryHelps) {
-            QDir().rmdir(QStringLiteral("CustomKeys.txt"));
+        if (retryHelps && shown.size() == 2) {
+            if (readOnly)
+                ::chmod("CustomKeys.txt", 0644);
+            else
+                QDir().rmdir(customKeys);
             return QMessageBox::Retry;
         }
         return QMessageBox::Abort;
     });
     closeMainMenu(run, false);
 
-    QCOMPARE(shown.size(), 2);
-    for (const MessageBox::Shown &box : shown) {
+    // After a retry that helps, the backup of the player's file is told.
+    QCOMPARE(shown.size(), readOnly && retryHelps ? 3 : 2);
+    for (const MessageBox::Shown &box : shown.mid(0, 2)) {
         QVERIFY(box.text.contains(QStringLiteral("无法写入")));
-        QVERIFY(box.text.contains(QStringLiteral("CustomKeys.txt")));
+        QVERIFY(box.text.contains(customKeys));
         QVERIFY(box.text.contains(QStringLiteral("片段文件")));
+        QVERIFY(box.text.contains(QStringLiteral("已确认的快捷键保存在")));
         QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
+        if (readOnly) {
+            QVERIFY2(box.text.startsWith(
+                         QStringLiteral("无法写入文件“CustomKeys.txt”：文件设成了只读。")),
+                     qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("本程序不改设成只读的文件")),
+                     qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("chmod u+w")), qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("已备份")), qPrintable(box.text));
+        }
     }
     QCOMPARE(run.quits(), 1);
     QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
+    const QStringList backups =
+        QDir().entryList({QStringLiteral("CustomKeys.backup-*")}, QDir::Files);
     if (retryHelps) {
-        QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")), expected);
+        if (readOnly) {
+            QCOMPARE(backups.size(), 1);
+            QCOMPARE(WorkingFolder::read(backups.first()), players);
+            QVERIFY(WorkingFolder::read(customKeys)
+                        .startsWith("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=W\r\n"
+                                    "Researchhotkey=W\r\n"));
+            QVERIFY(shown.last().text.contains(backups.first()));
+        } else {
+            QCOMPARE(WorkingFolder::read(customKeys), expected);
+        }
         QVERIFY(noFragmentLeft());
     } else {
-        QVERIFY(QFileInfo(QStringLiteral("CustomKeys.txt")).isDir());
+        if (readOnly) {
+            QCOMPARE(WorkingFolder::read(customKeys), players);
+            struct stat status = {};
+            QCOMPARE(::stat("CustomKeys.txt", &status), 0);
+            QCOMPARE(int(status.st_mode & 07777), 0444);
+            QVERIFY(backups.isEmpty());
+        } else {
+            QVERIFY(QFileInfo(customKeys).isDir());
+        }
         QCOMPARE(joinedFragments(), expected);
     }
 }

@@ -10,7 +10,8 @@
 #    saved letters;
 #  - in a folder holding a player's own CustomKeys.txt for all four races,
 #    the units editor shows its Orc letters and, after one change, every
-#    other line of the file is kept byte for byte, as on Linux;
+#    other line of the file is kept byte for byte, as on Linux; the same file
+#    marked read-only is left as it was;
 #  - the main menu's pixels equal the Linux build's, and the notice shows its
 #    Chinese text and button with real glyphs.
 # Screenshots of every screen under Wine (and under Linux, for comparison)
@@ -163,6 +164,20 @@ players_file_journey "$TMP/changed.txt" backup
 check_players_file "$TMP/changed.txt"
 same_files "changed player's file" "$LINUX_DIR/players-changed" "$GAME" CustomKeys.txt dwchange.dat
 pass "a changed line is backed up first, and the message says so"
+
+# The same file with its write permission taken away, which Wine shows as the
+# read-only attribute: Windows would refuse to replace it, and the program
+# does not try. It says so, and quitting leaves the file as it was.
+GAME="$TMP/魔兽争霸 III 只读"
+mkdir -p "$GAME"
+cp "$EXE" "$GAME/varnok.exe"
+WORK="$GAME"
+read_only_journey
+check_read_only_file
+# attrib prints the flags, then the file's Windows path.
+flags=$(cd "$GAME" && wine cmd /c attrib CustomKeys.txt 2>/dev/null | tr -d '\r' | sed 's/[A-Za-z]:\\.*//')
+grep -q R <<<"$flags" || fail "Wine does not show CustomKeys.txt as read-only (attrib: '$flags')"
+pass "a read-only CustomKeys.txt is left as it was, with retry and quit offered"
 
 # --- pixels -------------------------------------------------------------------
 
