@@ -208,13 +208,23 @@ QList<ClashGroup> groupClashes(const QList<BoxClash> &clashes)
     // two buttons it is about.
     QList<QList<const CommandCard *>> cardsOf;
     QList<BoxClash> samples;
+    // A group is one thing on the screens: the box that gives the other
+    // button its letter (an ability and its autocast twin are one box), or
+    // for a button no box edits, its section and key.
+    QList<QByteArray> identities;
     for (const BoxClash &clash : clashes) {
         const QByteArray other = nameOnScreen(*clash.other);
+        const QList<BoxRef> boxes = boxesOf(*clash.other);
+        const QByteArray identity = boxes.isEmpty()
+                                        ? QByteArray(clash.other->section) + clash.other->key
+                                        : QByteArray(boxes.first().category->id) + ':' +
+                                              QByteArray::number(boxes.first().box);
         qsizetype index = 0;
         while (index < groups.size() &&
-               (groups.at(index).other != other || groups.at(index).key != clash.key))
+               (identities.at(index) != identity || groups.at(index).key != clash.key))
             ++index;
         if (index == groups.size()) {
+            identities.append(identity);
             groups.append({other, clash.key, {}, false, true});
             cardsOf.append(QList<const CommandCard *>());
             samples.append(clash);

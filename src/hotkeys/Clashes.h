@@ -79,8 +79,9 @@ struct BoxClash
 // it feeds (a mirror: those its owner's box feeds), in card order.
 QList<QList<BoxClash>> clashesByBox(const HotkeyCategory &category, const LettersInEffect &letters);
 
-// One box's clashes with one other button (as the screens name it) on one
-// key, over every card they share.
+// One box's clashes with one other button on one key, over every card they
+// share. Buttons that one box gives its letter (an ability and its autocast
+// twin) are one button here.
 struct ClashGroup
 {
     QByteArray other; // the other button's name on the screens, UTF-8

@@ -405,9 +405,6 @@ void TestCategoryEditor::menusTakeNoKeysAfterAnEditor()
     }
     SkinnedScreen *shown = screens.screen(menu);
     QVERIFY(shown && shown->isVisible());
-    QTRY_VERIFY(QApplication::focusWidget() == nullptr ||
-                shown->isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == shown);
 
     QWindow *window = windowOf(shown);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_7, Qt::Key_Q, Qt::Key_Backspace}) {
@@ -415,6 +412,9 @@ void TestCategoryEditor::menusTakeNoKeysAfterAnEditor()
         QCoreApplication::processEvents();
     }
     QCOMPARE(m_fixture->notices().count(), 0);
+    // The shown screen holds the keyboard focus, no hidden one.
+    const QWidget *focused = QApplication::focusWidget();
+    QVERIFY(!focused || focused == shown || shown->isAncestorOf(focused));
     QVERIFY(shown->isVisible());
     // No letter changed: every loaded editor, and what the next visit shows.
     for (const HotkeyCategory *other : Categories::all()) {

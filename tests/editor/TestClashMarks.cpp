@@ -77,29 +77,36 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
     QTest::newRow("wind walk on M")
         << "heroes"
         << "M" << QList<int>{0} << "疾风步" << QStringList{"与 剑圣 的 移动 (M) 同键"};
+    // Units and heroes go by the screens' names for them (萨满, not the
+    // game's 萨满祭司), buttons by their boxes' labels.
     QTest::newRow("purge on L, both marked")
         << "units"
-        << "L" << QList<int>{0, 1} << "净化" << QStringList{"与 萨满祭司 的 闪电护盾 (L) 同键"};
+        << "L" << QList<int>{0, 1} << "净化" << QStringList{"与 萨满 的 闪电护盾 (L) 同键"};
     QTest::newRow("spirit walker's two cards, one note")
         << "units"
         << "GLBWTEEDOCRDCR" << QList<int>{10, 13} << "灵魂锁链"
-        << QStringList{"与 灵魂行者 的 现身隐形 (R) 同键"};
+        << QStringList{"与 灵者 的 现身隐形 (R) 同键"};
+    QTest::newRow("a hero of another race")
+        << "human_heroes"
+        << "M" << QList<int>{0} << "暴风雪" << QStringList{"与 大魔法师 的 移动 (M) 同键"};
+    // One line for one button on several cards, the cards named.
     QTest::newRow("peon on Y, three halls")
         << "buildings"
-        << "y" << QList<int>{0} << "生产苦工"
-        << QStringList{"与 大厅 的 集结 (Y) 同键", "与 要塞 的 集结 (Y) 同键",
-                       "与 堡垒 的 集结 (Y) 同键"};
-    // Tooltips name buttons by their boxes' labels, as the screens do.
+        << "y" << QList<int>{0} << "生产苦工" << QStringList{"与 集结 (Y) 同键 — 大厅、要塞、堡垒"};
+    // A common command meets another on every unit of every race: one line.
+    QTest::newRow("hold on M, every unit")
+        << "commands"
+        << "MPSM" << QList<int>{0, 3} << "移动" << QStringList{"与 防守 (M) 同键 — 所有单位"};
+    // Past five lines, a count.
     QTest::newRow("stop on B") << "commands"
                                << "MPB" << QList<int>{2, 7} << "停止"
                                << QStringList{"与 苦工 的 建造 (B) 同键",
-                                              "与 兽族地洞 的 召唤防守 (B) 同键",
-                                              "与 巨魔狂暴战士 的 狂暴 (B) 同键",
-                                              "与 剑圣 的 剑圣风暴 (B) 同键",
-                                              "与 萨满祭司 的 嗜血 (B) 同键"};
+                                              "与 地穴 的 召唤防守 (B) 同键",
+                                              "与 猎头 的 狂暴 (B) 同键",
+                                              "与 剑圣 的 剑圣风暴 (B) 同键", "……另有 14 处同键"};
     QTest::newRow("build on E, the peon's return")
         << "commands"
-        << "MPSHAOYE" << QList<int>{7} << "建造" << QStringList{"与 苦工 的 返回 (E) 同键"};
+        << "MPSHAOYE" << QList<int>{7} << "建造" << QStringList{"与 苦工 的 返送资源 (E) 同键"};
 }
 
 void TestClashMarks::typedClashIsMarkedUntilCancel()
@@ -154,8 +161,9 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     QTRY_VERIFY(editor->box(0)->hasSelectedText());
     typeLetters(QStringLiteral("MPSHW"));
     QCOMPARE(editor->box(4)->clashNotes(),
-             (QStringList{"与 剑圣 的 疾风步 (W) 同键", "与 牛头人酋长 的 震荡波 (W) 同键",
-                          "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巨魔巫医 的 侦察守卫 (W) 同键"}));
+             (QStringList{"与 剑圣 的 疾风步 (W) 同键", "与 牛头酋长 的 震荡波 (W) 同键",
+                          "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巫医 的 侦察守卫 (W) 同键",
+                          "……另有 5 处同键"}));
     EditorFixture::press(editor, editorPictures(commands).ok);
     QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),
              QByteArray("M\r\nP\r\nS\r\nH\r\nW\r\nO\r\nY\r\nB\r\nR\r\nU\r\n"));
@@ -166,7 +174,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     editor = m_fixture->open(heroes);
     QVERIFY(editor);
     QCOMPARE(markedBoxes(editor), (QList<int>{0, 8, 14}));
-    QCOMPARE(editor->box(8)->clashNotes(), QStringList{"与 牛头人酋长 的 攻击 (W) 同键"});
+    QCOMPARE(editor->box(8)->clashNotes(), QStringList{"与 牛头酋长 的 攻击 (W) 同键"});
 
     // Every accepted letter updates the marks, and so does restore defaults.
     QTRY_VERIFY(editor->box(0)->hasSelectedText());
@@ -185,7 +193,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     unitsEditor->letters().setLetter(0, "M");
     editor = m_fixture->open(commands);
     QVERIFY(editor);
-    QCOMPARE(editor->box(0)->clashNotes(), QStringList{"与 萨满祭司 的 净化 (M) 同键"});
+    QCOMPARE(editor->box(0)->clashNotes(), QStringList{"与 萨满 的 净化 (M) 同键"});
     EditorFixture::press(editor, editorPictures(commands).cancel);
 
     // Unloaded, it counts with its saved choices, here its design-time letters.
@@ -194,7 +202,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     editor = m_fixture->open(commands);
     QVERIFY(editor);
     QCOMPARE(editor->box(0)->clashNotes(), QStringList{});
-    QCOMPARE(editor->box(4)->clashNotes().size(), 4);
+    QCOMPARE(editor->box(4)->clashNotes().size(), 5);
 
     QCOMPARE(m_fixture->notices().count(), 0);
     QVERIFY(!WorkingFolder::exists(QStringLiteral("dwchange.dat")));

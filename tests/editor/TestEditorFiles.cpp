@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "Race.h"
+
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
@@ -31,6 +33,8 @@ private slots:
     void okThatCannotWriteKeepsTheScreen();
     void failedOkThenCancelDropsTheChange();
     void restoreKeepsTheSelection();
+    void sharedLetterShowsOnEveryRace();
+    void sharedLetterThatCannotBeSavedKeepsTheScreen();
 
 private:
     // Presses a bottom-bar button the way the user does.
@@ -407,6 +411,77 @@ void TestEditorFiles::restoreKeepsTheSelection()
     QTRY_COMPARE(focusedBox(), editor->box(1));
     QTRY_COMPARE(editor->box(1)->selectedText(), QStringLiteral("P"));
     QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+// 移动 is one letter for every race: typed on the Human's commands, it is
+// saved with the Orc's too, and shows on the Orc's screen, loaded or not;
+// typed on the Orc's, it shows on the Human's.
+void TestEditorFiles::sharedLetterShowsOnEveryRace()
+{
+    const HotkeyCategory &orc = Categories::commands();
+    const HotkeyCategory &human = EditorFixture::category(QStringLiteral("human_commands"));
+    ScreenManager &screens = m_fixture->screens();
+    screens.load(EditorFixture::screenName(orc)); // as start-up loads it
+
+    CategoryEditor *editor = m_fixture->open(human);
+    QVERIFY(editor);
+    QTRY_COMPARE(focusedBox(), editor->box(0));
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    typeLetters(QStringLiteral("q"));
+    // Marked against the buttons of every race that are on Q.
+    QCOMPARE(editor->letters().letter(0), QByteArray("Q"));
+    EditorFixture::press(editor, barOf(human).ok);
+    QCOMPARE(screens.state(QString::fromUtf8(Races::of(human).menuScreen)), ScreenState::Shown);
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read(QStringLiteral("mlchange.dat"))).first(),
+             QByteArray("Q"));
+    QVERIFY(WorkingFolder::exists(QStringLiteral("rzmlchange.dat")));
+
+    // The Orc's editor, loaded and hidden all along, shows it.
+    CategoryEditor *orcEditor = m_fixture->editor(orc);
+    QVERIFY(orcEditor);
+    QCOMPARE(orcEditor->letters().letter(0), QByteArray("Q"));
+    orcEditor = m_fixture->open(orc);
+    QVERIFY(orcEditor);
+    QCOMPARE(orcEditor->box(0)->text(), QStringLiteral("Q"));
+
+    // And the other way: 移动 on E on the Orc's meets the Human's return,
+    // which the Human's box shows marked on its next visit.
+    QTRY_VERIFY(orcEditor->box(0)->hasSelectedText());
+    typeLetters(QStringLiteral("e"));
+    EditorFixture::press(orcEditor, barOf(orc).ok);
+    editor = m_fixture->open(human);
+    QVERIFY(editor);
+    QCOMPARE(editor->box(0)->text(), QStringLiteral("E"));
+    QVERIFY(editor->box(0)->clashNotes().contains(
+        QStringLiteral("与 返送资源 (E) 同键 — 苦工、农民、民兵")));
+    EditorFixture::press(editor, barOf(human).cancel);
+    QCOMPARE(m_fixture->notices().count(), 0);
+}
+
+// When the Orc's file of a letter changed on the Human's screen cannot be
+// written, nothing is saved, in either race, and the screen stays.
+void TestEditorFiles::sharedLetterThatCannotBeSavedKeepsTheScreen()
+{
+    const HotkeyCategory &human = EditorFixture::category(QStringLiteral("human_commands"));
+    QVERIFY(QDir().mkdir(QStringLiteral("mlchange.dat")));
+    CategoryEditor *editor = m_fixture->open(human);
+    QVERIFY(editor);
+    m_fixture->notices().clear();
+    QTRY_VERIFY(editor->box(0)->hasSelectedText());
+    typeLetters(QStringLiteral("q"));
+    EditorFixture::press(editor, barOf(human).ok);
+
+    QCOMPARE(m_fixture->notices().count(), 1);
+    const QString text = m_fixture->notices().shown().first().text;
+    QVERIFY2(text.contains(QStringLiteral("无法写入文件“mlchange.dat”")), qPrintable(text));
+    QVERIFY2(text.contains(
+                 QStringLiteral("rzml.dat、ml.dat、mlchange.dat 和 rzmlchange.dat 都没有改动")),
+             qPrintable(text));
+    QCOMPARE(m_fixture->screens().state(EditorFixture::screenName(human)), ScreenState::Shown);
+    QCOMPARE(editor->letters().letter(0), QByteArray("Q"));
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("rzmlchange.dat")));
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("ml.dat")));
+    QCOMPARE(Module1::keysChanged, Module1::False);
 }
 
 QTEST_MAIN(TestEditorFiles)

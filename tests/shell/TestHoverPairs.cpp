@@ -28,7 +28,8 @@ namespace {
 const QList<int> kMainMenuAtRest{1, 2, 3, 4, 9, 11};
 
 // A screen with one pair (1 -> 2), a title picture 3 lying over part of the
-// pair, and an entry box; the rest is bare surface.
+// pair, a second pair (4 -> 5) with companion 6 apart from it, and an entry
+// box; the rest is bare surface.
 std::unique_ptr<SkinnedScreen> makeRoutingScreen(int *actions)
 {
     auto screen =
@@ -36,7 +37,11 @@ std::unique_ptr<SkinnedScreen> makeRoutingScreen(int *actions)
     screen->addPicture(1, QRect(10, 10, 100, 40), QString());
     screen->addPicture(2, QRect(10, 10, 100, 40), QString());
     screen->addPicture(3, QRect(80, 20, 100, 40), QString());
+    screen->addPicture(4, QRect(10, 150, 60, 30), QString());
+    screen->addPicture(5, QRect(10, 150, 60, 30), QString());
+    screen->addPicture(6, QRect(150, 100, 40, 60), QString());
     screen->addHoverPair({1, 2, {}, [actions] { ++*actions; }});
+    screen->addHoverPair({4, 5, {6}, {}});
     auto *box = new QLineEdit(screen.get());
     box->setGeometry(200, 100, 25, 18);
     SkinnedScreen::absorbPointer(box);
@@ -58,11 +63,11 @@ void TestHoverPairs::mainMenuWorkedExample()
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 
     Pointer::moveTo(menu, Pointer::centreOf(menu, 2));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 13}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11}));
 
     // Still over the twin, even when moving on it.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 2) + QPoint(3, 1));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 13}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11}));
 
     Pointer::moveTo(menu, QPoint(200, 360)); // below the race buttons
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
@@ -84,18 +89,18 @@ void TestHoverPairs::twoPairsHighlightedAtOnce()
 
 void TestHoverPairs::companionAbsorbsMovement()
 {
-    ShellFixture run;
-    SkinnedScreen *menu = run.start();
-    QVERIFY(menu);
-    Pointer::moveTo(menu, Pointer::centreOf(menu, 3));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 4, 8, 9, 11, 15}));
+    int actions = 0;
+    const auto screen = makeRoutingScreen(&actions);
+    SkinnedScreen *s = screen.get();
+    Pointer::moveTo(s, Pointer::centreOf(s, 4));
+    QCOMPARE(visiblePictures(s), (QList<int>{1, 3, 5, 6}));
 
-    // Landing on the sketch without crossing the surface keeps both on.
-    Pointer::moveTo(menu, Pointer::centreOf(menu, 15));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 4, 8, 9, 11, 15}));
+    // Landing on the companion without crossing the surface keeps both on.
+    Pointer::moveTo(s, Pointer::centreOf(s, 6));
+    QCOMPARE(visiblePictures(s), (QList<int>{1, 3, 5, 6}));
 
-    Pointer::moveTo(menu, QPoint(100, 200)); // left of the sketches
-    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+    Pointer::moveTo(s, QPoint(250, 190)); // bare surface
+    QCOMPARE(visiblePictures(s), (QList<int>{1, 3, 4}));
 }
 
 void TestHoverPairs::clicksThatDoNothing_data()
@@ -104,11 +109,9 @@ void TestHoverPairs::clicksThatDoNothing_data()
     QTest::addColumn<int>("target"); // the picture clicked once the pair is on
     QTest::addColumn<QList<int>>("highlighted");
 
-    QTest::newRow("Undead twin") << 2 << 6 << QList<int>{1, 3, 4, 6, 9, 11, 13};
-    QTest::newRow("Human twin") << 4 << 7 << QList<int>{1, 2, 3, 7, 9, 11, 14};
-    QTest::newRow("Night Elf twin") << 3 << 8 << QList<int>{1, 2, 4, 8, 9, 11, 15};
-    QTest::newRow("Undead sketch") << 2 << 13 << QList<int>{1, 3, 4, 6, 9, 11, 13};
-    QTest::newRow("Human sketch") << 4 << 14 << QList<int>{1, 2, 3, 7, 9, 11, 14};
+    QTest::newRow("a twin without action") << 4 << 5 << QList<int>{1, 3, 5, 6};
+    QTest::newRow("a companion") << 4 << 6 << QList<int>{1, 3, 5, 6};
+    QTest::newRow("a picture outside any pair") << 4 << 3 << QList<int>{1, 3, 5, 6};
 }
 
 void TestHoverPairs::clicksThatDoNothing()
@@ -117,16 +120,14 @@ void TestHoverPairs::clicksThatDoNothing()
     QFETCH(int, target);
     QFETCH(QList<int>, highlighted);
 
-    ShellFixture run;
-    SkinnedScreen *menu = run.start();
-    QVERIFY(menu);
-    Pointer::moveTo(menu, Pointer::centreOf(menu, normal));
-    Pointer::clickAt(menu, Pointer::centreOf(menu, target));
+    int actions = 0;
+    const auto screen = makeRoutingScreen(&actions);
+    SkinnedScreen *s = screen.get();
+    Pointer::moveTo(s, Pointer::centreOf(s, normal));
+    Pointer::clickAt(s, Pointer::centreOf(s, target));
 
-    QCOMPARE(visiblePictures(menu), highlighted);
-    QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
-    QCOMPARE(run.quits(), 0);
-    QVERIFY(run.messages().isEmpty());
+    QCOMPARE(visiblePictures(s), highlighted);
+    QCOMPARE(actions, 0);
 }
 
 void TestHoverPairs::clickOnNormalPictureBeforeMovement()
@@ -185,18 +186,18 @@ void TestHoverPairs::topmostVisiblePictureTakesMovement()
 
     // The title picture lies over the pair there and takes the movement.
     Pointer::moveTo(screen.get(), overlap);
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 3}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 3, 4}));
 
     // Hidden, it takes nothing: the normal picture under it does.
     screen->picture(3)->hide();
     Pointer::moveTo(screen.get(), overlap + QPoint(5, 5));
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 4}));
 
     Pointer::clickAt(screen.get(), pairOnly);
     QCOMPARE(actions, 1);
 
     Pointer::moveTo(screen.get(), QPoint(250, 180));
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 4}));
     // A click on the bare surface does nothing.
     Pointer::clickAt(screen.get(), QPoint(250, 180));
     QCOMPARE(actions, 1);
@@ -208,15 +209,15 @@ void TestHoverPairs::entryBoxAbsorbsMovement()
     auto screen = makeRoutingScreen(&actions);
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     Pointer::moveTo(screen.get(), QPoint(20, 30));
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3, 4}));
 
     Pointer::moveTo(screen.get(), QPoint(210, 108)); // the entry box
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3, 4}));
     Pointer::moveTo(screen.get(), QPoint(150, 40)); // the title picture alone
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{2, 3, 4}));
 
     Pointer::moveTo(screen.get(), QPoint(250, 180));
-    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 3}));
+    QCOMPARE(visiblePictures(screen.get()), (QList<int>{1, 3, 4}));
 }
 
 void TestHoverPairs::ownHoverSettingsOrder()

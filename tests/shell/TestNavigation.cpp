@@ -4,6 +4,8 @@
 
 #include "ShellFixture.h"
 
+#include "Race.h"
+
 #include <QLineEdit>
 
 class TestNavigation : public QObject
@@ -22,6 +24,8 @@ private slots:
     void categoryButtonsTopToBottom();
     void closeRequestsTakeTheScreensOwnWayOut_data();
     void closeRequestsTakeTheScreensOwnWayOut();
+    void everyRaceLeadsToItsEditors_data();
+    void everyRaceLeadsToItsEditors();
 };
 
 namespace {
@@ -268,6 +272,54 @@ void TestNavigation::closeRequestsTakeTheScreensOwnWayOut()
     QCOMPARE(run.states(), states);
     QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(run.quits(), 0);
+}
+
+void TestNavigation::everyRaceLeadsToItsEditors_data()
+{
+    QTest::addColumn<QString>("race");
+    QTest::addColumn<int>("button"); // on the main menu
+
+    QTest::newRow("兽族") << "orc" << 1;
+    QTest::newRow("人族") << "human" << 4;
+    QTest::newRow("不死") << "undead" << 2;
+    QTest::newRow("精灵") << "nightelf" << 3;
+}
+
+// Each race button leads to the race's category menu, whose buttons open the
+// race's editors, top to bottom commands, heroes, buildings, units; Cancel
+// and OK lead back to it, and back to the main menu.
+void TestNavigation::everyRaceLeadsToItsEditors()
+{
+    QFETCH(QString, race);
+    QFETCH(int, button);
+    const Race *found = Races::byId(race.toLatin1().constData());
+    QVERIFY(found);
+    const QString menu = QString::fromUtf8(found->menuScreen);
+
+    ShellFixture run;
+    QVERIFY(run.start());
+    QVERIFY(pressAll(run, {on(ScreenNames::mainMenu(), button)}));
+    QCOMPARE(run.screens().state(menu), ScreenState::Shown);
+    QCOMPARE(run.screens().screen(menu)->windowTitle(), menu);
+
+    const auto editors = found->menuOrder();
+    const int categoryButtons[] = {1, 3, 5, 7};
+    for (int i = 0; i < 4; ++i) {
+        const QString editor = QString::fromUtf8(editors[i]->screen);
+        QVERIFY(pressAll(run, {on(menu, categoryButtons[i])}));
+        QCOMPARE(run.screens().state(editor), ScreenState::Shown);
+        QCOMPARE(run.screens().state(menu), ScreenState::Unloaded);
+        QCOMPARE(ShellFixture::visibleScreens(), 1);
+        QVERIFY(pressAll(run, {onEditor(editor, i == 3 ? kEditorOk : kEditorCancel)}));
+        QCOMPARE(run.screens().state(editor), ScreenState::Unloaded);
+        QCOMPARE(run.screens().state(menu), ScreenState::Shown);
+    }
+    QVERIFY(pressAll(run, {on(menu, 9)}));
+    QCOMPARE(run.screens().state(ScreenNames::mainMenu()), ScreenState::Shown);
+    QCOMPARE(run.screens().state(menu), ScreenState::Loaded);
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QVERIFY(WorkingFolder::exists(QString::fromLatin1(found->units->savedChoicesFile)));
+    QVERIFY(run.messages().isEmpty());
 }
 
 QTEST_MAIN(TestNavigation)

@@ -3,6 +3,8 @@
 
 #include "ShellFixture.h"
 
+#include "HotkeyCategory.h"
+
 #include <QScreen>
 
 class TestScreenGeometry : public QObject
@@ -43,19 +45,18 @@ void TestScreenGeometry::screens_data()
                                       {2, {144, 312, 102, 38}}, {6, {144, 312, 102, 38}},
                                       {4, {272, 312, 102, 38}}, {7, {272, 312, 102, 38}},
                                       {3, {400, 312, 102, 38}}, {8, {400, 312, 102, 38}},
-                                      {13, {160, 8, 206, 298}}, {14, {160, 8, 206, 297}},
-                                      {15, {160, 8, 206, 298}}, {11, {464, 16, 15, 17}},
-                                      {12, {464, 16, 15, 17}},  {9, {488, 16, 15, 17}},
-                                      {10, {488, 16, 15, 17}},
+                                      {11, {464, 16, 15, 17}},  {12, {464, 16, 15, 17}},
+                                      {9, {488, 16, 15, 17}},   {10, {488, 16, 15, 17}},
                                   };
-    QTest::newRow("category menu")
-        << ScreenNames::categoryMenu() << QSize(601, 402)
-        << QList<Placed>{
-               {1, {88, 40, 102, 38}},   {2, {88, 40, 102, 38}},  {3, {88, 120, 102, 38}},
-               {4, {88, 120, 102, 38}},  {5, {88, 208, 102, 38}}, {6, {88, 208, 102, 38}},
-               {7, {88, 288, 102, 38}},  {8, {88, 288, 102, 38}}, {9, {480, 336, 80, 34}},
-               {10, {480, 336, 80, 34}},
-           };
+    // Every race's category menu has the Orc's layout.
+    const QList<Placed> categoryMenu{
+        {1, {88, 40, 102, 38}},   {2, {88, 40, 102, 38}},  {3, {88, 120, 102, 38}},
+        {4, {88, 120, 102, 38}},  {5, {88, 208, 102, 38}}, {6, {88, 208, 102, 38}},
+        {7, {88, 288, 102, 38}},  {8, {88, 288, 102, 38}}, {9, {480, 336, 80, 34}},
+        {10, {480, 336, 80, 34}},
+    };
+    for (const char *menu : {"副菜单", "人族菜单", "不死族菜单", "暗夜精灵菜单"})
+        QTest::newRow(menu) << QString::fromUtf8(menu) << QSize(601, 402) << categoryMenu;
     QTest::newRow("help") << ScreenNames::help() << QSize(399, 445)
                           << QList<Placed>{{1, {376, 8, 15, 17}}, {2, {376, 8, 15, 17}}};
 }
@@ -102,10 +103,10 @@ void TestScreenGeometry::editorScreensHaveTheirClientSize()
 {
     ShellFixture run;
     QVERIFY(run.start());
-    const QString editors[] = {ScreenNames::commands(), ScreenNames::heroes(), ScreenNames::units(),
-                               ScreenNames::buildings()};
-    for (const QString &name : editors) {
-        const SkinnedScreen *editor = run.screens().screen(name);
+    // The Orc's are loaded at start-up, the other races' when shown.
+    for (const HotkeyCategory *category : Categories::all()) {
+        const QString name = QString::fromUtf8(category->screen);
+        const SkinnedScreen *editor = run.screens().load(name);
         QVERIFY2(editor, qPrintable(name));
         QCOMPARE(editor->size(), QSize(797, 546));
     }

@@ -1,0 +1,260 @@
+// The races' files as a whole run sees them: which races' sections the exit
+// writes, the letters the races share, and the other races' fragments.
+
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
+#include "CustomKeys.h"
+#include "Fragments.h"
+#include "HotkeyCategory.h"
+#include "Module1.h"
+#include "Race.h"
+#include "SharedSections.h"
+#include "Startup.h"
+#include "WorkingFolder.h"
+
+#include <QDir>
+#include <QTest>
+
+class TestRaceFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyConfirmedRacesAreWritten_data();
+    void onlyConfirmedRacesAreWritten();
+    void sharedLetterSavesItsOwner();
+    void unchangedSharedLetterLeavesTheOwner();
+    void sharedLetterIsAllOrNothing_data();
+    void sharedLetterIsAllOrNothing();
+    void mirrorShowsTheOwnersLetter();
+    void staleFragmentsOfOtherRacesGoAtStartUp();
+    void humanLinesImportedAndEditedInPlace();
+};
+
+namespace {
+
+const HotkeyCategory &category(const char *id)
+{
+    const HotkeyCategory *found = Categories::byId(id);
+    if (!found)
+        qFatal("no category %s", id);
+    return *found;
+}
+
+// What the exit writes for a race with nothing in the folder: its fragments
+// at its stored letters, in its assembly order.
+QByteArray raceFragments(const Race &race)
+{
+    QByteArray text;
+    for (const HotkeyCategory *c : race.assemblyOrder()) {
+        PlainLetters letters(*c);
+        letters.setAll(storedLetters(*c));
+        text += fragmentText(*c, letters);
+    }
+    return text;
+}
+
+void confirmLetter(const HotkeyCategory &c, int box, const QByteArray &letter)
+{
+    PlainLetters letters(c);
+    loadCategory(c, letters);
+    letters.setLetter(box, letter);
+    QVERIFY(confirmCategory(c, letters).ok());
+}
+
+} // namespace
+
+void TestRaceFiles::onlyConfirmedRacesAreWritten_data()
+{
+    QTest::addColumn<QStringList>("confirmed"); // categories confirmed in this run
+    QTest::addColumn<QStringList>("earlier");   // saved-choices files of earlier runs
+    QTest::addColumn<QStringList>("races");     // whose sections CustomKeys.txt holds
+
+    QTest::newRow("the Orc alone") << QStringList{"units"} << QStringList{} << QStringList{"orc"};
+    QTest::newRow("the Human alone")
+        << QStringList{"human_units"} << QStringList{} << QStringList{"human"};
+    QTest::newRow("the Human now, the Night Elf earlier")
+        << QStringList{"human_heroes"} << QStringList{"jldwchange.dat"}
+        << QStringList{"human", "nightelf"};
+    QTest::newRow("the Orc earlier, the Undead now")
+        << QStringList{"undead_buildings"} << QStringList{"mlchange.dat"}
+        << QStringList{"orc", "undead"};
+}
+
+void TestRaceFiles::onlyConfirmedRacesAreWritten()
+{
+    QFETCH(QStringList, confirmed);
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, races);
+
+    WorkingFolder folder;
+    for (const QString &file : earlier)
+        WorkingFolder::write(file, "");
+    loadAllCategories();
+    for (const QString &id : confirmed)
+        confirmLetter(category(id.toLatin1().constData()), 1, "Z");
+
+    QByteArray expected;
+    for (const QString &id : races)
+        expected += raceFragments(*Races::byId(id.toLatin1().constData()));
+    QVERIFY(finishRun().assembled);
+    QCOMPARE(WorkingFolder::read(kCustomKeysFile), expected);
+    // Every race's fragments are gone; the saved choices stay.
+    for (const HotkeyCategory *c : Categories::all())
+        QVERIFY2(!WorkingFolder::exists(c->fragmentFile), c->fragmentFile);
+    for (const QString &file : earlier)
+        QVERIFY(WorkingFolder::exists(file));
+}
+
+// 移动 typed on the Human's commands is the Orc's letter: both categories'
+// files are saved, the Orc's as it writes them, and [CmdMove] once.
+void TestRaceFiles::sharedLetterSavesItsOwner()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &human = category("human_commands");
+    PlainLetters letters(human);
+    loadCategory(human, letters);
+    letters.setLetter(0, "Q");
+    const CategoryConfirm confirm = confirmCategory(human, letters);
+    QVERIFY(confirm.ok());
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(confirm.confirmed.size(), 2);
+    QCOMPARE(confirm.confirmed[1].category, &Categories::commands());
+    QCOMPARE(confirm.files, (QStringList{"rzml.dat", "ml.dat", "mlchange.dat", "rzmlchange.dat"}));
+
+    QCOMPARE(WorkingFolder::read("mlchange.dat"),
+             QByteArray("Q\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nB\r\nR\r\nU\r\n"));
+    QVERIFY(WorkingFolder::read("ml.dat").startsWith("[CmdMove]\r\nHotkey=Q\r\n"));
+    QVERIFY(!WorkingFolder::read("rzml.dat").contains("[CmdMove]"));
+    QVERIFY(WorkingFolder::read("rzml.dat").startsWith("[CmdAttackGround]\r\nHotkey=G\r\n"));
+    QCOMPARE(WorkingFolder::read("rzmlchange.dat").left(3), QByteArray("Q\r\n"));
+
+    // The exit writes both races, and move once.
+    QVERIFY(finishRun().assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    QCOMPARE(written.count("[CmdMove]"), 1);
+    QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
+    QCOMPARE(written, raceFragments(Races::orc()) + raceFragments(*Races::byId("human")));
+}
+
+void TestRaceFiles::unchangedSharedLetterLeavesTheOwner()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const QByteArray orcFragment = WorkingFolder::read("ml.dat");
+    confirmLetter(category("human_commands"), 9, "N");
+    QVERIFY(!WorkingFolder::exists("mlchange.dat"));
+    QCOMPARE(WorkingFolder::read("ml.dat"), orcFragment);
+    QVERIFY(WorkingFolder::exists("rzmlchange.dat"));
+}
+
+void TestRaceFiles::sharedLetterIsAllOrNothing_data()
+{
+    QTest::addColumn<QString>("blocked"); // a folder in that file's way
+
+    QTest::newRow("the Orc's saved choices") << "mlchange.dat";
+    QTest::newRow("the Orc's fragment") << "ml.dat";
+    QTest::newRow("the Human's own saved choices") << "rzmlchange.dat";
+}
+
+void TestRaceFiles::sharedLetterIsAllOrNothing()
+{
+    QFETCH(QString, blocked);
+    WorkingFolder folder;
+    WorkingFolder::write("mlchange.dat", "K\r\n");
+    loadAllCategories();
+    const HotkeyCategory &human = category("human_commands");
+    PlainLetters letters(human);
+    loadCategory(human, letters);
+    QCOMPARE(letters.letter(0), QByteArray("K"));
+
+    QVERIFY(QFile::remove(blocked) || !QFile::exists(blocked));
+    QVERIFY(QDir().mkdir(blocked));
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir().entryList(QDir::Files))
+        before.insert(name, WorkingFolder::read(name));
+
+    letters.setLetter(0, "Q");
+    letters.setLetter(9, "N");
+    const CategoryConfirm confirm = confirmCategory(human, letters);
+    QVERIFY(!confirm.ok());
+    QVERIFY(confirm.rollback.ok());
+    QVERIFY(confirm.confirmed.isEmpty());
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    // Every file as it was, none added.
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir().entryList(QDir::Files))
+        after.insert(name, WorkingFolder::read(name));
+    QCOMPARE(after, before);
+    QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void TestRaceFiles::mirrorShowsTheOwnersLetter()
+{
+    WorkingFolder folder;
+    // The Human's own file says otherwise; the Orc's letter is the one in
+    // effect, since only the Orc's lines are written.
+    WorkingFolder::write("rzmlchange.dat", "X\r\n");
+    WorkingFolder::write("mlchange.dat", "K\r\n");
+    const HotkeyCategory &human = category("human_commands");
+    QCOMPARE(storedLetters(human).value(0), QByteArray("K"));
+    // The Undead's attack ground is the Human's.
+    WorkingFolder::write("rzmlchange.dat", "X\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nU\r\nJ\r\n");
+    const HotkeyCategory &undead = category("undead_commands");
+    const BoxRef ground = SharedSections::sourceOf(undead, 8);
+    QCOMPARE(ground, (BoxRef{&human, 8}));
+    QCOMPARE(storedLetters(undead).value(8), QByteArray("J"));
+    QCOMPARE(storedLetters(undead).value(0), QByteArray("K"));
+}
+
+// A run killed after opening another race's menu leaves that race's
+// fragments; the next start removes them, so the exit never joins them.
+void TestRaceFiles::staleFragmentsOfOtherRacesGoAtStartUp()
+{
+    WorkingFolder folder;
+    WorkingFolder::write("rzyx.dat", "[AHbz]\r\nHotkey=Q\r\n");
+    WorkingFolder::write("rzyxchange.dat", "");
+    WorkingFolder::write("rzyx.dat.orig", "kept"); // the player's
+    loadAllCategories();
+    QVERIFY(!WorkingFolder::exists("rzyx.dat"));
+    QVERIFY(WorkingFolder::exists("rzyx.dat.orig"));
+
+    confirmLetter(Categories::units(), 1, "Z");
+    QVERIFY(finishRun().assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    QVERIFY(written.contains("[AHbz]\r\nHotkey=B\r\nResearchhotkey=B\r\n"));
+    QVERIFY(!written.contains("Hotkey=Q"));
+}
+
+// The player's own file gives the Human's letters on the first run, and the
+// exit sets the Human's lines in place.
+void TestRaceFiles::humanLinesImportedAndEditedInPlace()
+{
+    WorkingFolder folder;
+    const QByteArray player = "; mine\r\n[hfoo]\r\nTip=Train Footman\r\nHotkey=q\r\n"
+                              "[Rhme]\r\nHotkey=J,J,J\r\n";
+    WorkingFolder::write(kCustomKeysFile, player);
+    loadAllCategories();
+    const HotkeyCategory &buildings = category("human_buildings");
+    PlainLetters letters(buildings);
+    loadCategory(buildings, letters);
+    QCOMPARE(letters.letter(6), QByteArray("Q"));  // 步兵
+    QCOMPARE(letters.letter(12), QByteArray("J")); // 铁剑术
+    letters.setLetter(6, "W");
+    QVERIFY(confirmCategory(buildings, letters).ok());
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    QVERIFY(written.startsWith("; mine\r\n[hfoo]\r\nTip=Train Footman\r\nHotkey=W\r\n"
+                               "[Rhme]\r\nHotkey=J,J,J\r\n"));
+    QCOMPARE(written.count("[hfoo]"), 1);
+    // The player's one change is this run's: no backup.
+    QVERIFY(report.assembly.backupFile.isEmpty());
+    // The Orc was never confirmed: none of its lines.
+    QVERIFY(!written.contains("[AOwk]"));
+}
+
+QTEST_GUILESS_MAIN(TestRaceFiles)
+#include "TestRaceFiles.moc"
