@@ -13,6 +13,8 @@
 #include "WorkingFolder.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QTest>
 
 class TestRaceFiles : public QObject
@@ -29,6 +31,7 @@ private slots:
     void mirrorShowsTheOwnersLetter();
     void staleFragmentsOfOtherRacesGoAtStartUp();
     void humanLinesImportedAndEditedInPlace();
+    void everyRaceConfirmedAsShownGivesTheGamesLetters();
 };
 
 namespace {
@@ -254,6 +257,50 @@ void TestRaceFiles::humanLinesImportedAndEditedInPlace()
     QVERIFY(report.assembly.backupFile.isEmpty());
     // The Orc was never confirmed: none of its lines.
     QVERIFY(!written.contains("[AOwk]"));
+}
+
+// A fresh folder, 移动 typed as Q on the Human's commands and every editor
+// of every race confirmed as shown: CustomKeys.txt holds every key line of
+// the four races' cards (the shops' items aside) with the Chinese game's
+// letters, as the game's data lists them, and every section once.
+void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
+{
+    QFile expectedFile(QStringLiteral(VARNOK_KEY_LINES));
+    QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+    WorkingFolder folder;
+    loadAllCategories();
+    confirmLetter(category("human_commands"), 0, "Q");
+    for (const HotkeyCategory *c : Categories::all()) {
+        PlainLetters letters(*c);
+        loadCategory(*c, letters);
+        QVERIFY(confirmCategory(*c, letters).ok());
+    }
+    QVERIFY(finishRun().assembled);
+
+    // "[Section] Key=Value" for every key line, and each section's count.
+    QHash<QByteArray, int> sections;
+    QSet<QByteArray> written;
+    QByteArray section;
+    for (const QByteArray &line : WorkingFolder::lines(WorkingFolder::read(kCustomKeysFile))) {
+        if (line.startsWith('[')) {
+            section = line;
+            ++sections[line];
+        } else {
+            written.insert(section + ' ' + line);
+        }
+    }
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        QVERIFY2(it.value() == 1, it.key().constData());
+    int checked = 0;
+    while (!expectedFile.atEnd()) {
+        const QByteArray line = expectedFile.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QByteArray keyLine = line.mid(line.indexOf(' ') + 1);
+        QVERIFY2(written.contains(keyLine), keyLine.constData());
+        ++checked;
+    }
+    QVERIFY(checked > 400);
 }
 
 QTEST_GUILESS_MAIN(TestRaceFiles)

@@ -70,10 +70,16 @@ gone() {
     fail "window '$1' is still visible"
 }
 
+# Every screen of the program, by its title.
+SCREENS="主菜单 帮助"
+for race in 兽族:副菜单 人族:人族菜单 不死族:不死族菜单 暗夜精灵:暗夜精灵菜单; do
+    SCREENS="$SCREENS ${race#*:} ${race%%:*}命令 ${race%%:*}英雄 ${race%%:*}单位 ${race%%:*}建筑"
+done
+
 # Exactly one of the program's screens is visible.
 only_visible() {
     local count=0 name
-    for name in 主菜单 副菜单 帮助 兽族命令 兽族英雄 兽族单位 兽族建筑; do
+    for name in $SCREENS; do
         if xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; then
             count=$((count + 1))
             [ "$name" = "$1" ] || fail "'$name' is visible while '$1' should be alone"
@@ -134,8 +140,18 @@ type_keys() {
     done
 }
 
+# Keys pressed on a screen without entry boxes do nothing visible: no notice
+# comes up, whatever was shown before.
+keys_do_nothing() {
+    type_keys "$@"
+    sleep 0.5
+    ! xdotool search --onlyvisible --name '^注意!$' >/dev/null 2>&1 ||
+        fail "keys $* on a menu brought up the entry box's notice"
+}
+
 # Opens an editor from the category menu, types keys, takes its screenshot and
-# leaves through OK or Cancel back to the category menu.
+# leaves through OK or Cancel back to the category menu ($MENU_NAME, the
+# Orc's unless set).
 #   edit <button x> <button y> <screen> <shot name, or -> ok|cancel <keys...>
 edit() {
     local x=$1 y=$2 screen=$3 name=$4 leave=$5
@@ -146,7 +162,7 @@ edit() {
     type_keys "$@"
     [ "$name" = - ] || shot "$EDIT" "$name"
     if [ "$leave" = ok ]; then press "$EDIT" 640 521; else press "$EDIT" 736 521; fi
-    MENU=$(window 副菜单)
+    MENU=$(window "${MENU_NAME:-副菜单}")
 }
 
 start_program() {
@@ -229,17 +245,85 @@ first_journey() {
     shot "$EDIT" commands
     press "$EDIT" 640 521
     MENU=$(window 副菜单)
+    # The hidden editor's boxes take no keys: the menu ignores them.
+    keys_do_nothing Escape 5 q
 
     edit 139 139 兽族英雄 heroes cancel k k
+    keys_do_nothing Escape 7
     edit 139 227 兽族建筑 buildings ok x
     edit 139 307 兽族单位 units ok z
 
-    # Back to the main menu and close.
+    # Back to the main menu, where keys do nothing either, and close.
     press "$MENU" 520 353
     MAIN=$(window 主菜单)
     only_visible 主菜单
+    keys_do_nothing Escape 3 w
+    press "$MAIN" 471 24
+    HELP=$(window 帮助)
+    keys_do_nothing Escape 4
+    press "$HELP" 383 16
+    MAIN=$(window 主菜单)
     press "$MAIN" 495 24
     wait_for_exit
+}
+
+# Every race in one run, in the fresh folder $WORK: for the Human, the
+# Undead and the Night Elf, the race button, its menu, 移动 typed as Q on its
+# commands (Q again on the later races, which show it already) and every
+# editor confirmed as shown; then the Orc's commands confirmed as shown, back
+# and close. Screenshots of each race's menu and editors go to $SHOTS.
+races_journey() {
+    local race x menu title
+    start_program
+    MAIN=$(window 主菜单)
+    for race in 人族:323:人族菜单:human 不死族:195:不死族菜单:undead 暗夜精灵:451:暗夜精灵菜单:nightelf; do
+        IFS=: read -r title x menu name <<<"$race"
+        press "$MAIN" "$x" 331
+        MENU_NAME=$menu
+        MENU=$(window "$menu")
+        only_visible "$menu"
+        shot "$MENU" "$name-menu"
+        edit 139 59 "${title}命令" "$name-commands" ok q
+        keys_do_nothing Escape 6
+        edit 139 139 "${title}英雄" "$name-heroes" ok
+        edit 139 227 "${title}建筑" "$name-buildings" ok
+        edit 139 307 "${title}单位" "$name-units" ok
+        press "$MENU" 520 353
+        MAIN=$(window 主菜单)
+        only_visible 主菜单
+    done
+    MENU_NAME=副菜单
+    press "$MAIN" 67 331
+    MENU=$(window 副菜单)
+    # The Orc's commands show the Q typed on the other races' screens: its
+    # OK as shown keeps it.
+    edit 139 59 兽族命令 orc-commands-after-races ok
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    press "$MAIN" 495 24
+    wait_for_exit
+    unset MENU_NAME
+}
+
+# After races_journey: every key line of the four races' cards, the shops'
+# items aside, with the Chinese game's letters and 移动 on Q, each section
+# once (tests/display/race-key-lines.txt).
+RACE_KEY_LINES="$(dirname "${BASH_SOURCE[0]}")/race-key-lines.txt"
+check_race_key_lines() {
+    local keys=$WORK/CustomKeys.txt missing twice
+    [ -f "$keys" ] || fail "CustomKeys.txt was not written"
+    twice=$(tr -d '\r' <"$keys" | grep '^\[' | sort | uniq -d)
+    [ -z "$twice" ] || fail "sections written twice: $twice"
+    missing=$(awk '
+        NR == FNR { sub(/\r$/, ""); if (/^\[/) section = $0; else have[section " " $0] = 1; next }
+        /^#/ || NF == 0 { next }
+        { line = $2 " " $3; if (!(line in have)) print $0 }' "$keys" "$RACE_KEY_LINES")
+    [ -z "$missing" ] || fail "CustomKeys.txt lacks: $(head -n 5 <<<"$missing")"
+    [ "$(grep -c '^\[CmdMove\]' "$keys")" -eq 1 ] && grep -q $'^Hotkey=Q\r$' "$keys" || fail "[CmdMove] is not Q once"
+    [ "$(line "$WORK/mlchange.dat" 1)" = Q ] || fail "the Orc's commands did not show Q"
+    local fragments
+    fragments=$(find "$WORK" -maxdepth 1 -name '*.dat' ! -name '*change.dat')
+    [ -z "$fragments" ] || fail "fragments left at exit: $fragments"
 }
 
 # The second run in the same folder, after CustomKeys.txt was removed: it

@@ -67,6 +67,13 @@ second_journey
 [ "$(line "$KEYS" 106)" = "Hotkey=A" ] && [ "$(line "$KEYS" 108)" = "Hotkey=W" ] || fail "second run letters"
 [ "$(line "$KEYS" 52)" = "Hotkey=Z" ] && [ "$(line "$KEYS" 129)" = "Hotkey=X" ] || fail "second run kept others"
 
+# --- every race in one run ----------------------------------------------------
+
+WORK="$ROOT/races"
+mkdir "$WORK"
+races_journey
+check_race_key_lines
+
 # --- a player's own CustomKeys.txt for every race ----------------------------
 
 WORK="$ROOT/players"
