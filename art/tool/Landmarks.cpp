@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -262,20 +263,23 @@ void Landmarks::ancientTree(QPainter &p, const QPointF &base, qreal width, qreal
     p.setBrush(trunk);
     p.drawPath(stem);
 
-    // The crown: many clumps of leaves in a broad dome over the boughs,
-    // lighter towards the top where the moon catches them.
+    // The crown: many clumps of leaves in a broad dome over the boughs, the
+    // upper ones catching the moonlight.
     const QPointF crown(x, y - height * 0.8);
-    for (int i = 0; i < 26; ++i) {
-        const qreal a = noise.range(-3.14159, 0.2);
-        const qreal r = noise.range(0.15, 1.0);
+    for (int i = 0; i < 30; ++i) {
+        const qreal a = noise.range(-3.14159, 0.0);
+        const qreal r = noise.range(0.2, 1.0);
         const QPointF c = crown + QPointF(std::cos(a) * r * width * 0.5,
-                                          std::sin(a) * r * height * 0.24 + height * 0.04);
-        const qreal size = noise.range(0.09, 0.15) * width;
+                                          std::sin(a) * r * height * 0.22 + height * 0.05);
+        const qreal size = noise.range(0.08, 0.14) * width;
         QColor tone = leaves;
-        if (leaves.alpha() == 255)
-            tone = leaves.lighter(100 + int((crown.y() + height * 0.1 - c.y()) / height * 90));
+        if (leaves.alpha() == 255) {
+            const qreal lift =
+                std::clamp((crown.y() + height * 0.05 - c.y()) / (height * 0.22), 0.0, 1.0);
+            tone = leaves.lighter(100 + int(lift * 60));
+        }
         p.setBrush(tone);
-        p.drawEllipse(c, size, size * 0.75);
+        p.drawEllipse(c, size, size * 0.72);
     }
 }
 

@@ -79,16 +79,16 @@ void undeadScene(QPainter &p)
 // Ancient trees of a violet forest under a full moon, wisps among them.
 void nightElfScene(QPainter &p)
 {
-    Scenery::sky(p, QRectF(0, 0, kWidth, 330), QColor(8, 8, 30), QColor(56, 38, 110),
-                 QColor(150, 120, 200));
+    Scenery::sky(p, QRectF(0, 0, kWidth, 330), QColor(6, 6, 26), QColor(60, 40, 116),
+                 QColor(170, 136, 214));
     Landmarks::moon(p, QPointF(350, 70), 26, QColor(236, 236, 255), QColor(0, 0, 0, 0));
-    Scenery::ridge(p, kWidth, 262, 40, kHeight, QColor(60, 44, 110), QColor(34, 26, 70), 61, 22);
-    const QColor trunk(20, 14, 40);
-    const QColor leaves(34, 26, 74);
-    Landmarks::ancientTree(p, QPointF(440, 318), 150, 170, trunk.lighter(120), leaves.lighter(120),
+    Scenery::ridge(p, kWidth, 266, 36, kHeight, QColor(74, 56, 130), QColor(40, 30, 80), 61, 22);
+    const QColor trunk(18, 12, 38);
+    const QColor leaves(30, 22, 70);
+    Landmarks::ancientTree(p, QPointF(440, 320), 130, 150, QColor(34, 24, 66), QColor(48, 36, 98),
                            64);
-    Landmarks::ancientTree(p, QPointF(304, 320), 120, 190, trunk, leaves, 62);
-    Landmarks::ancientTree(p, QPointF(570, 322), 150, 230, trunk, leaves, 63);
+    Landmarks::ancientTree(p, QPointF(300, 322), 110, 180, trunk, leaves, 62);
+    Landmarks::ancientTree(p, QPointF(568, 324), 120, 200, trunk, leaves, 63);
     // A moon well glowing between the roots.
     Scenery::glow(p, QPointF(380, 318), 44, QColor(120, 200, 255, 160));
     p.setBrush(QColor(22, 16, 44));
