@@ -267,10 +267,10 @@ void Landmarks::ancientTree(QPainter &p, const QPointF &base, qreal width, qreal
     // upper ones catching the moonlight.
     const QPointF crown(x, y - height * 0.8);
     for (int i = 0; i < 30; ++i) {
-        const qreal a = noise.range(-3.14159, 0.0);
+        const qreal a = noise.range(-3.5, 0.36);
         const qreal r = noise.range(0.2, 1.0);
-        const QPointF c = crown + QPointF(std::cos(a) * r * width * 0.5,
-                                          std::sin(a) * r * height * 0.22 + height * 0.05);
+        const QPointF c = crown + QPointF(std::cos(a) * r * width * 0.48,
+                                          std::sin(a) * r * height * 0.26 + height * 0.04);
         const qreal size = noise.range(0.08, 0.14) * width;
         QColor tone = leaves;
         if (leaves.alpha() == 255) {

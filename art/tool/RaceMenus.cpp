@@ -146,6 +146,8 @@ QString Menus::raceMenuFile(const Race &race)
 
 QImage Menus::raceMenuBackground(const Race &race)
 {
+    // The Orc's menu is laid out by hand; a race without a scene of its own
+    // borrows it rather than going without a picture.
     const RaceMenu *menu = nullptr;
     for (const RaceMenu &candidate : kMenus) {
         if (std::strcmp(candidate.raceId, race.id) == 0)
