@@ -2,7 +2,6 @@
 
 #include "EditorParts.h"
 #include "InkScenes.h"
-#include "Paint.h"
 #include "Portraits.h"
 #include "RowIcons.h"
 

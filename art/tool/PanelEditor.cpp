@@ -23,7 +23,7 @@ QRectF rectOf(const EditorPanel &panel)
 
 // A unit or hero with a look of its own shows its face; anything else, such
 // as a building or a builder's list, its symbol.
-void emblem(QPainter &p, const QRectF &square, const QString &name, const char *raceId)
+void iconOrFace(QPainter &p, const QRectF &square, const QString &name, const char *raceId)
 {
     if (Portraits::has(name)) {
         const qreal extra = square.width() * 0.1;
@@ -60,12 +60,12 @@ void unitPanel(QPainter &p, QStringList &crowded, const HotkeyCategory &category
         if (!r.contains(boxRect(entry)))
             continue;
         const qreal cy = boxRect(entry).center().y();
-        emblem(p, QRectF(r.left() + 8, cy - 10, 20, 20), text(entry.label), category.raceId);
+        iconOrFace(p, QRectF(r.left() + 8, cy - 10, 20, 20), text(entry.label), category.raceId);
         label(p, crowded, entry, r.left() + 33, 13);
         if (*entry.owner)
             note(p, crowded, entry, text(entry.owner), r.left() + 33, 13, ownerFont, 5);
     }
-    emblem(p, QRectF(r.left() + 8, r.top() + 7, 22, 22), heading, category.raceId);
+    iconOrFace(p, QRectF(r.left() + 8, r.top() + 7, 22, 22), heading, category.raceId);
     redHeading(p, r, heading, r.left() + 36);
 }
 

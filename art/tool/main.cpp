@@ -20,7 +20,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -72,22 +71,6 @@ private:
     bool m_ok = true;
 };
 
-// The short name on each race's plate on the main menu; a race without one
-// shows the first two characters of its name.
-QString plateName(const Race &race)
-{
-    const struct
-    {
-        const char *raceId;
-        const char *name;
-    } names[] = {{"orc", "兽族"}, {"human", "人族"}, {"undead", "不死"}, {"nightelf", "精灵"}};
-    for (const auto &entry : names) {
-        if (std::strcmp(entry.raceId, race.id) == 0)
-            return QString::fromUtf8(entry.name);
-    }
-    return QString::fromUtf8(race.name).left(2);
-}
-
 void writeMenus(Output &out)
 {
     using Buttons::Look;
@@ -97,8 +80,8 @@ void writeMenus(Output &out)
     for (const Race &race : Races::all()) {
         out.jpeg(Menus::raceMenuFile(race), Menus::raceMenuBackground(race));
         const QString file = QStringLiteral("race_") + QString::fromLatin1(race.id);
-        out.gif(file + ".gif", Buttons::racePlate(plateName(race), Look::Normal));
-        out.gif(file + "_red.gif", Buttons::racePlate(plateName(race), Look::Highlighted));
+        out.gif(file + ".gif", Buttons::racePlate(race, Look::Normal));
+        out.gif(file + "_red.gif", Buttons::racePlate(race, Look::Highlighted));
     }
 
     out.gif(QStringLiteral("help.gif"), Buttons::helpButton(Look::Normal));
@@ -106,21 +89,12 @@ void writeMenus(Output &out)
     out.gif(QStringLiteral("close.gif"), Buttons::closeButton(Look::Normal));
     out.gif(QStringLiteral("close_red.gif"), Buttons::closeButton(Look::Highlighted));
 
-    const struct
-    {
-        CategoryKind kind;
-        const char *name;
-    } categories[] = {{CategoryKind::Commands, "命令"},
-                      {CategoryKind::Heroes, "英雄"},
-                      {CategoryKind::Buildings, "建筑"},
-                      {CategoryKind::Units, "单位"}};
-    for (const auto &category : categories) {
-        // Every race's editors of a kind share its title plates.
-        const QString file = QStringLiteral("category_") +
-                             QString::fromLatin1(Races::orc().category(category.kind).kindId());
-        const QString name = QString::fromUtf8(category.name);
-        out.gif(file + ".gif", Buttons::categoryPlate(name, Look::Normal));
-        out.gif(file + "_bright.gif", Buttons::categoryPlate(name, Look::Highlighted));
+    // Every race's editors of a kind share the title plate of the Orc's.
+    for (const HotkeyCategory *category : Races::orc().menuOrder()) {
+        const QString file = QStringLiteral("category_") + QString::fromLatin1(category->kindId());
+        const QString title = QString::fromUtf8(category->title);
+        out.gif(file + ".gif", Buttons::categoryPlate(title, Look::Normal));
+        out.gif(file + "_bright.gif", Buttons::categoryPlate(title, Look::Highlighted));
     }
 
     out.jpeg(QStringLiteral("back.jpg"), Buttons::barButton(80, 34, "后退", Look::Normal));
