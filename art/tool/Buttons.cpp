@@ -2,9 +2,13 @@
 
 #include "Paint.h"
 
+#include "hotkeys/Race.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cstring>
 
 namespace {
 
@@ -97,6 +101,22 @@ QImage plate(const QString &name, const PlateColours &colours, const QColor &lig
     return hardenAlpha(image.convertToFormat(QImage::Format_ARGB32));
 }
 
+// The two characters on a race's plate; a race without a short name of its
+// own shows the first two of its name.
+QString plateName(const Race &race)
+{
+    const struct
+    {
+        const char *raceId;
+        const char *name;
+    } names[] = {{"orc", "兽族"}, {"human", "人族"}, {"undead", "不死"}, {"nightelf", "精灵"}};
+    for (const auto &entry : names) {
+        if (std::strcmp(entry.raceId, race.id) == 0)
+            return QString::fromUtf8(entry.name);
+    }
+    return QString::fromUtf8(race.name).left(2);
+}
+
 QImage smallButton(bool cross, Buttons::Look look)
 {
     QImage image = Paint::canvas(15, 17, QColor(18, 14, 12));
@@ -126,8 +146,9 @@ QImage smallButton(bool cross, Buttons::Look look)
 
 } // namespace
 
-QImage Buttons::racePlate(const QString &name, Look look)
+QImage Buttons::racePlate(const Race &race, Look look)
 {
+    const QString name = plateName(race);
     const bool red = look == Look::Highlighted;
     const PlateColours colours =
         red ? PlateColours{QColor(170, 40, 32), QColor(120, 22, 18), QColor(70, 10, 8),

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+struct Race;
+
 // The picture buttons: plates with transparent ends, the small square
 // buttons and the rectangular bar buttons, each with its highlighted twin.
 namespace Buttons {
@@ -13,8 +15,9 @@ enum class Look
     Highlighted
 };
 
-// 102 x 38 race plate: dark blue-grey with pale letters, or red.
-QImage racePlate(const QString &name, Look look);
+// 102 x 38 race plate: dark blue-grey with the race's short name in pale
+// letters, or red.
+QImage racePlate(const Race &race, Look look);
 
 // 102 x 38 bronze category plate: dim gold letters, or bright ones.
 QImage categoryPlate(const QString &name, Look look);

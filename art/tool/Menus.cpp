@@ -113,6 +113,23 @@ QImage Menus::mainBackground()
     return image;
 }
 
+void Menus::categoryPanel(QPainter &p, const QColor &fill, const QColor &rim, const QColor &glow)
+{
+    // The left panel with the four buttons and their descriptions.
+    Paint::panel(p, QRectF(26, 20, 226, 344), fill, rim, 14);
+    const char *descriptions[4] = {"所有单位及英雄的动作命令", "英雄的各类技能学习,使用",
+                                   "建筑的各项生产能力,兵种,升级", "各单位兵种的技能,魔法"};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF button(ScreenLayout::kCategoryButtons[i]);
+        Scenery::glow(p, button.center(), 64, glow);
+        Paint::outlinedText(p, QRectF(30, button.bottom() + 5, 218, 18), Qt::AlignCenter,
+                            QString::fromUtf8(descriptions[i]), Paint::sans(13, false),
+                            QColor(242, 226, 186), QColor(0, 0, 0, 160), 1.0);
+    }
+    // The small box behind the back button.
+    Paint::panel(p, QRectF(ScreenLayout::kBack).adjusted(-12, -10, 12, 10), fill, rim, 10);
+}
+
 QImage Menus::categoryBackground()
 {
     QImage image = Paint::canvas(602, 403);
@@ -146,21 +163,7 @@ QImage Menus::categoryBackground()
 
     Paint::emblem(p, QRectF(440, 14, 150, 118));
 
-    // The left panel with the four buttons and their descriptions.
-    Paint::panel(p, QRectF(26, 20, 226, 344), QColor(10, 8, 12, 170), QColor(190, 140, 70, 220),
-                 14);
-    const char *descriptions[4] = {"所有单位及英雄的动作命令", "英雄的各类技能学习,使用",
-                                   "建筑的各项生产能力,兵种,升级", "各单位兵种的技能,魔法"};
-    for (int i = 0; i < 4; ++i) {
-        const QRectF button(ScreenLayout::kCategoryButtons[i]);
-        Scenery::glow(p, button.center(), 64, QColor(255, 170, 70, 40));
-        Paint::outlinedText(p, QRectF(30, button.bottom() + 5, 218, 18), Qt::AlignCenter,
-                            QString::fromUtf8(descriptions[i]), Paint::sans(13, false),
-                            QColor(242, 226, 186), QColor(0, 0, 0, 160), 1.0);
-    }
-    // The small box behind the back button.
-    Paint::panel(p, QRectF(ScreenLayout::kBack).adjusted(-12, -10, 12, 10), QColor(10, 8, 12, 170),
-                 QColor(190, 140, 70, 220), 10);
+    categoryPanel(p, QColor(10, 8, 12, 170), QColor(190, 140, 70, 220), QColor(255, 170, 70, 40));
     p.end();
     Paint::vignette(image, 0.3);
     Paint::grain(image, 4, 25);
@@ -206,11 +209,11 @@ QImage Menus::helpBackground()
     const Box boxes[2] = {
         {QStringLiteral("写出的文件"),
          {QStringLiteral("CustomKeys.txt  游戏读取的快捷键"),
-          QStringLiteral("已有的 CustomKeys.txt 只改兽族行, 其余保留"),
+          QStringLiteral("已有的 CustomKeys.txt 只改本程序的行, 其余保留"),
           QStringLiteral("mlchange.dat 等  保存你的选择"),
           QStringLiteral("按过确定后, 关闭主菜单时写出 CustomKeys.txt")}},
         {QStringLiteral("使用方法"),
-         {QStringLiteral("主菜单点兽族, 再选命令、英雄等类别"),
+         {QStringLiteral("主菜单选一个种族, 再选命令、英雄等类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
           QStringLiteral("按确定保存; 恢复默认还原初始按键"),
           QStringLiteral("红框: 与同卡按钮同键, 鼠标停留可看详情")}},

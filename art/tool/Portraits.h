@@ -6,9 +6,14 @@
 class QPainter;
 
 // Stylised framed busts of the heroes and units, drawn from simple shapes:
-// skin tone, horns, tusks, ears and headgear vary with the character.
+// skin tone, head shape, horns, ears, hair and headgear vary with the
+// character (see PortraitLooks).
 namespace Portraits {
 
-void draw(QPainter &painter, const QRectF &rect, const QString &name);
+// A name without a look of its own gets the generic look of its race.
+void draw(QPainter &painter, const QRectF &rect, const QString &name, const char *raceId);
+
+// Whether name has a look of its own, rather than its race's.
+bool has(const QString &name);
 
 } // namespace Portraits

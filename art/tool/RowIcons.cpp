@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <cmath>
 #include <cstdint>
@@ -49,7 +50,25 @@ enum class Symbol
     Wheel,
     Horns,
     Spikes,
-    Bag
+    Bag,
+    Snowflake,
+    Skull,
+    Moon,
+    Tree,
+    Bow,
+    Sun,
+    Bug,
+    Bone,
+    Cloud,
+    Orb,
+    Castle,
+    Anvil,
+    Cannon,
+    Gun,
+    Leaf,
+    Glaive,
+    Tomb,
+    Hourglass
 };
 
 struct Rule
@@ -62,6 +81,14 @@ struct Rule
 // item) come before the general verbs 升级, 研究 and 生产.
 // clang-format off
 const Rule kRules[] = {
+    // The other races' words that hold a word of the rules below but mean
+    // something else: a phase shift is no move, a storm bolt no whirlwind.
+    {"变相", Symbol::Spirit},     {"弹幕", Symbol::Cannon},   {"碎片", Symbol::Spikes},
+    {"塔", Symbol::Tower},        {"风暴之锤", Symbol::Hammer}, {"风暴战锤", Symbol::Hammer},
+    {"烈焰风暴", Symbol::Flame},  {"风暴之鸦", Symbol::Wing}, {"死尸", Symbol::Skull},
+    {"之树", Symbol::Tree},       {"古树", Symbol::Tree},     {"生命恢复", Symbol::Leaf},
+    {"补充", Symbol::Drop},       {"月刃", Symbol::Glaive},   {"月之", Symbol::Moon},
+    {"城镇", Symbol::Castle},     {"亡者", Symbol::Castle},   {"猎手大厅", Symbol::Bow},
     // Commands.
     {"移动", Symbol::Arrow},      {"巡逻", Symbol::Loop},     {"停止", Symbol::Stop},
     {"防守", Symbol::Shield},     {"攻击", Symbol::Sword},    {"魔法选择", Symbol::Star},
@@ -98,6 +125,60 @@ const Rule kRules[] = {
     {"箭塔", Symbol::Tower},      {"大厅", Symbol::Hut},      {"兵营", Symbol::Hut},
     {"磨房", Symbol::Hammer},     {"地穴", Symbol::Hut},      {"兽栏", Symbol::Paw},
     {"商店", Symbol::Coin},       {"图腾", Symbol::Totem},    {"灵魂", Symbol::Spirit},
+
+    // The other races' buildings.
+    {"主城", Symbol::Castle},     {"城堡", Symbol::Castle},   {"神庙", Symbol::Castle},
+    {"铁匠", Symbol::Anvil},      {"农场", Symbol::Hut},      {"圣地", Symbol::Orb},
+    {"车间", Symbol::Gear},       {"藏宝", Symbol::Coin},     {"金矿", Symbol::Coin},
+    {"墓", Symbol::Tomb},         {"坟场", Symbol::Tomb},     {"屠宰", Symbol::Axe},
+    {"深渊", Symbol::Swirl},      {"埋骨", Symbol::Bone},     {"月亮井", Symbol::Moon},
+    {"栖木", Symbol::Wing},       {"笼", Symbol::Wing},
+    // Their spells and abilities.
+    {"暴风雪", Symbol::Snowflake}, {"霜冻", Symbol::Snowflake}, {"冰冻", Symbol::Snowflake},
+    {"水元素", Symbol::Wave},     {"传送", Symbol::Swirl},    {"雷霆", Symbol::Lightning},
+    {"重击", Symbol::Quake},      {"天神", Symbol::Sun},      {"神圣之光", Symbol::Sun},
+    {"神圣", Symbol::Shield},     {"驱散", Symbol::Spirit},   {"吸吮", Symbol::Orb},
+    {"凤凰", Symbol::Flame},      {"号召", Symbol::Flag},     {"回到工作", Symbol::Hammer},
+    {"照明", Symbol::Sun},        {"驱逐", Symbol::Stop},     {"心灵之火", Symbol::Flame},
+    {"减速", Symbol::Hourglass},  {"隐形", Symbol::Mask},     {"魔法盗取", Symbol::Orb},
+    {"控制魔法", Symbol::Orb},    {"锁镣", Symbol::Chain},    {"乌云", Symbol::Cloud},
+    {"死亡缠绕", Symbol::Skull},  {"契约", Symbol::Drop},     {"仪式", Symbol::Book},
+    {"凋零", Symbol::Bone},       {"蜂群", Symbol::Bug},      {"睡眠", Symbol::Moon},
+    {"地狱火", Symbol::Flame},    {"穿刺", Symbol::Spikes},   {"甲虫", Symbol::Bug},
+    {"蝗虫", Symbol::Bug},        {"反召唤", Symbol::Loop},   {"召唤建筑", Symbol::Hammer},
+    {"召唤", Symbol::Swirl},      {"牺牲", Symbol::Skull},    {"吞食", Symbol::Fang},
+    {"吞噬", Symbol::Fang},       {"蛛网", Symbol::Net},      {"钻地", Symbol::Quake},
+    {"石像", Symbol::Shield},     {"狂热", Symbol::Flame},    {"残废", Symbol::Chain},
+    {"诅咒", Symbol::Mask},       {"反魔法", Symbol::Orb},    {"占据", Symbol::Spirit},
+    {"尸体", Symbol::Skull},      {"枯萎", Symbol::Drop},     {"腐蚀", Symbol::Drop},
+    {"吸收", Symbol::Orb},        {"毁灭", Symbol::Orb},      {"骷髅", Symbol::Skull},
+    {"骨", Symbol::Bone},         {"疾病", Symbol::Cloud},    {"破坏者", Symbol::Wing},
+    {"巨龙", Symbol::Wing},       {"燃烧", Symbol::Flame},    {"献祭", Symbol::Flame},
+    {"闪避", Symbol::Wing},       {"变身", Symbol::Horns},    {"根须", Symbol::Tree},
+    {"自然", Symbol::Leaf},       {"宁静", Symbol::Drop},     {"之箭", Symbol::Bow},
+    {"群星", Symbol::Star},       {"闪烁", Symbol::Swirl},    {"突袭", Symbol::Sword},
+    {"之魂", Symbol::Spirit},     {"爆炸", Symbol::Flame},    {"影遁", Symbol::Moon},
+    {"哨兵", Symbol::Eye},        {"弓箭", Symbol::Bow},      {"精灵之火", Symbol::Flame},
+    {"飓风", Symbol::Swirl},      {"之焰", Symbol::Flame},    {"咆哮", Symbol::Wave},
+    {"变熊", Symbol::Paw},        {"嘲讽", Symbol::Horns},    {"战棍", Symbol::Hammer},
+    {"扎根", Symbol::Tree},       {"缠绕", Symbol::Tree},     {"装载", Symbol::Arrow},
+    {"恢复", Symbol::Drop},       {"更新", Symbol::Leaf},     {"采集", Symbol::Axe},
+    {"资源", Symbol::Coin},       {"防御", Symbol::Shield},   {"刀阵", Symbol::Glaive},
+    {"投刃", Symbol::Glaive},
+    // Their researches and upgrades.
+    {"专家训练", Symbol::Book},   {"动物", Symbol::Paw},      {"训练", Symbol::Book},
+    {"铁剑", Symbol::Sword},      {"火药", Symbol::Cannon},   {"火枪", Symbol::Gun},
+    {"甲", Symbol::Shield},       {"伐木", Symbol::Axe},      {"石工", Symbol::Hammer},
+    {"显示", Symbol::Eye},        {"岗哨", Symbol::Eye},      {"邪恶力量", Symbol::Sword},
+    {"月井", Symbol::Moon},       {"野性", Symbol::Paw},      {"夜视", Symbol::Eye},
+    {"隐藏", Symbol::Mask},       {"弓", Symbol::Bow},        {"射击", Symbol::Bow},
+    {"利爪", Symbol::Paw},        {"猛禽", Symbol::Wing},     {"驯服", Symbol::Wing},
+    {"皮肤", Symbol::Shield},     {"守护者", Symbol::Tree},
+    // Their units, where no portrait shows them.
+    {"农民", Symbol::Hammer},     {"机器", Symbol::Gear},     {"炮", Symbol::Cannon},
+    {"机车", Symbol::Wheel},      {"肉车", Symbol::Wheel},    {"狮鹫", Symbol::Wing},
+    {"龙鹰", Symbol::Wing},       {"奇美拉", Symbol::Wing},   {"角鹰", Symbol::Wing},
+    {"龙", Symbol::Wing},
 };
 // clang-format on
 
@@ -480,6 +561,281 @@ QPainterPath symbolPath(Symbol symbol)
         p.lineTo(6, 3);
         p.lineTo(18, 3);
         p.lineTo(16, 8);
+        p.closeSubpath();
+        break;
+    case Symbol::Snowflake: {
+        // Three crossed bars, each with a chevron near both ends.
+        QPainterPath bar;
+        bar.addRect(-1.2, -9.5, 2.4, 19);
+        for (const qreal y : {-6.0, 6.0}) {
+            const qreal d = y < 0 ? -1 : 1;
+            bar.moveTo(-4, y + d * 3.5);
+            bar.lineTo(0, y);
+            bar.lineTo(4, y + d * 3.5);
+            bar.lineTo(4, y + d * 5.5);
+            bar.lineTo(0, y + d * 2);
+            bar.lineTo(-4, y + d * 5.5);
+            bar.closeSubpath();
+        }
+        bar = bar.simplified();
+        for (const qreal angle : {0.0, 60.0, 120.0}) {
+            QTransform t;
+            t.translate(12, 12);
+            t.rotate(angle);
+            p = p.united(t.map(bar));
+        }
+        break;
+    }
+    case Symbol::Skull:
+        p.moveTo(12, 2.5);
+        p.cubicTo(18, 2.5, 20.5, 6.5, 20.5, 11);
+        p.cubicTo(20.5, 14, 19, 15.5, 17, 16.5);
+        p.lineTo(17, 20.5);
+        p.lineTo(7, 20.5);
+        p.lineTo(7, 16.5);
+        p.cubicTo(5, 15.5, 3.5, 14, 3.5, 11);
+        p.cubicTo(3.5, 6.5, 6, 2.5, 12, 2.5);
+        p.closeSubpath();
+        p.addEllipse(QPointF(8.5, 11), 2.4, 2.6);
+        p.addEllipse(QPointF(15.5, 11), 2.4, 2.6);
+        p.moveTo(12, 13.5);
+        p.lineTo(10.8, 16);
+        p.lineTo(13.2, 16);
+        p.closeSubpath();
+        break;
+    case Symbol::Moon: {
+        QPainterPath disc;
+        disc.addEllipse(QPointF(12, 12), 9, 9);
+        QPainterPath bite;
+        bite.addEllipse(QPointF(16, 9), 7.5, 7.5);
+        p = disc.subtracted(bite);
+        break;
+    }
+    case Symbol::Tree: {
+        QPainterPath crown;
+        crown.addEllipse(QPointF(12, 8), 6, 5.5);
+        crown.addEllipse(QPointF(7, 11.5), 4.5, 4);
+        crown.addEllipse(QPointF(17, 11.5), 4.5, 4);
+        QPainterPath trunk;
+        trunk.moveTo(10.5, 13);
+        trunk.lineTo(13.5, 13);
+        trunk.lineTo(14, 19);
+        trunk.lineTo(17.5, 21.5);
+        trunk.lineTo(6.5, 21.5);
+        trunk.lineTo(10, 19);
+        trunk.closeSubpath();
+        p = crown.simplified().united(trunk);
+        break;
+    }
+    case Symbol::Bow: {
+        QPainterPath limb;
+        limb.moveTo(6, 2.5);
+        limb.cubicTo(16, 6, 16, 18, 6, 21.5);
+        limb.lineTo(6, 19.5);
+        limb.cubicTo(13, 16, 13, 8, 6, 4.5);
+        limb.closeSubpath();
+        QPainterPath string;
+        string.addRect(5.4, 3, 1.2, 18);
+        QPainterPath arrow;
+        arrow.addRect(4, 11.3, 14, 1.4);
+        arrow.moveTo(17, 9);
+        arrow.lineTo(21.5, 12);
+        arrow.lineTo(17, 15);
+        arrow.closeSubpath();
+        p = limb.united(string).united(arrow.simplified());
+        break;
+    }
+    case Symbol::Sun: {
+        p = star(10, 6.5, 12);
+        QPainterPath core;
+        core.addEllipse(QPointF(12, 12), 3.2, 3.2);
+        p = p.subtracted(core);
+        break;
+    }
+    case Symbol::Bug: {
+        QPainterPath body;
+        body.addEllipse(QPointF(12, 14), 5, 6.5);
+        body.addEllipse(QPointF(12, 6), 3, 2.6);
+        QPainterPath legs;
+        for (const qreal y : {10.0, 14.0, 18.0}) {
+            legs.addRect(3, y - 0.6, 18, 1.2);
+        }
+        legs.moveTo(10, 4);
+        legs.lineTo(7, 1);
+        legs.lineTo(8, 0.5);
+        legs.lineTo(11, 3.5);
+        legs.closeSubpath();
+        legs.moveTo(14, 4);
+        legs.lineTo(17, 1);
+        legs.lineTo(16, 0.5);
+        legs.lineTo(13, 3.5);
+        legs.closeSubpath();
+        p = body.simplified().united(legs.simplified());
+        QPainterPath seam;
+        seam.addRect(11.5, 9, 1, 11);
+        p = p.subtracted(seam);
+        break;
+    }
+    case Symbol::Bone: {
+        QPainterPath bone;
+        QTransform t;
+        t.translate(12, 12);
+        t.rotate(-45);
+        bone.addRect(-7, -1.8, 14, 3.6);
+        for (const qreal x : {-7.5, 7.5}) {
+            bone.addEllipse(QPointF(x, -2.2), 2.6, 2.6);
+            bone.addEllipse(QPointF(x, 2.2), 2.6, 2.6);
+        }
+        p = t.map(bone.simplified());
+        break;
+    }
+    case Symbol::Cloud: {
+        QPainterPath cloud;
+        cloud.addEllipse(QPointF(8, 11), 5, 4.5);
+        cloud.addEllipse(QPointF(13.5, 8.5), 6, 5.5);
+        cloud.addEllipse(QPointF(17.5, 12), 4.5, 4);
+        cloud.addRect(6, 11, 13, 5);
+        p = cloud.simplified();
+        for (const qreal x : {8.0, 12.5, 17.0}) {
+            p.moveTo(x, 18);
+            p.lineTo(x - 1.5, 22);
+            p.lineTo(x - 0.2, 22);
+            p.lineTo(x + 1.2, 18);
+            p.closeSubpath();
+        }
+        break;
+    }
+    case Symbol::Orb: {
+        QPainterPath orb;
+        orb.addEllipse(QPointF(12, 10.5), 7.5, 7.5);
+        orb.addRect(7, 18, 10, 3.5);
+        p = orb.simplified();
+        QPainterPath shine;
+        shine.addEllipse(QPointF(9.5, 8), 2.2, 1.6);
+        p = p.subtracted(shine);
+        break;
+    }
+    case Symbol::Castle:
+        p.moveTo(3, 21);
+        p.lineTo(3, 6);
+        p.lineTo(6, 6);
+        p.lineTo(6, 9);
+        p.lineTo(8, 9);
+        p.lineTo(8, 3);
+        p.lineTo(11, 3);
+        p.lineTo(11, 5);
+        p.lineTo(13, 5);
+        p.lineTo(13, 3);
+        p.lineTo(16, 3);
+        p.lineTo(16, 9);
+        p.lineTo(18, 9);
+        p.lineTo(18, 6);
+        p.lineTo(21, 6);
+        p.lineTo(21, 21);
+        p.closeSubpath();
+        p.moveTo(9.5, 21);
+        p.lineTo(9.5, 16);
+        p.cubicTo(9.5, 13, 14.5, 13, 14.5, 16);
+        p.lineTo(14.5, 21);
+        p.closeSubpath();
+        break;
+    case Symbol::Anvil:
+        p.moveTo(2, 7);
+        p.lineTo(20, 7);
+        p.lineTo(22, 5);
+        p.lineTo(22, 10);
+        p.lineTo(17, 12);
+        p.lineTo(15, 15);
+        p.lineTo(18, 20);
+        p.lineTo(6, 20);
+        p.lineTo(9, 15);
+        p.lineTo(8, 12);
+        p.cubicTo(5, 12, 3, 10, 2, 7);
+        p.closeSubpath();
+        break;
+    case Symbol::Cannon: {
+        QPainterPath barrel;
+        barrel.moveTo(3, 9);
+        barrel.lineTo(18, 3);
+        barrel.lineTo(20, 8);
+        barrel.lineTo(6, 15);
+        barrel.closeSubpath();
+        QPainterPath wheel;
+        wheel.addEllipse(QPointF(9, 16), 5, 5);
+        p = barrel.united(wheel);
+        QPainterPath hub;
+        hub.addEllipse(QPointF(9, 16), 1.8, 1.8);
+        p = p.subtracted(hub);
+        break;
+    }
+    case Symbol::Gun:
+        p.moveTo(2, 16);
+        p.lineTo(8, 12);
+        p.lineTo(21, 4);
+        p.lineTo(22, 6);
+        p.lineTo(11, 13);
+        p.lineTo(11, 16);
+        p.lineTo(8, 16);
+        p.lineTo(5, 21);
+        p.lineTo(2, 20);
+        p.closeSubpath();
+        break;
+    case Symbol::Leaf:
+        p.moveTo(4, 20);
+        p.cubicTo(3, 10, 10, 3, 21, 3);
+        p.cubicTo(21, 14, 14, 21, 4, 20);
+        p.closeSubpath();
+        p.moveTo(6, 18.5);
+        p.lineTo(17, 7);
+        p.lineTo(17.8, 7.8);
+        p.lineTo(6.8, 19.3);
+        p.closeSubpath();
+        break;
+    case Symbol::Glaive: {
+        // Three curved blades around a hub.
+        QPainterPath blade;
+        blade.moveTo(0, -2.5);
+        blade.cubicTo(3, -6, 4, -9, 1, -10.5);
+        blade.cubicTo(2, -7, -1, -5, -3, -3);
+        blade.closeSubpath();
+        for (const qreal angle : {0.0, 120.0, 240.0}) {
+            QTransform t;
+            t.translate(12, 12);
+            t.rotate(angle);
+            p = p.united(t.map(blade));
+        }
+        QPainterPath hub;
+        hub.addEllipse(QPointF(12, 12), 3.4, 3.4);
+        p = p.united(hub);
+        QPainterPath hole;
+        hole.addEllipse(QPointF(12, 12), 1.4, 1.4);
+        p = p.subtracted(hole);
+        break;
+    }
+    case Symbol::Tomb: {
+        QPainterPath stone;
+        stone.moveTo(5, 21);
+        stone.lineTo(5, 9);
+        stone.cubicTo(5, 1.5, 19, 1.5, 19, 9);
+        stone.lineTo(19, 21);
+        stone.closeSubpath();
+        QPainterPath ground;
+        ground.addRect(3, 20, 18, 2);
+        QPainterPath cross;
+        cross.addRect(11, 6, 2, 10);
+        cross.addRect(8, 9, 8, 2);
+        p = stone.united(ground).subtracted(cross.simplified());
+        break;
+    }
+    case Symbol::Hourglass:
+        p.addRect(5, 2.5, 14, 2.5);
+        p.addRect(5, 19, 14, 2.5);
+        p.moveTo(7, 5);
+        p.lineTo(17, 5);
+        p.lineTo(13, 12);
+        p.lineTo(17, 19);
+        p.lineTo(7, 19);
+        p.lineTo(11, 12);
         p.closeSubpath();
         break;
     case Symbol::Axe:

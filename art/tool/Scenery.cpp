@@ -117,3 +117,18 @@ void Scenery::sparks(QPainter &p, const QRectF &area, int count, std::uint32_t s
         Scenery::glow(p, c, noise.range(1.5, 3.5), QColor(255, 190, 90, int(noise.range(90, 220))));
     }
 }
+
+void Scenery::motes(QPainter &p, const QRectF &area, int count, std::uint32_t seed,
+                    const QColor &colour)
+{
+    Noise noise(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(area.left() + noise.unit() * area.width(),
+                        area.top() + noise.unit() * area.height());
+        const qreal radius = noise.range(1.5, 3.5);
+        QColor speck = colour;
+        speck.setAlpha(int(noise.range(90, 220)));
+        Scenery::glow(p, c, radius, speck);
+    }
+}

@@ -31,4 +31,7 @@ void tower(QPainter &p, const QRectF &r, const QColor &body);
 // Embers drifting over an area.
 void sparks(QPainter &p, const QRectF &area, int count, std::uint32_t seed);
 
+// Specks of light of one colour drifting over an area: motes, wisps.
+void motes(QPainter &p, const QRectF &area, int count, std::uint32_t seed, const QColor &colour);
+
 } // namespace Scenery

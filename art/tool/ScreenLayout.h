@@ -10,7 +10,6 @@ namespace ScreenLayout {
 // Main menu: four race plates along the bottom, help and close top right.
 constexpr QRect kRaceButtons[4] = {
     {16, 312, 102, 38}, {144, 312, 102, 38}, {272, 312, 102, 38}, {400, 312, 102, 38}};
-constexpr QRect kSketch{160, 8, 206, 298};
 constexpr QRect kMainHelp{464, 16, 15, 17};
 constexpr QRect kMainClose{488, 16, 15, 17};
 

@@ -7,7 +7,9 @@
 #include "GifWriter.h"
 #include "Menus.h"
 #include "ProgramIcon.h"
-#include "Sketches.h"
+
+#include "hotkeys/HotkeyCategory.h"
+#include "hotkeys/Race.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,48 +75,26 @@ void writeMenus(Output &out)
 {
     using Buttons::Look;
     out.jpeg(QStringLiteral("main_background.jpg"), Menus::mainBackground());
-    out.jpeg(QStringLiteral("category_background.jpg"), Menus::categoryBackground());
     out.jpeg(QStringLiteral("help_background.jpg"), Menus::helpBackground());
 
-    const struct
-    {
-        const char *file;
-        const char *name;
-    } races[] = {{"race_orc", "兽族"},
-                 {"race_undead", "不死"},
-                 {"race_human", "人族"},
-                 {"race_nightelf", "精灵"}};
-    for (const auto &race : races) {
-        const QString name = QString::fromUtf8(race.name);
-        out.gif(QString::fromLatin1(race.file) + ".gif", Buttons::racePlate(name, Look::Normal));
-        out.gif(QString::fromLatin1(race.file) + "_red.gif",
-                Buttons::racePlate(name, Look::Highlighted));
+    for (const Race &race : Races::all()) {
+        out.jpeg(Menus::raceMenuFile(race), Menus::raceMenuBackground(race));
+        const QString file = QStringLiteral("race_") + QString::fromLatin1(race.id);
+        out.gif(file + ".gif", Buttons::racePlate(race, Look::Normal));
+        out.gif(file + "_red.gif", Buttons::racePlate(race, Look::Highlighted));
     }
-
-    out.jpeg(QStringLiteral("sketch_undead.jpg"), Sketches::sketch(Sketches::Race::Undead, 298));
-    out.jpeg(QStringLiteral("sketch_human.jpg"), Sketches::sketch(Sketches::Race::Human, 297));
-    out.jpeg(QStringLiteral("sketch_nightelf.jpg"),
-             Sketches::sketch(Sketches::Race::NightElf, 298));
 
     out.gif(QStringLiteral("help.gif"), Buttons::helpButton(Look::Normal));
     out.gif(QStringLiteral("help_red.gif"), Buttons::helpButton(Look::Highlighted));
     out.gif(QStringLiteral("close.gif"), Buttons::closeButton(Look::Normal));
     out.gif(QStringLiteral("close_red.gif"), Buttons::closeButton(Look::Highlighted));
 
-    const struct
-    {
-        const char *file;
-        const char *name;
-    } categories[] = {{"category_commands", "命令"},
-                      {"category_heroes", "英雄"},
-                      {"category_buildings", "建筑"},
-                      {"category_units", "单位"}};
-    for (const auto &category : categories) {
-        const QString name = QString::fromUtf8(category.name);
-        out.gif(QString::fromLatin1(category.file) + ".gif",
-                Buttons::categoryPlate(name, Look::Normal));
-        out.gif(QString::fromLatin1(category.file) + "_bright.gif",
-                Buttons::categoryPlate(name, Look::Highlighted));
+    // Every race's editors of a kind share the title plate of the Orc's.
+    for (const HotkeyCategory *category : Races::orc().menuOrder()) {
+        const QString file = QStringLiteral("category_") + QString::fromLatin1(category->kindId());
+        const QString title = QString::fromUtf8(category->title);
+        out.gif(file + ".gif", Buttons::categoryPlate(title, Look::Normal));
+        out.gif(file + "_bright.gif", Buttons::categoryPlate(title, Look::Highlighted));
     }
 
     out.jpeg(QStringLiteral("back.jpg"), Buttons::barButton(80, 34, "后退", Look::Normal));
@@ -122,13 +102,19 @@ void writeMenus(Output &out)
              Buttons::barButton(80, 34, "后退", Look::Highlighted));
 }
 
-void writeEditors(Output &out, QStringList &crowded)
+// Every race's four editors; problems collects the labels that would run
+// into their boxes, by screen.
+void writeEditors(Output &out, QStringList &problems)
 {
     using Buttons::Look;
-    out.jpeg(QStringLiteral("commands_background.jpg"), Editors::commandsBackground(crowded));
-    out.jpeg(QStringLiteral("heroes_background.jpg"), Editors::heroesBackground(crowded));
-    out.jpeg(QStringLiteral("units_background.jpg"), Editors::unitsBackground(crowded));
-    out.jpeg(QStringLiteral("buildings_background.jpg"), Editors::buildingsBackground(crowded));
+    for (const Race &race : Races::all()) {
+        for (const HotkeyCategory *category : race.menuOrder()) {
+            QStringList crowded;
+            out.jpeg(Editors::fileName(*category), Editors::background(*category, crowded));
+            for (const QString &label : crowded)
+                problems << QString::fromUtf8(category->screen) + QStringLiteral(": ") + label;
+        }
+    }
 
     out.jpeg(QStringLiteral("restore.jpg"), Buttons::barButton(97, 34, "恢复默认", Look::Normal));
     out.jpeg(QStringLiteral("restore_bright.jpg"),
@@ -172,12 +158,12 @@ int main(int argc, char *argv[])
 
     Output out(args.at(1));
     writeMenus(out);
-    QStringList crowded;
-    writeEditors(out, crowded);
+    QStringList problems;
+    writeEditors(out, problems);
     out.png(QStringLiteral("varnok.png"), ProgramIcon::draw(76, 80));
     out.ico(QStringLiteral("varnok.ico"), ProgramIcon::draw(64, 64));
 
-    for (const QString &label : crowded)
-        std::fprintf(stderr, "label runs into its box: %s\n", qPrintable(label));
-    return out.ok() && crowded.isEmpty() ? 0 : 1;
+    for (const QString &problem : problems)
+        std::fprintf(stderr, "label runs into its box: %s\n", qPrintable(problem));
+    return out.ok() && problems.isEmpty() ? 0 : 1;
 }

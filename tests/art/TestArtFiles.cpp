@@ -1,7 +1,33 @@
+#include "editor/EditorPictures.h"
+#include "hotkeys/HotkeyCategory.h"
+#include "hotkeys/Race.h"
+#include "shell/MenuLayout.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QTest>
+
+namespace {
+
+// The plates of the main menu and of the race menus, each with its twin.
+QStringList plates()
+{
+    QStringList names;
+    for (const Race &race : Races::all()) {
+        const QString plate = QStringLiteral("race_") + QString::fromLatin1(race.id);
+        names << plate + ".gif" << plate + "_red.gif";
+    }
+    for (const char *kind : {"commands", "heroes", "buildings", "units"}) {
+        const QString plate = QStringLiteral("category_") + QString::fromLatin1(kind);
+        names << plate + ".gif" << plate + "_bright.gif";
+    }
+    return names;
+}
+
+} // namespace
 
 // Every picture the screens load must be embedded, have exactly the size its
 // place on the screen needs, and come in the format the screen expects.
@@ -25,33 +51,43 @@ void TestArtFiles::pictureHasSizeAndFormat_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");
 
-    const auto add = [](const char *name, int w, int h, const char *format) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QSize(w, h) << QByteArray(format);
+    // Every picture once, with the size of the place the screens give it.
+    QMap<QString, QSize> sizes;
+    const auto menu = [&sizes](const MenuLayout &layout, QSize background) {
+        sizes.insert(QString::fromLatin1(layout.background), background);
+        for (const LayoutPicture &picture : layout.pictures) {
+            sizes.insert(QString::fromLatin1(picture.resource),
+                         QSize(picture.widthTwips, picture.heightTwips) / kTwipsPerPixel);
+        }
     };
-    add("main_background.jpg", 517, 384, "jpeg");
-    add("category_background.jpg", 602, 403, "jpeg");
-    add("help_background.jpg", 400, 444, "jpeg");
-    for (const char *editor : {"commands_background.jpg", "heroes_background.jpg",
-                               "units_background.jpg", "buildings_background.jpg"})
-        add(editor, 800, 551, "jpeg");
-    for (const char *plate :
-         {"race_orc.gif", "race_orc_red.gif", "race_undead.gif", "race_undead_red.gif",
-          "race_human.gif", "race_human_red.gif", "race_nightelf.gif", "race_nightelf_red.gif",
-          "category_commands.gif", "category_commands_bright.gif", "category_heroes.gif",
-          "category_heroes_bright.gif", "category_buildings.gif", "category_buildings_bright.gif",
-          "category_units.gif", "category_units_bright.gif"})
-        add(plate, 102, 38, "gif");
-    add("sketch_undead.jpg", 206, 298, "jpeg");
-    add("sketch_human.jpg", 206, 297, "jpeg");
-    add("sketch_nightelf.jpg", 206, 298, "jpeg");
-    for (const char *small : {"help.gif", "help_red.gif", "close.gif", "close_red.gif"})
-        add(small, 15, 17, "gif");
-    for (const char *button : {"back.jpg", "back_bright.jpg", "ok.jpg", "ok_bright.jpg",
-                               "cancel.jpg", "cancel_bright.jpg"})
-        add(button, 80, 34, "jpeg");
-    add("restore.jpg", 97, 34, "jpeg");
-    add("restore_bright.jpg", 97, 34, "jpeg");
-    add("varnok.png", 76, 80, "png");
+    menu(MenuLayouts::mainMenu(), QSize(517, 384));
+    menu(MenuLayouts::help(), QSize(400, 444));
+    const auto art = [](const QString &path) { return path.mid(QStringLiteral(":/art/").size()); };
+    for (const Race &race : Races::all()) {
+        menu(MenuLayouts::raceMenu(race), QSize(602, 403));
+        for (const HotkeyCategory *category : race.menuOrder()) {
+            sizes.insert(art(editorBackground(*category)), QSize(800, 551));
+            sizes.insert(art(editorTitleImage(*category)), EditorGeometry::kTitle.size());
+        }
+    }
+    const struct
+    {
+        const char *name;
+        QRect place;
+    } bar[] = {{"restore", EditorGeometry::kRestore},
+               {"ok", EditorGeometry::kOk},
+               {"cancel", EditorGeometry::kCancel}};
+    for (const auto &button : bar) {
+        sizes.insert(QString::fromLatin1(button.name) + ".jpg", button.place.size());
+        sizes.insert(QString::fromLatin1(button.name) + "_bright.jpg", button.place.size());
+    }
+    sizes.insert(QStringLiteral("varnok.png"), QSize(76, 80));
+
+    for (auto it = sizes.cbegin(); it != sizes.cend(); ++it) {
+        const QString suffix = QFileInfo(it.key()).suffix();
+        const QByteArray format = suffix == QLatin1String("jpg") ? "jpeg" : suffix.toLatin1();
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value() << format;
+    }
 }
 
 void TestArtFiles::pictureHasSizeAndFormat()
@@ -70,13 +106,8 @@ void TestArtFiles::pictureHasSizeAndFormat()
 void TestArtFiles::platesHaveTransparentEnds_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *plate :
-         {"race_orc.gif", "race_orc_red.gif", "race_undead.gif", "race_undead_red.gif",
-          "race_human.gif", "race_human_red.gif", "race_nightelf.gif", "race_nightelf_red.gif",
-          "category_commands.gif", "category_commands_bright.gif", "category_heroes.gif",
-          "category_heroes_bright.gif", "category_buildings.gif", "category_buildings_bright.gif",
-          "category_units.gif", "category_units_bright.gif"})
-        QTest::newRow(plate) << QString::fromLatin1(plate);
+    for (const QString &plate : plates())
+        QTest::newRow(qPrintable(plate)) << plate;
 }
 
 void TestArtFiles::platesHaveTransparentEnds()
@@ -105,23 +136,21 @@ void TestArtFiles::twinsDiffer_data()
 {
     QTest::addColumn<QString>("normal");
     QTest::addColumn<QString>("twin");
-    const auto add = [](const char *normal, const char *twin) {
-        QTest::newRow(normal) << QString::fromLatin1(normal) << QString::fromLatin1(twin);
+    const auto add = [](const QString &normal, const QString &twin) {
+        QTest::newRow(qPrintable(normal)) << normal << twin;
     };
-    add("race_orc.gif", "race_orc_red.gif");
-    add("race_undead.gif", "race_undead_red.gif");
-    add("race_human.gif", "race_human_red.gif");
-    add("race_nightelf.gif", "race_nightelf_red.gif");
-    add("help.gif", "help_red.gif");
-    add("close.gif", "close_red.gif");
-    add("category_commands.gif", "category_commands_bright.gif");
-    add("category_heroes.gif", "category_heroes_bright.gif");
-    add("category_buildings.gif", "category_buildings_bright.gif");
-    add("category_units.gif", "category_units_bright.gif");
-    add("back.jpg", "back_bright.jpg");
-    add("restore.jpg", "restore_bright.jpg");
-    add("ok.jpg", "ok_bright.jpg");
-    add("cancel.jpg", "cancel_bright.jpg");
+    for (const Race &race : Races::all()) {
+        const QString plate = QStringLiteral("race_") + QString::fromLatin1(race.id);
+        add(plate + ".gif", plate + "_red.gif");
+    }
+    for (const char *kind : {"commands", "heroes", "buildings", "units"}) {
+        const QString plate = QStringLiteral("category_") + QString::fromLatin1(kind);
+        add(plate + ".gif", plate + "_bright.gif");
+    }
+    for (const char *name : {"help", "close"})
+        add(QString::fromLatin1(name) + ".gif", QString::fromLatin1(name) + "_red.gif");
+    for (const char *name : {"back", "restore", "ok", "cancel"})
+        add(QString::fromLatin1(name) + ".jpg", QString::fromLatin1(name) + "_bright.jpg");
 }
 
 // A hover twin that looked like its normal picture would give the player

@@ -1,5 +1,8 @@
 #include "../../art/tool/ScreenLayout.h"
 
+#include "editor/EditorPictures.h"
+#include "hotkeys/Race.h"
+
 #include "Picture.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
@@ -27,18 +30,24 @@ void TestArtPlacement::picturesLandWhereTheArtExpects_data()
     QTest::addColumn<QList<QRect>>("places");
 
     using namespace ScreenLayout;
-    QTest::newRow("main menu") << ScreenNames::mainMenu() << QList<int>{1, 2, 4, 3, 13, 11, 9}
+    QTest::newRow("main menu") << ScreenNames::mainMenu() << QList<int>{1, 2, 4, 3, 11, 9}
                                << QList<QRect>{kRaceButtons[0], kRaceButtons[1], kRaceButtons[2],
-                                               kRaceButtons[3], kSketch,         kMainHelp,
-                                               kMainClose};
-    QTest::newRow("category menu") << ScreenNames::categoryMenu() << QList<int>{1, 3, 5, 7, 9}
-                                   << QList<QRect>{kCategoryButtons[0], kCategoryButtons[1],
-                                                   kCategoryButtons[2], kCategoryButtons[3], kBack};
+                                               kRaceButtons[3], kMainHelp,       kMainClose};
     QTest::newRow("help") << ScreenNames::help() << QList<int>{1} << QList<QRect>{kHelpClose};
-    QTest::newRow("commands") << ScreenNames::commands() << QList<int>{1, 2, 8, 10}
-                              << QList<QRect>{kTitle, kRestore, kOk, kCancel};
-    QTest::newRow("buildings") << ScreenNames::buildings() << QList<int>{1, 6, 2, 4}
-                               << QList<QRect>{kTitle, kRestore, kOk, kCancel};
+    for (const Race &race : Races::all()) {
+        QTest::newRow(race.menuScreen)
+            << QString::fromUtf8(race.menuScreen) << QList<int>{1, 3, 5, 7, 9}
+            << QList<QRect>{kCategoryButtons[0], kCategoryButtons[1], kCategoryButtons[2],
+                            kCategoryButtons[3], kBack};
+        for (const HotkeyCategory *category : race.menuOrder()) {
+            const EditorPictures &numbers = editorPictures(*category);
+            QTest::newRow(category->screen)
+                << QString::fromUtf8(category->screen)
+                << QList<int>{EditorGeometry::kTitlePicture, numbers.restore, numbers.ok,
+                              numbers.cancel}
+                << QList<QRect>{kTitle, kRestore, kOk, kCancel};
+        }
+    }
 }
 
 void TestArtPlacement::picturesLandWhereTheArtExpects()

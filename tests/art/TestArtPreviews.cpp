@@ -1,10 +1,13 @@
 #include "hotkeys/HotkeyCategory.h"
+#include "hotkeys/Race.h"
+#include "shell/MenuLayout.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 // Composes each screen the way the program shows it: background clipped to
@@ -15,14 +18,14 @@ namespace {
 
 struct Placed
 {
-    const char *picture;
+    std::string picture;
     QRect rect;
 };
 
 struct Screen
 {
-    const char *preview;
-    const char *background;
+    std::string preview;
+    std::string background;
     QSize clientArea;
     std::vector<Placed> pictures;
     const HotkeyCategory *category;
@@ -42,17 +45,11 @@ std::vector<Screen> screens()
         {"race_orc.gif", {16, 312, 102, 38}},    {"race_undead.gif", {144, 312, 102, 38}},
         {"race_human.gif", {272, 312, 102, 38}}, {"race_nightelf.gif", {400, 312, 102, 38}},
         {"help.gif", {464, 16, 15, 17}},         {"close.gif", {488, 16, 15, 17}}};
-    std::vector<Placed> undeadHover = mainPictures;
-    undeadHover[1] = {"race_undead_red.gif", {144, 312, 102, 38}};
-    undeadHover.push_back({"sketch_undead.jpg", {160, 8, 206, 298}});
-    std::vector<Placed> humanHover = mainPictures;
-    humanHover[2] = {"race_human_red.gif", {272, 312, 102, 38}};
-    humanHover.push_back({"sketch_human.jpg", {160, 8, 206, 297}});
-    std::vector<Placed> elfHover = mainPictures;
-    elfHover[3] = {"race_nightelf_red.gif", {400, 312, 102, 38}};
-    elfHover[4] = {"help_red.gif", {464, 16, 15, 17}};
-    elfHover[5] = {"close_red.gif", {488, 16, 15, 17}};
-    elfHover.push_back({"sketch_nightelf.jpg", {160, 8, 206, 298}});
+    // The pointer over the Night Elves' plate, with help and close lit.
+    std::vector<Placed> mainHover = mainPictures;
+    mainHover[3] = {"race_nightelf_red.gif", {400, 312, 102, 38}};
+    mainHover[4] = {"help_red.gif", {464, 16, 15, 17}};
+    mainHover[5] = {"close_red.gif", {488, 16, 15, 17}};
 
     const std::vector<Placed> categoryPictures = {
         {"category_commands.gif", {88, 40, 102, 38}},
@@ -61,47 +58,36 @@ std::vector<Screen> screens()
         {"category_units.gif", {88, 288, 102, 38}},
         {"back.jpg", {480, 336, 80, 34}}};
 
-    auto editor = [](const char *title) {
-        std::vector<Placed> pictures = bottomBar();
-        pictures.push_back({title, kTitle});
-        return pictures;
-    };
-    std::vector<Placed> commandsPictures = editor("category_commands_bright.gif");
-    commandsPictures[1] = {"ok_bright.jpg", {600, 504, 80, 34}};
-
-    return {
+    std::vector<Screen> all = {
         {"main", "main_background.jpg", {517, 383}, mainPictures, nullptr},
-        {"main_undead", "main_background.jpg", {517, 383}, undeadHover, nullptr},
-        {"main_human", "main_background.jpg", {517, 383}, humanHover, nullptr},
-        {"main_nightelf", "main_background.jpg", {517, 383}, elfHover, nullptr},
-        {"category", "category_background.jpg", {601, 402}, categoryPictures, nullptr},
+        {"main_hover", "main_background.jpg", {517, 383}, mainHover, nullptr},
         {"help", "help_background.jpg", {399, 445}, {{"close.gif", {376, 8, 15, 17}}}, nullptr},
-        {"commands",
-         "commands_background.jpg",
-         {797, 546},
-         commandsPictures,
-         &Categories::commands()},
-        {"heroes",
-         "heroes_background.jpg",
-         {797, 546},
-         editor("category_heroes_bright.gif"),
-         &Categories::heroes()},
-        {"units",
-         "units_background.jpg",
-         {797, 546},
-         editor("category_units_bright.gif"),
-         &Categories::units()},
-        {"buildings",
-         "buildings_background.jpg",
-         {797, 546},
-         editor("category_buildings_bright.gif"),
-         &Categories::buildings()},
     };
+    // Each race's menu, then its editors with their titles lit.
+    for (const Race &race : Races::all()) {
+        const std::string id = race.id;
+        all.push_back({id + "_menu",
+                       MenuLayouts::raceMenu(race).background,
+                       {601, 402},
+                       categoryPictures,
+                       nullptr});
+        for (const HotkeyCategory *category : race.menuOrder()) {
+            std::vector<Placed> pictures = bottomBar();
+            pictures.push_back(
+                {std::string("category_") + category->kindId() + "_bright.gif", kTitle});
+            all.push_back({category->id,
+                           std::string(category->id) + "_background.jpg",
+                           {797, 546},
+                           pictures,
+                           category});
+        }
+    }
+    return all;
 }
 
-QImage art(const char *name)
+QImage art(const std::string &name)
 {
-    return QImage(QStringLiteral(":/art/") + QString::fromLatin1(name));
+    return QImage(QStringLiteral(":/art/") + QString::fromStdString(name));
 }
 
 QRect boxRect(const HotkeyEntry &entry)
@@ -110,6 +96,8 @@ QRect boxRect(const HotkeyEntry &entry)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(const HotkeyCategory *)
 
 class TestArtPreviews : public QObject
 {
@@ -122,6 +110,9 @@ private slots:
     void boxesStayOnBarePlaces_data();
     void boxesStayOnBarePlaces();
     void buildingsBoxesStandInTheirPanels();
+    void tablePanelsHoldTheirRows_data();
+    void tablePanelsHoldTheirRows();
+    void heroesScreensKeepTheOrcGrid();
 };
 
 void TestArtPreviews::initTestCase()
@@ -134,7 +125,7 @@ void TestArtPreviews::preview_data()
     QTest::addColumn<int>("index");
     const std::vector<Screen> all = screens();
     for (int i = 0; i < int(all.size()); ++i)
-        QTest::newRow(all[std::size_t(i)].preview) << i;
+        QTest::newRow(all[std::size_t(i)].preview.c_str()) << i;
 }
 
 void TestArtPreviews::preview()
@@ -151,9 +142,10 @@ void TestArtPreviews::preview()
     painter.drawImage(0, 0, background);
     for (const Placed &placed : screen.pictures) {
         const QImage picture = art(placed.picture);
-        QVERIFY2(!picture.isNull(), placed.picture);
+        QVERIFY2(!picture.isNull(), placed.picture.c_str());
         QCOMPARE(picture.size(), placed.rect.size());
-        QVERIFY2(QRect(QPoint(0, 0), screen.clientArea).contains(placed.rect), placed.picture);
+        QVERIFY2(QRect(QPoint(0, 0), screen.clientArea).contains(placed.rect),
+                 placed.picture.c_str());
         painter.drawImage(placed.rect.topLeft(), picture);
     }
     if (screen.category) {
@@ -172,7 +164,7 @@ void TestArtPreviews::preview()
     painter.end();
 
     const QString path = QDir(QStringLiteral(VARNOK_PREVIEW_DIR))
-                             .filePath(QString::fromLatin1(screen.preview) + ".png");
+                             .filePath(QString::fromStdString(screen.preview) + ".png");
     QVERIFY2(image.save(path), qPrintable(path));
 }
 
@@ -182,7 +174,7 @@ void TestArtPreviews::boxesStayOnBarePlaces_data()
     const std::vector<Screen> all = screens();
     for (int i = 0; i < int(all.size()); ++i) {
         if (all[std::size_t(i)].category)
-            QTest::newRow(all[std::size_t(i)].preview) << i;
+            QTest::newRow(all[std::size_t(i)].preview.c_str()) << i;
     }
 }
 
@@ -245,6 +237,67 @@ void TestArtPreviews::buildingsBoxesStandInTheirPanels()
             }
         }
         QVERIFY2(holders == 1, entry.label);
+    }
+}
+
+void TestArtPreviews::tablePanelsHoldTheirRows_data()
+{
+    QTest::addColumn<const HotkeyCategory *>("category");
+    for (const HotkeyCategory *category : Categories::all()) {
+        if (category->panels.size > 0)
+            QTest::newRow(category->id) << category;
+    }
+}
+
+// The art tool paints a row in the panel that holds its box. Each box must
+// lie in exactly one panel, the one its row names; the panels must stay on
+// the parchment and apart, or headings and rows would be painted over each
+// other.
+void TestArtPreviews::tablePanelsHoldTheirRows()
+{
+    QFETCH(const HotkeyCategory *, category);
+    const QRect parchment(10, 56, 777, 434);
+    const auto rectOf = [](const EditorPanel &panel) {
+        return QRect(panel.left(), panel.top(), panel.width(), panel.height());
+    };
+    for (const EditorPanel &panel : category->panels) {
+        QVERIFY2(parchment.contains(rectOf(panel)), panel.heading);
+        for (const EditorPanel &other : category->panels) {
+            if (&other != &panel)
+                QVERIFY2(!rectOf(other).intersects(rectOf(panel)), panel.heading);
+        }
+    }
+    for (const HotkeyEntry &entry : category->entries) {
+        int holders = 0;
+        for (const EditorPanel &panel : category->panels) {
+            if (rectOf(panel).contains(boxRect(entry))) {
+                ++holders;
+                QCOMPARE(QString::fromUtf8(panel.heading), QString::fromUtf8(entry.panel));
+                // Below the heading, which takes the panel's top 34 pixels.
+                QVERIFY2(entry.top() >= panel.top() + 34, entry.label);
+            }
+        }
+        QVERIFY2(holders == 1, entry.label);
+    }
+}
+
+// The heroes painter sets portrait, name and rows on the Orc's two-by-two
+// grid; every race's heroes screen keeps its boxes and panels there.
+void TestArtPreviews::heroesScreensKeepTheOrcGrid()
+{
+    const QRect grid[4] = {QRect(20, 72, 354, 190), QRect(406, 72, 354, 190),
+                           QRect(20, 274, 354, 186), QRect(406, 274, 354, 186)};
+    const HotkeyCategory &orc = Categories::heroes();
+    for (const Race &race : Races::all()) {
+        const HotkeyCategory &heroes = *race.heroes;
+        QCOMPARE(heroes.entries.size, orc.entries.size);
+        for (int i = 0; i < heroes.entries.size; ++i) {
+            QCOMPARE(boxRect(heroes.entries[i]), boxRect(orc.entries[i]));
+        }
+        for (int i = 0; i < heroes.panels.size; ++i) {
+            const EditorPanel &panel = heroes.panels[i];
+            QCOMPARE(QRect(panel.left(), panel.top(), panel.width(), panel.height()), grid[i]);
+        }
     }
 }
 

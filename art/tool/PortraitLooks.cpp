@@ -1,0 +1,174 @@
+#include "PortraitLooks.h"
+
+#include <cstring>
+
+namespace PortraitLooks {
+namespace {
+
+const QColor kNone;
+
+// clang-format off
+const Look kLooks[] = {
+    // name        skin             backdrop         garment          face         features
+    //             hair             eyes             accent
+    // The Orc's.
+    {"剑圣",       {112, 150, 70},  {120, 40, 30},   {140, 30, 24},   Face::Orc,   Tusks | Topknot | Headband | Spikes,
+                   kNone,           kNone,           kNone},
+    {"先知",       {120, 146, 84},  {40, 60, 110},   {90, 90, 100},   Face::Orc,   Tusks | WolfEars | Beard,
+                   kNone,           kNone,           kNone},
+    {"牛头酋长",   {130, 92, 60},   {90, 70, 40},    {80, 50, 24},    Face::Snout, Horns | NoseRing | Spikes,
+                   kNone,           kNone,           kNone},
+    {"暗影猎手",   {70, 120, 150},  {60, 30, 90},    {60, 40, 80},    Face::Orc,   TrollEars | Tusks | Mohawk | WarPaint,
+                   kNone,           kNone,           kNone},
+    {"萨满",       {112, 150, 70},  {40, 80, 120},   {120, 70, 30},   Face::Orc,   Tusks | Hood | Beard,
+                   kNone,           kNone,           kNone},
+    {"巫医",       {80, 130, 140},  {50, 90, 50},    {110, 90, 40},   Face::Orc,   TrollEars | Tusks | Mohawk | WarPaint,
+                   kNone,           kNone,           kNone},
+    {"灵者",       {170, 200, 210}, {40, 70, 90},    {120, 150, 170}, Face::Snout, Horns | Ghostly | NoseRing,
+                   kNone,           kNone,           kNone},
+    {"狼骑",       {112, 150, 70},  {100, 60, 30},   {90, 60, 40},    Face::Orc,   Tusks | Topknot | WolfEars | Spikes,
+                   kNone,           kNone,           kNone},
+    {"克多",       {150, 140, 120}, {70, 60, 50},    {100, 70, 40},   Face::Snout, Horns,
+                   kNone,           kNone,           kNone},
+    {"蝙蝠",       {90, 130, 140},  {70, 30, 40},    {60, 40, 40},    Face::Orc,   TrollEars | Tusks | Wings | Headband,
+                   kNone,           kNone,           kNone},
+    {"猎头",       {90, 140, 130},  {30, 80, 60},    {90, 60, 30},    Face::Orc,   TrollEars | Tusks | Mohawk | WarPaint,
+                   kNone,           kNone,           kNone},
+    {"苦工",       {120, 150, 80},  {90, 80, 50},    {110, 90, 60},   Face::Orc,   Tusks,
+                   kNone,           kNone,           kNone},
+
+    // The Humans': fair skin, steel and blue, beards and hoods.
+    {"人族",       {228, 188, 152}, {40, 64, 130},   {44, 76, 150},   Face::Human, ShortHair | Plate,
+                   {120, 80, 44},   kNone,           kNone},
+    {"大魔法师",   {232, 198, 170}, {40, 70, 150},   {70, 70, 170},   Face::Human, Hood | Beard | Robe,
+                   {236, 234, 228}, kNone,           {230, 190, 90}},
+    {"山丘之王",   {226, 170, 136}, {120, 80, 40},   {110, 110, 124}, Face::Human, Helmet | Beard | Plate,
+                   {176, 84, 40},   kNone,           {226, 180, 80}},
+    {"圣骑士",     {236, 200, 168}, {190, 150, 60},  {190, 194, 206}, Face::Human, ShortHair | Plate,
+                   {226, 196, 110}, kNone,           {236, 196, 96}},
+    {"血魔法师",   {240, 206, 176}, {150, 30, 30},   {170, 36, 28},   Face::Human, ElfEars | LongHair | Plate,
+                   {236, 204, 110}, {130, 255, 120}, {236, 190, 80}},
+    {"农民",       {222, 178, 140}, {110, 90, 50},   {130, 100, 60},  Face::Human, ShortHair | Robe,
+                   {110, 70, 40},   kNone,           kNone},
+    {"民兵",       {222, 178, 140}, {110, 90, 50},   {130, 100, 60},  Face::Human, Helmet | Robe,
+                   {110, 70, 40},   kNone,           {150, 150, 160}},
+    {"步兵",       {226, 186, 150}, {40, 60, 130},   {40, 70, 160},   Face::Human, Helmet | Plate,
+                   kNone,           kNone,           {190, 196, 210}},
+    {"骑士",       {226, 186, 150}, {30, 50, 120},   {40, 60, 150},   Face::Human, Helmet | Crest | Plate,
+                   {200, 30, 30},   kNone,           {200, 206, 220}},
+    {"矮人火枪手", {226, 170, 136}, {110, 80, 40},   {120, 80, 40},   Face::Human, Helmet | Beard,
+                   {150, 90, 40},   kNone,           {170, 120, 60}},
+    {"迫击炮小队", {226, 170, 136}, {90, 80, 60},    {120, 90, 50},   Face::Human, Helmet | Goggles | Beard,
+                   {190, 120, 50},  kNone,           {150, 150, 160}},
+    {"狮鹫骑士",   {226, 170, 136}, {50, 90, 150},   {60, 90, 150},   Face::Human, Helmet | Crest | Beard | Plate,
+                   {210, 120, 50},  kNone,           {226, 180, 80}},
+    {"牧师",       {236, 200, 170}, {170, 160, 120}, {226, 224, 212}, Face::Human, Hood | Robe,
+                   kNone,           kNone,           {220, 180, 80}},
+    {"女巫",       {240, 206, 180}, {140, 50, 120},  {170, 60, 140},  Face::Human, Hood | LongHair | Robe,
+                   {200, 110, 50},  kNone,           kNone},
+    {"魔法破坏者", {240, 210, 180}, {30, 100, 60},   {40, 130, 70},   Face::Human, ElfEars | Helmet | Crest | Plate,
+                   {230, 200, 90},  kNone,           {226, 186, 80}},
+    {"龙鹰骑士",   {240, 206, 176}, {170, 60, 30},   {190, 60, 40},   Face::Human, ElfEars | LongHair | Plate,
+                   {236, 204, 110}, kNone,           {236, 190, 80}},
+
+    // The Undead's: pale and green skin, skulls, hoods and glowing eyes.
+    {"不死族",     {226, 220, 196}, {40, 60, 40},    {50, 40, 60},    Face::Skull, Robe,
+                   kNone,           {140, 255, 110}, kNone},
+    {"死亡骑士",   {186, 198, 200}, {40, 40, 64},    {54, 54, 74},    Face::Human, HornedHelm | Plate | Spikes,
+                   kNone,           {140, 220, 255}, {70, 72, 90}},
+    {"巫妖",       {204, 230, 240}, {30, 80, 120},   {40, 60, 110},   Face::Skull, Robe | Spikes,
+                   kNone,           {120, 220, 255}, kNone},
+    {"恐惧魔王",   {110, 92, 150},  {60, 20, 70},    {50, 30, 60},    Face::Human, ElfEars | DemonHorns | Wings | Fangs | Plate,
+                   kNone,           {130, 255, 110}, {40, 30, 50}},
+    {"地穴领主",   {130, 120, 70},  {60, 70, 30},    {80, 70, 40},    Face::Insect, Mandibles | Spikes | Plate,
+                   kNone,           {200, 255, 100}, {160, 150, 90}},
+    {"侍僧",       {190, 200, 186}, {40, 50, 40},    {56, 44, 66},    Face::Human, Hood | Robe,
+                   kNone,           {160, 255, 120}, kNone},
+    {"食尸鬼",     {150, 170, 140}, {70, 90, 50},    {90, 80, 60},    Face::Orc,   TrollEars | Fangs | Robe,
+                   kNone,           {230, 255, 120}, kNone},
+    {"穴居恶魔",   {96, 104, 80},   {50, 60, 40},    {70, 70, 50},    Face::Insect, Mandibles | Spikes | Plate,
+                   kNone,           {255, 90, 60},   {130, 140, 100}},
+    {"腐尸甲虫",   {110, 118, 64},  {60, 60, 30},    {80, 80, 40},    Face::Insect, Mandibles | Plate,
+                   kNone,           {230, 255, 90},  {150, 160, 90}},
+    {"石像鬼",     {124, 124, 134}, {70, 70, 90},    {90, 90, 100},   Face::Stone, Wings | DemonHorns | Robe,
+                   kNone,           {255, 80, 60},   {100, 100, 110}},
+    {"破坏者",     {56, 46, 70},    {30, 20, 50},    {50, 40, 70},    Face::Stone, Wings | DemonHorns | Robe,
+                   kNone,           {220, 120, 255}, {60, 50, 80}},
+    {"十胜石雕像", {62, 54, 82},    {40, 30, 60},    {60, 50, 80},    Face::Stone, Robe,
+                   kNone,           {200, 130, 255}, kNone},
+    {"不死族巫师", {200, 200, 186}, {50, 30, 60},    {60, 36, 70},    Face::Human, Hood | Robe | Spikes,
+                   kNone,           {210, 120, 255}, kNone},
+    {"女妖",       {200, 220, 230}, {60, 90, 110},   {150, 180, 200}, Face::Human, Hood | LongHair | Robe | Ghostly,
+                   {230, 240, 250}, kNone,           kNone},
+    {"憎恶",       {150, 172, 110}, {70, 90, 40},    {110, 90, 70},   Face::Orc,   Stitches | Fangs | Robe,
+                   kNone,           {230, 255, 120}, kNone},
+
+    // The Night Elves': violet skin, long ears, glowing eyes.
+    {"暗夜精灵",   {150, 122, 190}, {50, 40, 100},   {70, 60, 120},   Face::Human, ElfEars | LongHair | Robe,
+                   {70, 60, 150},   {230, 236, 255}, kNone},
+    {"恶魔猎手",   {140, 110, 180}, {40, 70, 40},    {60, 40, 70},    Face::Human, ElfEars | LongHair | Blindfold | Tattoos | Robe,
+                   {40, 30, 60},    kNone,           {120, 255, 140}},
+    {"丛林守护者", {150, 120, 190}, {40, 90, 50},    {70, 110, 60},   Face::Human, ElfEars | Antlers | Beard | LongHair | Robe,
+                   {84, 146, 64},   {230, 255, 200}, {130, 100, 60}},
+    {"月之女祭司", {160, 130, 200}, {40, 40, 110},   {90, 90, 160},   Face::Human, ElfEars | LongHair | Crescent | Plate,
+                   {226, 226, 246}, {230, 236, 255}, {160, 190, 255}},
+    {"守望者",     {140, 110, 180}, {30, 50, 40},    {40, 64, 52},    Face::Human, ElfEars | Hood | FaceMask | Robe,
+                   kNone,           {210, 255, 200}, {60, 40, 70}},
+    {"弓箭手",     {160, 130, 200}, {70, 60, 120},   {90, 80, 130},   Face::Human, ElfEars | LongHair | Robe,
+                   {80, 70, 170},   {230, 236, 255}, kNone},
+    {"角鹰兽骑士", {160, 130, 200}, {60, 80, 120},   {90, 80, 130},   Face::Human, ElfEars | LongHair | Robe,
+                   {60, 60, 140},   {230, 236, 255}, kNone},
+    {"女猎手",     {150, 120, 190}, {40, 40, 90},    {60, 60, 110},   Face::Human, ElfEars | Helmet | Crest | Plate,
+                   {120, 200, 220}, {230, 236, 255}, {150, 150, 180}},
+    {"猛禽德鲁伊", {140, 110, 180}, {50, 50, 80},    {60, 60, 90},    Face::Human, ElfEars | Hood | Robe,
+                   kNone,           {255, 230, 140}, kNone},
+    {"利爪德鲁伊", {140, 110, 170}, {80, 60, 40},    {110, 80, 50},   Face::Human, ElfEars | Beard | LongHair | Robe,
+                   {60, 80, 50},    {255, 230, 140}, kNone},
+    {"树妖",       {170, 140, 180}, {60, 100, 50},   {120, 90, 60},   Face::Human, ElfEars | Antlers | LongHair | Robe,
+                   {110, 160, 90},  {255, 240, 200}, {150, 110, 70}},
+    {"山岭巨人",   {110, 120, 92},  {60, 80, 50},    {80, 90, 60},    Face::Stone, Beard | Robe,
+                   {80, 124, 60},   {255, 230, 140}, kNone},
+    {"复仇天神",   {200, 210, 240}, {60, 60, 110},   {150, 160, 210}, Face::Human, ElfEars | LongHair | Wings | Robe | Ghostly,
+                   {240, 244, 255}, kNone,           {200, 210, 240}},
+    {"小精灵",     {200, 240, 255}, {30, 50, 90},    {0, 0, 0},       Face::Wisp,  Ghostly,
+                   kNone,           kNone,           {150, 220, 255}},
+};
+// clang-format on
+
+// A name without a look of its own wears its race's.
+const struct
+{
+    const char *raceId;
+    const char *look;
+} kRaceLooks[] = {
+    {"orc", "苦工"}, {"human", "人族"}, {"undead", "不死族"}, {"nightelf", "暗夜精灵"}};
+
+const Look *find(const QString &name)
+{
+    for (const Look &look : kLooks) {
+        if (name == QString::fromUtf8(look.name))
+            return &look;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const Look &lookFor(const QString &name, const char *raceId)
+{
+    if (const Look *look = find(name))
+        return *look;
+    for (const auto &race : kRaceLooks) {
+        if (std::strcmp(race.raceId, raceId) == 0)
+            return *find(QString::fromUtf8(race.look));
+    }
+    // A race this table does not know yet wears the Humans' generic look.
+    return *find(QStringLiteral("人族"));
+}
+
+bool has(const QString &name)
+{
+    return find(name) != nullptr;
+}
+
+} // namespace PortraitLooks
