@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cstring>
-
 namespace {
 
 // A plate whose ends are cut to points, leaving the corners transparent.
@@ -101,20 +99,10 @@ QImage plate(const QString &name, const PlateColours &colours, const QColor &lig
     return hardenAlpha(image.convertToFormat(QImage::Format_ARGB32));
 }
 
-// The two characters on a race's plate; a race without a short name of its
-// own shows the first two of its name.
+// The two characters on a race's plate.
 QString plateName(const Race &race)
 {
-    const struct
-    {
-        const char *raceId;
-        const char *name;
-    } names[] = {{"orc", "兽族"}, {"human", "人族"}, {"undead", "不死"}, {"nightelf", "精灵"}};
-    for (const auto &entry : names) {
-        if (std::strcmp(entry.raceId, race.id) == 0)
-            return QString::fromUtf8(entry.name);
-    }
-    return QString::fromUtf8(race.name).left(2);
+    return QString::fromUtf8(race.buttonName);
 }
 
 QImage smallButton(bool cross, Buttons::Look look)

@@ -12,6 +12,7 @@ struct Race
 {
     const char *id;         // "orc", "human", ...
     const char *name;       // Chinese, as the screens and messages say it: "兽族"
+    const char *buttonName; // the two characters on its main-menu button: "不死"
     const char *menuScreen; // its category menu: "副菜单", "人族菜单"
     const HotkeyCategory *commands;
     const HotkeyCategory *heroes;

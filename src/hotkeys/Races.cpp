@@ -26,16 +26,16 @@ const std::vector<Race> &Races::all()
 {
     // clang-format off
     static const std::vector<Race> races{
-        {"orc",      "兽族",     "副菜单",
+        {"orc",      "兽族",     "兽族", "副菜单",
          &Categories::commands(),    &Categories::heroes(),
          &Categories::units(),       &Categories::buildings(),    OrcTables::cards()},
-        {"human",    "人族",     "人族菜单",
+        {"human",    "人族",     "人族", "人族菜单",
          &HumanTables::commands(),   &HumanTables::heroes(),
          &HumanTables::units(),      &HumanTables::buildings(),   HumanTables::cards()},
-        {"undead",   "不死族",   "不死族菜单",
+        {"undead",   "不死族",   "不死", "不死族菜单",
          &UndeadTables::commands(),  &UndeadTables::heroes(),
          &UndeadTables::units(),     &UndeadTables::buildings(),  UndeadTables::cards()},
-        {"nightelf", "暗夜精灵", "暗夜精灵菜单",
+        {"nightelf", "暗夜精灵", "精灵", "暗夜精灵菜单",
          &NightElfTables::commands(), &NightElfTables::heroes(),
          &NightElfTables::units(),    &NightElfTables::buildings(), NightElfTables::cards()},
     };
