@@ -8,6 +8,9 @@
 #    and key events from xdotool) leaves byte for byte the files the Linux
 #    build leaves after the same journey, and a second run starts from the
 #    saved letters;
+#  - every race in one run (the race buttons, their menus, 移动 typed on each
+#    race's commands, every editor confirmed) leaves every race's key lines,
+#    byte for byte as the Linux build leaves them;
 #  - in a folder holding a player's own CustomKeys.txt for all four races,
 #    the units editor shows its Orc letters and, after one change, every
 #    other line of the file is kept byte for byte, as on Linux; the same file
@@ -107,6 +110,10 @@ WORK="$LINUX_DIR/players-changed"
 mkdir -p "$WORK"
 players_file_journey "$TMP/changed.txt" backup
 check_players_file "$TMP/changed.txt"
+WORK="$LINUX_DIR/races"
+mkdir -p "$WORK"
+races_journey
+check_race_key_lines
 unset QT_QPA_PLATFORM
 pass "Linux journey"
 
@@ -143,6 +150,19 @@ rm "$GAME/CustomKeys.txt"
 second_journey
 same_files "second run" "$LINUX_DIR/second" "$GAME" CustomKeys.txt mlchange.dat dwchange.dat jzchange.dat
 pass "second run starts from the saved letters"
+
+# Every race in one run.
+GAME="$TMP/魔兽争霸 III 四族"
+mkdir -p "$GAME"
+cp "$EXE" "$GAME/varnok.exe"
+WORK="$GAME"
+races_journey
+check_race_key_lines
+same_files "every race" "$LINUX_DIR/races" "$GAME" CustomKeys.txt mlchange.dat \
+    rzmlchange.dat rzyxchange.dat rzjzchange.dat rzdwchange.dat \
+    bsmlchange.dat bsyxchange.dat bsjzchange.dat bsdwchange.dat \
+    jlmlchange.dat jlyxchange.dat jljzchange.dat jldwchange.dat
+pass "every race: its menu, its editors, 移动 shared, every key line, as on Linux"
 
 # A game folder that holds the player's own CustomKeys.txt for every race.
 GAME="$TMP/魔兽争霸 III 全种族"
