@@ -54,10 +54,19 @@ struct Screen
 };
 
 // Client areas as the program draws them.
+// clang-format off
 const Screen kScreens[] = {
-    {"主菜单", 517, 383},   {"副菜单", 601, 402},   {"帮助", 399, 445},     {"兽族命令", 797, 546},
-    {"兽族英雄", 797, 546}, {"兽族单位", 797, 546}, {"兽族建筑", 797, 546},
+    {"主菜单", 517, 383},       {"帮助", 399, 445},
+    {"副菜单", 601, 402},       {"兽族命令", 797, 546},     {"兽族英雄", 797, 546},
+    {"兽族单位", 797, 546},     {"兽族建筑", 797, 546},
+    {"人族菜单", 601, 402},     {"人族命令", 797, 546},     {"人族英雄", 797, 546},
+    {"人族单位", 797, 546},     {"人族建筑", 797, 546},
+    {"不死族菜单", 601, 402},   {"不死族命令", 797, 546},   {"不死族英雄", 797, 546},
+    {"不死族单位", 797, 546},   {"不死族建筑", 797, 546},
+    {"暗夜精灵菜单", 601, 402}, {"暗夜精灵命令", 797, 546}, {"暗夜精灵英雄", 797, 546},
+    {"暗夜精灵单位", 797, 546}, {"暗夜精灵建筑", 797, 546},
 };
+// clang-format on
 
 const Screen &screenNamed(const std::string &name)
 {
@@ -83,35 +92,52 @@ struct Step
 // Every change between screens, each at least twice, so that first visits
 // (screens loaded at start-up, or shown for the first time) and later ones
 // (screens hidden and shown again, or unloaded and loaded afresh) are both
-// measured; OK and Cancel alternate so each editor is left both ways, twice.
+// measured; OK and Cancel alternate so each editor is left both ways. The
+// Orc's screens first, four rounds of its editors; then every other race's
+// menu and editors, two rounds each.
 std::vector<Step> journey()
 {
-    const Step toMenu{"主菜单", "兽族", 67, 331, "副菜单"};
-    const Step back{"副菜单", "后退", 520, 353, "主菜单"};
+    struct Race
+    {
+        const char *button;
+        int x;
+        const char *menu;
+        const char *editors[4]; // commands, heroes, buildings, units
+        int rounds;
+    };
+    // clang-format off
+    const Race races[] = {
+        {"兽族", 67,  "副菜单",       {"兽族命令", "兽族英雄", "兽族建筑", "兽族单位"}, 4},
+        {"人族", 323, "人族菜单",     {"人族命令", "人族英雄", "人族建筑", "人族单位"}, 2},
+        {"不死", 195, "不死族菜单",   {"不死族命令", "不死族英雄", "不死族建筑", "不死族单位"}, 2},
+        {"精灵", 451, "暗夜精灵菜单", {"暗夜精灵命令", "暗夜精灵英雄", "暗夜精灵建筑", "暗夜精灵单位"}, 2},
+    };
+    // clang-format on
+    const char *buttons[] = {"命令", "英雄", "建筑", "单位"};
+    const int ys[] = {59, 139, 227, 307};
     const Step toHelp{"主菜单", "?", 471, 24, "帮助"};
     const Step helpClose{"帮助", "X", 383, 16, "主菜单"};
-    std::vector<Step> steps{toMenu, back, toHelp, helpClose, toHelp, helpClose, toMenu};
-    struct Editor
-    {
-        const char *name;
-        const char *button;
-        int y;
-    };
-    const Editor editors[] = {{"兽族命令", "命令", 59},
-                              {"兽族英雄", "英雄", 139},
-                              {"兽族建筑", "建筑", 227},
-                              {"兽族单位", "单位", 307}};
-    for (int round = 0; round < 4; ++round) {
-        for (int e = 0; e < 4; ++e) {
-            const Editor &editor = editors[e];
-            steps.push_back({"副菜单", editor.button, 139, editor.y, editor.name});
-            const bool ok = (e + round) % 2 == 1;
-            steps.push_back({editor.name, ok ? "确定" : "取消", ok ? 640 : 736, 521, "副菜单"});
+    std::vector<Step> steps;
+    for (const Race &race : races) {
+        const Step toMenu{"主菜单", race.button, race.x, 331, race.menu};
+        const Step back{race.menu, "后退", 520, 353, "主菜单"};
+        steps.push_back(toMenu);
+        steps.push_back(back);
+        if (&race == races) {
+            for (const Step &step : {toHelp, helpClose, toHelp, helpClose})
+                steps.push_back(step);
         }
+        steps.push_back(toMenu);
+        for (int round = 0; round < race.rounds; ++round) {
+            for (int e = 0; e < 4; ++e) {
+                const char *editor = race.editors[e];
+                steps.push_back({race.menu, buttons[e], 139, ys[e], editor});
+                const bool ok = (e + round) % 2 == 1;
+                steps.push_back({editor, ok ? "确定" : "取消", ok ? 640 : 736, 521, race.menu});
+            }
+        }
+        steps.push_back(back);
     }
-    steps.push_back(back);
-    steps.push_back(toMenu);
-    steps.push_back(back);
     return steps;
 }
 

@@ -100,7 +100,7 @@ QString backupText(const AssemblyReport &backedUp)
     case AssemblyReport::Backup::MovedAside:
         return QStringLiteral("原来的 CustomKeys.txt 太大（超过 16 MB），本程序无法读取，"
                               "已把它原样改名为同一文件夹里的“%1”，新的 CustomKeys.txt "
-                              "只有兽族的快捷键。")
+                              "只有本程序写的快捷键。")
             .arg(backedUp.backupFile);
     case AssemblyReport::Backup::Converted: {
         QString text = QStringLiteral("CustomKeys.txt 原来是 UTF-16 编码（记事本里的“Unicode”），"
@@ -108,14 +108,14 @@ QString backupText(const AssemblyReport &backedUp)
                                       "转换前已把原文件原样备份到同一文件夹里的“%1”。")
                            .arg(backedUp.backupFile);
         if (!backedUp.changes.isEmpty())
-            text += QStringLiteral("另外有 %1 行兽族快捷键与本程序这次启动时显示的字母不同，"
+            text += QStringLiteral("另外有 %1 行快捷键与本程序这次启动时显示的字母不同，"
                                    "已按本程序的字母改写：%2。")
                         .arg(backedUp.changes.size())
                         .arg(changesText(backedUp.changes));
         return text;
     }
     case AssemblyReport::Backup::KeysChanged:
-        return QStringLiteral("CustomKeys.txt 里有 %1 行兽族快捷键与本程序这次启动时显示的"
+        return QStringLiteral("CustomKeys.txt 里有 %1 行快捷键与本程序这次启动时显示的"
                               "字母不同，已按本程序的字母改写：%2。改写前已把原文件原样备份到"
                               "同一文件夹里的“%3”。")
             .arg(backedUp.changes.size())
@@ -130,7 +130,7 @@ QString backupText(const AssemblyReport &backedUp)
 QString sizeLimitText()
 {
     return QStringLiteral("写出的 CustomKeys.txt 超过了 16 MB：本程序下次运行时不再读取它，"
-                          "下次写出时会把它原样改名为备份文件，另写一个只有兽族快捷键的 "
+                          "下次写出时会把它原样改名为备份文件，另写一个只有本程序快捷键的 "
                           "CustomKeys.txt。");
 }
 

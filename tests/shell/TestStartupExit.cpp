@@ -190,7 +190,7 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
     const QString guess = QStringLiteral("被别的程序或手动改过");
     QTest::newRow("an Orc key that disagrees")
         << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n") << false
-        << QStringList{QStringLiteral("有 1 行兽族快捷键"),
+        << QStringList{QStringLiteral("有 1 行快捷键"),
                        QStringLiteral("[AOwk] Researchhotkey: Q → W")}
         << QStringList{guess, QStringLiteral("另有")};
     // Each cast key read, each learn key set to it.
@@ -200,7 +200,7 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
                 "\r\nResearchhotkey=Q\r\n";
     QTest::newRow("five lines: three named")
         << five << false
-        << QStringList{QStringLiteral("有 5 行兽族快捷键"),
+        << QStringList{QStringLiteral("有 5 行快捷键"),
                        QStringLiteral("[AOwk] Researchhotkey: Q → W；[AOmi] Researchhotkey: Q → R；"
                                       "[AOcr] Researchhotkey: Q → C；另有 2 行")}
         << QStringList{guess, QStringLiteral("[AOww]")};
