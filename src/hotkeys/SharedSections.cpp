@@ -1,102 +1,120 @@
 #include "SharedSections.h"
 
-#include <QByteArray>
+#include "Race.h"
+
 #include <QHash>
+
+#include <cstring>
 
 namespace {
 
-struct Sharing
+bool sameLiteral(const char *a, const char *b)
 {
-    QHash<QByteArray, const HotkeyCategory *> owners;
-    // Per category: whether each recipe line prints, and each box's source.
-    QHash<const HotkeyCategory *, QList<bool>> prints;
-    QHash<const HotkeyCategory *, QList<BoxRef>> sources;
-};
+    return std::strcmp(a, b) == 0;
+}
 
-// The boxes of the owner's line with this section and key, or nothing.
+// A race's own categories never share a section among themselves, so only
+// the races listed before the category's own can own one of its sections:
+// the first race's categories own all of theirs, found without a search.
+const HotkeyCategory *earlierOwner(const HotkeyCategory &category, const char *section)
+{
+    for (const Race &race : Races::all()) {
+        if (&race == &Races::of(category))
+            return nullptr;
+        for (const HotkeyCategory *other : race.startupOrder()) {
+            for (const RecipeLine &line : other->lineRecipe) {
+                if (line.kind == RecipeLine::Kind::Section && sameLiteral(line.literal, section))
+                    return other;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The line of the owner's recipe with this section and key.
 const RecipeLine *ownersLine(const HotkeyCategory &owner, const char *section, const char *key)
 {
     const char *current = nullptr;
     for (const RecipeLine &line : owner.lineRecipe) {
         if (line.kind == RecipeLine::Kind::Section)
             current = line.literal;
-        else if (current && qstrcmp(current, section) == 0 && qstrcmp(line.literal, key) == 0)
+        else if (current && sameLiteral(current, section) && sameLiteral(line.literal, key))
             return &line;
     }
     return nullptr;
 }
 
-Sharing findSharing()
+// What one category shares: whether each recipe line prints, and each box's
+// source.
+struct Sharing
+{
+    QList<bool> prints;
+    QList<BoxRef> sources;
+};
+
+Sharing findSharing(const HotkeyCategory &category)
 {
     Sharing sharing;
-    for (const HotkeyCategory *category : Categories::all()) {
-        for (const RecipeLine &line : category->lineRecipe) {
-            if (line.kind == RecipeLine::Kind::Section && !sharing.owners.contains(line.literal))
-                sharing.owners.insert(line.literal, category);
+    sharing.prints.reserve(category.lineRecipe.size);
+    sharing.sources.reserve(category.boxCount);
+    for (int box = 0; box < category.boxCount; ++box)
+        sharing.sources.append({&category, box});
+    const char *section = nullptr;
+    const HotkeyCategory *owner = nullptr;
+    for (const RecipeLine &line : category.lineRecipe) {
+        if (line.kind == RecipeLine::Kind::Section) {
+            section = line.literal;
+            owner = earlierOwner(category, section);
         }
-    }
-    for (const HotkeyCategory *category : Categories::all()) {
-        QList<bool> prints;
-        QList<BoxRef> sources;
-        for (int box = 0; box < category->boxCount; ++box)
-            sources.append({category, box});
-        const char *section = nullptr;
-        bool owned = true;
-        for (const RecipeLine &line : category->lineRecipe) {
-            if (line.kind == RecipeLine::Kind::Section) {
-                section = line.literal;
-                owned = sharing.owners.value(line.literal) == category;
-                prints.append(owned);
-                continue;
-            }
-            prints.append(owned);
-            if (owned)
-                continue;
-            const HotkeyCategory *owner = sharing.owners.value(section);
-            const RecipeLine *theirs = ownersLine(*owner, section, line.literal);
-            // The tables give every mirrored key a line of the owner's.
-            Q_ASSERT(theirs && theirs->boxCount == line.boxCount);
-            if (!theirs)
-                continue;
-            for (int k = 0; k < line.boxCount; ++k) {
-                const auto place = static_cast<std::size_t>(k);
-                sources[line.boxes[place]] = {owner, theirs->boxes[place]};
-            }
+        sharing.prints.append(!owner);
+        if (!owner || line.kind == RecipeLine::Kind::Section)
+            continue;
+        const RecipeLine *theirs = ownersLine(*owner, section, line.literal);
+        // The tables give every mirrored key a line of the owner's.
+        Q_ASSERT(theirs && theirs->boxCount == line.boxCount);
+        if (!theirs)
+            continue;
+        for (int k = 0; k < line.boxCount; ++k) {
+            const auto place = static_cast<std::size_t>(k);
+            sharing.sources[line.boxes[place]] = {owner, theirs->boxes[place]};
         }
-        sharing.prints.insert(category, prints);
-        sharing.sources.insert(category, sources);
     }
     return sharing;
 }
 
-const Sharing &sharing()
+// Worked out once per category, when first asked: the tables are fixed.
+const Sharing &sharingOf(const HotkeyCategory &category)
 {
-    // The tables are fixed: worked out once.
-    static const Sharing found = findSharing();
-    return found;
+    static QHash<const HotkeyCategory *, Sharing> found;
+    auto it = found.find(&category);
+    if (it == found.end())
+        it = found.insert(&category, findSharing(category));
+    return *it;
 }
 
 } // namespace
 
 const HotkeyCategory *SharedSections::ownerOf(const char *section)
 {
-    return sharing().owners.value(QByteArray(section));
+    for (const HotkeyCategory *category : Categories::all()) {
+        for (const RecipeLine &line : category->lineRecipe) {
+            if (line.kind == RecipeLine::Kind::Section && sameLiteral(line.literal, section))
+                return category;
+        }
+    }
+    return nullptr;
 }
 
 bool SharedSections::prints(const HotkeyCategory &category, int recipeLine)
 {
-    const auto found = sharing().prints.constFind(&category);
-    if (found == sharing().prints.cend() || recipeLine < 0 || recipeLine >= found->size())
-        return true;
-    return found->at(recipeLine);
+    const QList<bool> &prints = sharingOf(category).prints;
+    return recipeLine < 0 || recipeLine >= prints.size() || prints.at(recipeLine);
 }
 
 BoxRef SharedSections::sourceOf(const HotkeyCategory &category, int box)
 {
-    const auto found = sharing().sources.constFind(&category);
-    if (found == sharing().sources.cend() || box < 0 || box >= found->size())
-        return {&category, box};
-    return found->at(box);
+    const QList<BoxRef> &sources = sharingOf(category).sources;
+    return box >= 0 && box < sources.size() ? sources.at(box) : BoxRef{&category, box};
 }
 
 QList<int> SharedSections::mirrors(const HotkeyCategory &category)

@@ -2,10 +2,10 @@
 
 #include "Race.h"
 
+#include <QByteArray>
+#include <QList>
+
 #include <array>
-#include <map>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -124,37 +124,47 @@ const MenuLayout &mainMenu()
 
 const MenuLayout &raceMenu(const Race &race)
 {
-    // Built once per race, from the race's list entry.
+    // Built once for every race, from the race list.
     struct Built
     {
-        std::string name;
-        std::string background;
+        QByteArray background;
         std::array<LayoutButton, 5> buttons;
         MenuLayout layout;
     };
-    static std::map<const Race *, std::unique_ptr<Built>> built;
-    std::unique_ptr<Built> &entry = built[&race];
-    if (!entry) {
-        entry = std::make_unique<Built>();
-        entry->name = race.menuScreen;
-        // The Orc's menu keeps the name its picture always had.
-        entry->background = &race == &Races::orc() ? std::string("category_background.jpg")
-                                                   : std::string(race.id) + "_menu_background.jpg";
-        const auto editors = race.menuOrder();
-        for (std::size_t i = 0; i < editors.size(); ++i) {
-            const int twin = kCategoryMenuTwins[i];
-            entry->buttons[i] = {twin - 1, twin, 0, unloadAndShow(editors[i]->screen)};
+    static const QList<Built> built = [] {
+        QList<Built> layouts(static_cast<qsizetype>(Races::all().size()));
+        for (qsizetype r = 0; r < layouts.size(); ++r) {
+            const Race &race = Races::all()[static_cast<std::size_t>(r)];
+            Built &entry = layouts[r];
+            // The Orc's menu keeps the name its picture always had.
+            entry.background = &race == &Races::orc()
+                                   ? QByteArray("category_background.jpg")
+                                   : QByteArray(race.id) + "_menu_background.jpg";
+            const auto editors = race.menuOrder();
+            for (std::size_t i = 0; i < editors.size(); ++i) {
+                const int twin = kCategoryMenuTwins[i];
+                entry.buttons[i] = {twin - 1, twin, 0, unloadAndShow(editors[i]->screen)};
+            }
+            entry.buttons[4] = kCategoryMenuBack;
         }
-        entry->buttons[4] = kCategoryMenuBack;
-        entry->layout = {entry->name.c_str(),
-                         9015,
-                         6030,
-                         entry->background.c_str(),
-                         Table<LayoutPicture>::of(kCategoryMenuPictures),
-                         Table<LayoutButton>::of(entry->buttons),
-                         kCategoryMenuClose};
+        // The layouts point into the list's own entries, which no longer move.
+        for (qsizetype r = 0; r < layouts.size(); ++r) {
+            Built &entry = layouts[r];
+            entry.layout = {Races::all()[static_cast<std::size_t>(r)].menuScreen,
+                            9015,
+                            6030,
+                            entry.background.constData(),
+                            Table<LayoutPicture>::of(kCategoryMenuPictures),
+                            Table<LayoutButton>::of(entry.buttons),
+                            kCategoryMenuClose};
+        }
+        return layouts;
+    }();
+    for (qsizetype r = 0; r < built.size(); ++r) {
+        if (&Races::all()[static_cast<std::size_t>(r)] == &race)
+            return built.at(r).layout;
     }
-    return entry->layout;
+    return built.first().layout;
 }
 
 const MenuLayout &categoryMenu()
