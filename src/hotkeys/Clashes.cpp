@@ -90,11 +90,7 @@ const CardButton *find(const CommandCard &card, const CardButton &button)
 
 } // namespace
 
-LettersInEffect::LettersInEffect()
-{
-    for (const HotkeyCategory *category : Categories::all())
-        m_letters.insert(category, PlainLetters(*category).all());
-}
+LettersInEffect::LettersInEffect() = default;
 
 void LettersInEffect::set(const HotkeyCategory &category, const QList<QByteArray> &letters)
 {
@@ -107,7 +103,9 @@ void LettersInEffect::setEdited(const HotkeyCategory &category, const QList<QByt
     for (const int box : SharedSections::mirrors(category)) {
         const BoxRef source = SharedSections::sourceOf(category, box);
         auto owner = m_letters.find(source.category);
-        if (owner != m_letters.end() && source.box < owner->size())
+        if (owner == m_letters.end())
+            owner = m_letters.insert(source.category, PlainLetters(*source.category).all());
+        if (source.box < owner->size())
             (*owner)[source.box] = letters.value(box);
     }
 }
@@ -120,7 +118,12 @@ void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
 QByteArray LettersInEffect::letter(const HotkeyCategory &category, int box) const
 {
     const auto found = m_letters.constFind(&category);
-    return found == m_letters.cend() ? QByteArray() : found->value(box);
+    if (found != m_letters.cend())
+        return found->value(box);
+    // Not set: the design-time letter.
+    if (box < 0 || box >= category.boxCount)
+        return {};
+    return QByteArray(1, category.defaultLetter(box));
 }
 
 QList<BoxRef> boxesOf(const CardButton &button)

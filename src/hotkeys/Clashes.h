@@ -18,7 +18,7 @@ struct CommandCard;
 class LettersInEffect
 {
 public:
-    // Every category starts at its design-time letters.
+    // Every category starts at its design-time letters, until set.
     LettersInEffect();
 
     void set(const HotkeyCategory &category, const QList<QByteArray> &letters);
