@@ -91,6 +91,10 @@ void CategoryEditor::addBoxes()
 void CategoryEditor::prepare()
 {
     addBoxes();
+    // The other categories' letters are read, and the cards indexed, in idle
+    // time rather than on the first show; the show takes them up again.
+    m_clashMarks.takeOthers(m_screens);
+    m_clashMarks.update();
     SkinnedScreen::prepare();
 }
 

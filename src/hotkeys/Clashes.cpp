@@ -10,9 +10,17 @@
 
 namespace {
 
-QList<BoxRef> findBoxes(const CardButton &button)
+// "[CmdMove] Hotkey=": a key line as the recipes and the cards name it.
+QByteArray lineKey(const char *section, const char *key)
 {
-    QList<BoxRef> boxes;
+    return QByteArray(section) + ' ' + key;
+}
+
+// The boxes of every key line the fragments print, by line: one pass over
+// every recipe, so that a card's button is then one lookup.
+QHash<QByteArray, QList<BoxRef>> boxesByLine()
+{
+    QHash<QByteArray, QList<BoxRef>> found;
     for (const HotkeyCategory *category : Categories::all()) {
         const char *section = nullptr;
         for (int i = 0; i < category->lineRecipe.size; ++i) {
@@ -22,10 +30,9 @@ QList<BoxRef> findBoxes(const CardButton &button)
                 continue;
             }
             // A mirror's line is its owner's, which counts instead.
-            if (!section || !SharedSections::prints(*category, i) ||
-                std::strcmp(section, button.section) != 0 ||
-                std::strcmp(line.literal, button.key) != 0)
+            if (!section || !SharedSections::prints(*category, i))
                 continue;
+            QList<BoxRef> &boxes = found[lineKey(section, line.literal)];
             for (int k = 0; k < line.boxCount; ++k) {
                 const BoxRef ref{category, line.boxes[static_cast<std::size_t>(k)]};
                 if (!boxes.contains(ref))
@@ -33,7 +40,7 @@ QList<BoxRef> findBoxes(const CardButton &button)
             }
         }
     }
-    return boxes;
+    return found;
 }
 
 // The key a letter presses: letters in either case are one key.
@@ -130,15 +137,16 @@ QList<BoxRef> boxesOf(const CardButton &button)
 {
     // The cards and recipes are fixed, so each button is looked up once.
     static const QHash<const CardButton *, QList<BoxRef>> boxes = [] {
+        const QHash<QByteArray, QList<BoxRef>> byLine = boxesByLine();
         QHash<const CardButton *, QList<BoxRef>> found;
         for (const CommandCard *card : CommandCards::all()) {
             for (const CardButton &b : card->buttons)
-                found.insert(&b, findBoxes(b));
+                found.insert(&b, byLine.value(lineKey(b.section, b.key)));
         }
         return found;
     }();
     const auto it = boxes.constFind(&button);
-    return it != boxes.cend() ? *it : findBoxes(button);
+    return it != boxes.cend() ? *it : boxesByLine().value(lineKey(button.section, button.key));
 }
 
 const char *nameOnScreen(const CardButton &button)
@@ -155,26 +163,59 @@ bool shownApart(const CardButton &a, const CardButton &b)
     return names(a.neverWith, b) || names(b.neverWith, a);
 }
 
-QList<Clash> findClashes(const LettersInEffect &letters)
+namespace {
+
+void findClashesOn(const CommandCard &card, const LettersInEffect &letters, QList<Clash> &clashes)
 {
-    QList<Clash> clashes;
-    for (const CommandCard *card : CommandCards::all()) {
-        QList<QByteArray> keys;
-        for (const CardButton &button : card->buttons)
-            keys.append(keysOf(button, letters));
-        for (int i = 0; i < card->buttons.size; ++i) {
-            for (int j = i + 1; j < card->buttons.size; ++j) {
-                if (shownApart(card->buttons[i], card->buttons[j]))
-                    continue;
-                for (const char key : std::as_const(keys[i])) {
-                    if (keys[j].contains(key)) {
-                        clashes.append({card, &card->buttons[i], &card->buttons[j], key});
-                        break;
-                    }
+    QList<QByteArray> keys;
+    keys.reserve(card.buttons.size);
+    for (const CardButton &button : card.buttons)
+        keys.append(keysOf(button, letters));
+    for (int i = 0; i < card.buttons.size; ++i) {
+        for (int j = i + 1; j < card.buttons.size; ++j) {
+            if (shownApart(card.buttons[i], card.buttons[j]))
+                continue;
+            for (const char key : std::as_const(keys[i])) {
+                if (keys[j].contains(key)) {
+                    clashes.append({&card, &card.buttons[i], &card.buttons[j], key});
+                    break;
                 }
             }
         }
     }
+}
+
+// The cards on which a box of the category (or, for a mirror, its owner's
+// box) gives a button its letter: the only ones its boxes can clash on.
+const QList<const CommandCard *> &cardsOf(const HotkeyCategory &category)
+{
+    static QHash<const HotkeyCategory *, QList<const CommandCard *>> found;
+    auto it = found.find(&category);
+    if (it != found.end())
+        return *it;
+    QList<BoxRef> sources;
+    for (int box = 0; box < category.boxCount; ++box)
+        sources.append(SharedSections::sourceOf(category, box));
+    QList<const CommandCard *> cards;
+    for (const CommandCard *card : CommandCards::all()) {
+        bool fed = false;
+        for (const CardButton &button : card->buttons) {
+            for (const BoxRef &ref : boxesOf(button))
+                fed = fed || sources.contains(ref);
+        }
+        if (fed)
+            cards.append(card);
+    }
+    return *found.insert(&category, cards);
+}
+
+} // namespace
+
+QList<Clash> findClashes(const LettersInEffect &letters)
+{
+    QList<Clash> clashes;
+    for (const CommandCard *card : CommandCards::all())
+        findClashesOn(*card, letters, clashes);
     return clashes;
 }
 
@@ -197,7 +238,11 @@ QList<QList<BoxClash>> clashesByBox(const HotkeyCategory &category, const Letter
                 byBox[box].append(clash);
         }
     };
-    for (const Clash &clash : findClashes(letters)) {
+    // Only the cards the category's boxes reach can hold a clash of theirs.
+    QList<Clash> clashes;
+    for (const CommandCard *card : cardsOf(category))
+        findClashesOn(*card, letters, clashes);
+    for (const Clash &clash : std::as_const(clashes)) {
         note(*clash.first, {clash.card, clash.second, clash.first, clash.key});
         note(*clash.second, {clash.card, clash.first, clash.second, clash.key});
     }
