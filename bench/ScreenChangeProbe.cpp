@@ -117,8 +117,13 @@ std::vector<Step> journey()
     const int ys[] = {59, 139, 227, 307};
     const Step toHelp{"主菜单", "?", 471, 24, "帮助"};
     const Step helpClose{"帮助", "X", 383, 16, "主菜单"};
+    // PROBE_ORC_ONLY=1: the Orc's journey alone, which a build from before
+    // the other races could take, to compare the two.
+    const bool orcOnly = std::getenv("PROBE_ORC_ONLY") != nullptr;
     std::vector<Step> steps;
     for (const Race &race : races) {
+        if (orcOnly && &race != races)
+            break;
         const Step toMenu{"主菜单", race.button, race.x, 331, race.menu};
         const Step back{race.menu, "后退", 520, 353, "主菜单"};
         steps.push_back(toMenu);
@@ -589,9 +594,9 @@ int main(int argc, char *argv[])
     Run learn{probe, looks, true, 0, idleMs};
     if (!runOnce(learn, program))
         return 1;
-    for (const Screen &s : kScreens) {
-        if (!looks.count(s.name)) {
-            std::fprintf(stderr, "never saw %s\n", s.name);
+    for (const Step &step : journey()) {
+        if (!looks.count(step.to)) {
+            std::fprintf(stderr, "never saw %s\n", step.to);
             return 1;
         }
     }

@@ -8,6 +8,8 @@
 #
 # usage: bench/screens.sh [build folder] [runs] [idle ms before the first click]
 #                         [program, by default the build's varnok]
+# With PROBE_ORC_ONLY=1 the journey visits the Orc's screens alone, as a
+# build from before the other races can.
 set -euo pipefail
 
 BUILD=$(readlink -f "${1:-build}")

@@ -232,6 +232,9 @@ void TestFileSafety::leftoverNames_data()
     QTest::newRow("with digits")         << "yx.dat.varnok-tmp-a1B2c3" << true;
     QTest::newRow("saved choices")       << "jzchange.dat.varnok-tmp-QWERTY" << true;
     QTest::newRow("CustomKeys.txt")      << "CustomKeys.txt.varnok-tmp-zzzzzz" << true;
+    QTest::newRow("another race's")      << "rzml.dat.varnok-tmp-AbCdEf" << true;
+    QTest::newRow("another race's saved") << "jljzchange.dat.varnok-tmp-AbCdEf" << true;
+    QTest::newRow("no race's prefix")    << "xxml.dat.varnok-tmp-AbCdEf" << false;
     QTest::newRow("a backup")            << "CustomKeys.backup-20260102-030405.txt.varnok-tmp-AbCdEf" << true;
     QTest::newRow("a later backup")      << "CustomKeys.backup-20260102-030405-2.txt.varnok-tmp-AbCdEf" << true;
     QTest::newRow("the file itself")     << "ml.dat" << false;

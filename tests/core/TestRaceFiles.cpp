@@ -30,7 +30,8 @@ private slots:
     void sharedLetterIsAllOrNothing();
     void mirrorShowsTheOwnersLetter();
     void staleFragmentsOfOtherRacesGoAtStartUp();
-    void humanLinesImportedAndEditedInPlace();
+    void linesImportedAndEditedInPlace_data();
+    void linesImportedAndEditedInPlace();
     void everyRaceConfirmedAsShownGivesTheGamesLetters();
 };
 
@@ -230,29 +231,53 @@ void TestRaceFiles::staleFragmentsOfOtherRacesGoAtStartUp()
     QVERIFY(!written.contains("Hotkey=Q"));
 }
 
-// The player's own file gives the Human's letters on the first run, and the
-// exit sets the Human's lines in place.
-void TestRaceFiles::humanLinesImportedAndEditedInPlace()
+void TestRaceFiles::linesImportedAndEditedInPlace_data()
 {
+    QTest::addColumn<QString>("id");         // the category edited
+    QTest::addColumn<QByteArray>("section"); // one of its sections, as the player wrote it
+    QTest::addColumn<int>("box");            // the box that section's Hotkey= feeds
+    QTest::addColumn<QByteArray>("upgrade"); // a three-level upgrade of the same category
+    QTest::addColumn<int>("upgradeBox");
+
+    QTest::newRow("human footman")
+        << "human_buildings" << QByteArray("[hfoo]") << 6 << QByteArray("[Rhme]") << 12;
+    QTest::newRow("undead ghoul") << "undead_buildings" << QByteArray("[ugho]") << 6
+                                  << QByteArray("[Rume]") << 14;
+    QTest::newRow("night elf archer, lower case")
+        << "nightelf_buildings" << QByteArray("[EARC]") << 11 << QByteArray("[Resm]") << 37;
+}
+
+// The player's own file gives a race's letters on the first run, and the
+// exit sets that race's lines in place, keeping every other line.
+void TestRaceFiles::linesImportedAndEditedInPlace()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, section);
+    QFETCH(int, box);
+    QFETCH(QByteArray, upgrade);
+    QFETCH(int, upgradeBox);
+
+    const HotkeyCategory &edited = category(id.toLatin1().constData());
+    QCOMPARE(QByteArray(edited.entries[box].label).isEmpty(), false);
     WorkingFolder folder;
-    const QByteArray player = "; mine\r\n[hfoo]\r\nTip=Train Footman\r\nHotkey=q\r\n"
-                              "[Rhme]\r\nHotkey=J,J,J\r\n";
+    const QByteArray player =
+        "; mine\r\n" + section + "\r\nTip=Train\r\nHotkey=q\r\n" + upgrade + "\r\nHotkey=J,J,J\r\n";
     WorkingFolder::write(kCustomKeysFile, player);
     loadAllCategories();
-    const HotkeyCategory &buildings = category("human_buildings");
-    PlainLetters letters(buildings);
-    loadCategory(buildings, letters);
-    QCOMPARE(letters.letter(6), QByteArray("Q"));  // 步兵
-    QCOMPARE(letters.letter(12), QByteArray("J")); // 铁剑术
-    letters.setLetter(6, "W");
-    QVERIFY(confirmCategory(buildings, letters).ok());
+    PlainLetters letters(edited);
+    loadCategory(edited, letters);
+    QCOMPARE(letters.letter(box), QByteArray("Q"));
+    QCOMPARE(letters.letter(upgradeBox), QByteArray("J"));
+    letters.setLetter(box, "W");
+    QVERIFY(confirmCategory(edited, letters).ok());
 
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
-    QVERIFY(written.startsWith("; mine\r\n[hfoo]\r\nTip=Train Footman\r\nHotkey=W\r\n"
-                               "[Rhme]\r\nHotkey=J,J,J\r\n"));
-    QCOMPARE(written.count("[hfoo]"), 1);
+    QVERIFY2(written.startsWith("; mine\r\n" + section + "\r\nTip=Train\r\nHotkey=W\r\n" + upgrade +
+                                "\r\nHotkey=J,J,J\r\n"),
+             written.left(200).constData());
+    QCOMPARE(written.toLower().count(section.toLower()), 1);
     // The player's one change is this run's: no backup.
     QVERIFY(report.assembly.backupFile.isEmpty());
     // The Orc was never confirmed: none of its lines.
