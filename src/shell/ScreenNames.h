@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// The seven screens are known by their Chinese names.
+// Screens are known by their Chinese names: these are the main menu, help
+// and the Orc's, which the program starts with; every race's menu and
+// editors are named in the race list and the category tables.
 namespace ScreenNames {
 
 inline QString mainMenu()

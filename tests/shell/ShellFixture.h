@@ -61,9 +61,9 @@ public:
         return menu;
     }
 
-    // The seven screens' states in a fixed order (main menu, category menu,
-    // help, commands, heroes, units, buildings): U unloaded, L loaded and
-    // hidden, S shown.
+    // The states of the main menu, help and the Orc's screens in a fixed
+    // order (main menu, category menu, help, commands, heroes, units,
+    // buildings): U unloaded, L loaded and hidden, S shown.
     QString states() const
     {
         const QString names[] = {ScreenNames::mainMenu(), ScreenNames::categoryMenu(),
