@@ -18,6 +18,7 @@ ClashMarks::ClashMarks(const HotkeyCategory &category, EntryBoxGroup &boxes,
 
 void ClashMarks::takeOthers(const ScreenManager &screens)
 {
+    const CustomKeysReading reading;
     for (const HotkeyCategory *other : Categories::all()) {
         if (other == &m_category)
             continue;

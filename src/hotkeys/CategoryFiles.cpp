@@ -108,6 +108,50 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
 
 namespace {
 
+// The player's file as one reading found it; nullptr values when it could
+// not be read.
+struct CustomKeysRead
+{
+    bool done = false;
+    bool readable = false;
+    CustomKeysValues values;
+};
+
+// The reading of the innermost CustomKeysReading alive; nullptr when none.
+CustomKeysRead *g_reading = nullptr;
+
+// Read as any other file: a folder, pipe or device of that name, or a file
+// too large, gives nothing and never keeps the program waiting.
+CustomKeysRead readCustomKeys()
+{
+    CustomKeysRead read;
+    read.done = true;
+    const FileBytes customKeys =
+        readRegularFile(QString::fromLatin1(kCustomKeysFile), kLargestCustomKeys);
+    read.readable = customKeys.result.ok();
+    if (read.readable)
+        read.values = customKeysValues(customKeys.bytes);
+    return read;
+}
+
+} // namespace
+
+CustomKeysReading::CustomKeysReading() : m_outermost(!g_reading)
+{
+    if (m_outermost)
+        g_reading = new CustomKeysRead;
+}
+
+CustomKeysReading::~CustomKeysReading()
+{
+    if (m_outermost) {
+        delete g_reading;
+        g_reading = nullptr;
+    }
+}
+
+namespace {
+
 // The category's own stored letters: its saved-choices file, or while it has
 // none the keys of the player's CustomKeys.txt.
 StoredLettersRead overlayOwnLetters(const HotkeyCategory &category, CategoryLetters &letters)
@@ -116,13 +160,13 @@ StoredLettersRead overlayOwnLetters(const HotkeyCategory &category, CategoryLett
     read.savedChoices = readSavedChoices(category, letters);
     if (read.savedChoices.found)
         return read;
-    // Read as any other file: a folder, pipe or device of that name, or a file
-    // too large, gives nothing and never keeps the program waiting.
-    const FileBytes customKeys =
-        readRegularFile(QString::fromLatin1(kCustomKeysFile), kLargestCustomKeys);
-    if (!customKeys.result.ok())
+    CustomKeysRead alone;
+    CustomKeysRead *customKeys = g_reading ? g_reading : &alone;
+    if (!customKeys->done)
+        *customKeys = readCustomKeys();
+    if (!customKeys->readable)
         return read;
-    const QList<QByteArray> found = lettersInCustomKeys(category, customKeys.bytes);
+    const QList<QByteArray> found = lettersInCustomKeys(category, customKeys->values);
     for (int box = 0; box < found.size() && box < letters.count(); ++box) {
         if (!found.at(box).isEmpty())
             letters.setLetter(box, found.at(box));
@@ -148,6 +192,8 @@ void takeMirroredLetters(const HotkeyCategory &category, CategoryLetters &letter
 
 StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters)
 {
+    // A mirror's owner is read too: one reading serves both.
+    const CustomKeysReading reading;
     StoredLettersRead read = overlayOwnLetters(category, letters);
     takeMirroredLetters(category, letters);
     return read;

@@ -59,6 +59,23 @@ struct StoredLettersRead
 // player's own CustomKeys.txt.
 StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters);
 
+// While one lives, the stored letters of every category take the player's
+// CustomKeys.txt from one reading of it, made when first needed: a batch of
+// loads (start-up, or every category's letters for the clash marks) reads
+// and parses the file once instead of once per category. The file is not
+// written while one lives.
+class CustomKeysReading
+{
+public:
+    CustomKeysReading();
+    ~CustomKeysReading();
+    CustomKeysReading(const CustomKeysReading &) = delete;
+    CustomKeysReading &operator=(const CustomKeysReading &) = delete;
+
+private:
+    bool m_outermost; // an outer one, when alive, serves this one too
+};
+
 // The letters a load of the category would show, read without writing
 // anything. A file that cannot be read leaves what was read of it over the
 // design-time letters, as a load does; the load is the one that says so.

@@ -240,10 +240,9 @@ CustomKeysEncoding customKeysEncoding(const QByteArray &bytes)
     return CustomKeysEncoding::EightBit;
 }
 
-QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByteArray &text)
+CustomKeysValues customKeysValues(const QByteArray &text)
 {
-    // The first value of every section's keys, as "section\nkey".
-    QHash<QByteArray, QByteArray> values;
+    CustomKeysValues values;
     QByteArray section;
     bool inSection = false;
     for (const Line &line : splitLines(bodyOf(text))) {
@@ -257,7 +256,17 @@ QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByt
                 values.insert(where, meaning.value);
         }
     }
+    return values;
+}
 
+QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByteArray &text)
+{
+    return lettersInCustomKeys(category, customKeysValues(text));
+}
+
+QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category,
+                                      const CustomKeysValues &values)
+{
     QList<QByteArray> letters(category.boxCount);
     QList<bool> decided(category.boxCount, false);
     QByteArray recipeSection;

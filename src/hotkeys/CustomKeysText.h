@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 
 struct HotkeyCategory;
@@ -34,11 +35,18 @@ enum class CustomKeysEncoding
 
 CustomKeysEncoding customKeysEncoding(const QByteArray &bytes);
 
+// The first value the file gives each key of each section, by "section\nkey"
+// in lower case: what every category's letters are read from.
+using CustomKeysValues = QHash<QByteArray, QByteArray>;
+CustomKeysValues customKeysValues(const QByteArray &text);
+
 // The letter the file gives each box of the category: the value at the box's
 // place in the first of the box's key lines (in recipe order) that the file
 // holds, upper-cased when it is one English letter. Empty for a box whose
 // lines are absent or hold anything else (512, a digit, two letters).
 QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByteArray &text);
+QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category,
+                                      const CustomKeysValues &values);
 
 // The old file with each of the program's key lines set as `own` sets it: a
 // line that gives the game other keys, or a lower-case letter, is written as

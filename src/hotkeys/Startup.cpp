@@ -9,6 +9,7 @@
 QList<StartupLoad> loadAllCategories()
 {
     QList<StartupLoad> loads;
+    const CustomKeysReading reading;
     for (const HotkeyCategory *category : Races::orc().startupOrder()) {
         PlainLetters letters(*category);
         loads.append({category, loadCategory(*category, letters)});

@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include "CategoryFiles.h"
 #include "CustomKeys.h"
 #include "FileErrorText.h"
 #include "HotkeyCategory.h"
@@ -152,8 +153,11 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // then the editors, each loading its category, then help and the menu.
     QList<FileResult> problems = removeLeftovers();
     problems += removeStaleFragments();
-    for (const HotkeyCategory *category : Races::orc().startupOrder())
-        screens.load(QString::fromUtf8(category->screen), &problems);
+    {
+        const CustomKeysReading reading;
+        for (const HotkeyCategory *category : Races::orc().startupOrder())
+            screens.load(QString::fromUtf8(category->screen), &problems);
+    }
     screens.load(ScreenNames::help(), &problems);
     screens.load(ScreenNames::categoryMenu(), &problems);
     RunStart::finish();

@@ -33,6 +33,7 @@ private slots:
     void linesImportedAndEditedInPlace_data();
     void linesImportedAndEditedInPlace();
     void everyRaceConfirmedAsShownGivesTheGamesLetters();
+    void oneReadingServesABatch();
 };
 
 namespace {
@@ -326,6 +327,29 @@ void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
         ++checked;
     }
     QVERIFY(checked > 400);
+}
+
+// A batch of stored letters (start-up's loads, the clash marks' other
+// categories) reads the player's file once; outside one, every read is new.
+void TestRaceFiles::oneReadingServesABatch()
+{
+    WorkingFolder folder;
+    const HotkeyCategory &human = category("human_commands");
+    WorkingFolder::write(kCustomKeysFile, "[CmdMove]\r\nHotkey=Q\r\n[Ahar]\r\nHotkey=K\r\n");
+    {
+        const CustomKeysReading reading;
+        QCOMPARE(storedLetters(human).value(0), QByteArray("Q")); // the Orc's, mirrored
+        WorkingFolder::write(kCustomKeysFile, "[CmdMove]\r\nHotkey=W\r\n[Ahar]\r\nHotkey=L\r\n");
+        QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("Q"));
+        QCOMPARE(storedLetters(human).value(10), QByteArray("K"));
+        {
+            const CustomKeysReading inner; // the outer reading serves
+            QCOMPARE(storedLetters(human).value(10), QByteArray("K"));
+        }
+        QCOMPARE(storedLetters(human).value(10), QByteArray("K"));
+    }
+    QCOMPARE(storedLetters(human).value(0), QByteArray("W"));
+    QCOMPARE(storedLetters(human).value(10), QByteArray("L"));
 }
 
 QTEST_GUILESS_MAIN(TestRaceFiles)
