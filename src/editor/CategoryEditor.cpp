@@ -27,6 +27,11 @@ CategoryEditor::CategoryEditor(const HotkeyCategory &category, ScreenManager &sc
 
 CategoryEditor::~CategoryEditor() = default;
 
+CategoryEditor *CategoryEditor::loaded(const ScreenManager &screens, const HotkeyCategory &category)
+{
+    return qobject_cast<CategoryEditor *>(screens.screen(QString::fromUtf8(category.screen)));
+}
+
 int CategoryEditor::boxCount() const
 {
     return m_category.boxCount;
@@ -186,8 +191,7 @@ void CategoryEditor::takeConfirmed(const QList<ConfirmedLetters> &confirmed)
     for (const HotkeyCategory *other : Categories::all()) {
         if (other == &m_category)
             continue;
-        auto *editor =
-            qobject_cast<CategoryEditor *>(m_screens.screen(QString::fromUtf8(other->screen)));
+        CategoryEditor *editor = loaded(m_screens, *other);
         if (!editor)
             continue;
         for (const ConfirmedLetters &c : confirmed) {

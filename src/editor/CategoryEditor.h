@@ -38,6 +38,9 @@ public:
                    std::shared_ptr<HeldLetters> held);
     ~CategoryEditor() override;
 
+    // The category's editor when it is loaded, or nullptr.
+    static CategoryEditor *loaded(const ScreenManager &screens, const HotkeyCategory &category);
+
     const HotkeyCategory &category() const { return m_category; }
     int boxCount() const;
     // Builds the boxes when they are not built yet.

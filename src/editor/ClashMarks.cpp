@@ -22,8 +22,7 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
     for (const HotkeyCategory *other : Categories::all()) {
         if (other == &m_category)
             continue;
-        auto *editor =
-            qobject_cast<CategoryEditor *>(screens.screen(QString::fromUtf8(other->screen)));
+        CategoryEditor *editor = CategoryEditor::loaded(screens, *other);
         if (editor) {
             m_letters.set(*other, editor->letters().all());
             continue;

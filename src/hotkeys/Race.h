@@ -20,8 +20,6 @@ struct Race
     const HotkeyCategory *buildings;
     Table<CommandCard> cards; // the game's command cards of the race
 
-    const HotkeyCategory &category(CategoryKind kind) const;
-
     // The order in which a race's categories are loaded when it starts.
     std::array<const HotkeyCategory *, 4> startupOrder() const
     {

@@ -7,21 +7,6 @@
 
 #include <cstring>
 
-const HotkeyCategory &Race::category(CategoryKind kind) const
-{
-    switch (kind) {
-    case CategoryKind::Commands:
-        return *commands;
-    case CategoryKind::Heroes:
-        return *heroes;
-    case CategoryKind::Units:
-        return *units;
-    case CategoryKind::Buildings:
-        break;
-    }
-    return *buildings;
-}
-
 const std::vector<Race> &Races::all()
 {
     // clang-format off

@@ -13,22 +13,29 @@ bool sameLiteral(const char *a, const char *b)
     return std::strcmp(a, b) == 0;
 }
 
+// The first category, race by race, whose recipe holds the section, among
+// the races listed before `before` (every race when it is null).
+const HotkeyCategory *firstHolder(const char *section, const Race *before)
+{
+    for (const Race &race : Races::all()) {
+        if (&race == before)
+            return nullptr;
+        for (const HotkeyCategory *category : race.startupOrder()) {
+            for (const RecipeLine &line : category->lineRecipe) {
+                if (line.kind == RecipeLine::Kind::Section && sameLiteral(line.literal, section))
+                    return category;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // A race's own categories never share a section among themselves, so only
 // the races listed before the category's own can own one of its sections:
 // the first race's categories own all of theirs, found without a search.
 const HotkeyCategory *earlierOwner(const HotkeyCategory &category, const char *section)
 {
-    for (const Race &race : Races::all()) {
-        if (&race == &Races::of(category))
-            return nullptr;
-        for (const HotkeyCategory *other : race.startupOrder()) {
-            for (const RecipeLine &line : other->lineRecipe) {
-                if (line.kind == RecipeLine::Kind::Section && sameLiteral(line.literal, section))
-                    return other;
-            }
-        }
-    }
-    return nullptr;
+    return firstHolder(section, &Races::of(category));
 }
 
 // The line of the owner's recipe with this section and key.
@@ -96,13 +103,7 @@ const Sharing &sharingOf(const HotkeyCategory &category)
 
 const HotkeyCategory *SharedSections::ownerOf(const char *section)
 {
-    for (const HotkeyCategory *category : Categories::all()) {
-        for (const RecipeLine &line : category->lineRecipe) {
-            if (line.kind == RecipeLine::Kind::Section && sameLiteral(line.literal, section))
-                return category;
-        }
-    }
-    return nullptr;
+    return firstHolder(section, nullptr);
 }
 
 bool SharedSections::prints(const HotkeyCategory &category, int recipeLine)

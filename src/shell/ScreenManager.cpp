@@ -191,10 +191,7 @@ void ScreenManager::prepareLoaded(const QStringList &first)
         if (!names.contains(name))
             names.append(name);
     }
-    const bool idle = m_toPrepare.isEmpty();
-    m_toPrepare = names;
-    if (idle)
-        QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
+    prepare(names);
 }
 
 void ScreenManager::prepare(const QStringList &names)

@@ -237,6 +237,7 @@ void TestRaceFiles::linesImportedAndEditedInPlace_data()
     QTest::addColumn<QString>("id");         // the category edited
     QTest::addColumn<QByteArray>("section"); // one of its sections, as the player wrote it
     QTest::addColumn<int>("box");            // the box that section's Hotkey= feeds
+    QTest::addColumn<QString>("label");      // that box's label
     QTest::addColumn<QByteArray>("upgrade"); // a three-level upgrade of the same category
     QTest::addColumn<int>("upgradeBox");
 
@@ -255,11 +256,12 @@ void TestRaceFiles::linesImportedAndEditedInPlace()
     QFETCH(QString, id);
     QFETCH(QByteArray, section);
     QFETCH(int, box);
+    QFETCH(QString, label);
     QFETCH(QByteArray, upgrade);
     QFETCH(int, upgradeBox);
 
     const HotkeyCategory &edited = category(id.toLatin1().constData());
-    QCOMPARE(QByteArray(edited.entries[box].label).isEmpty(), false);
+    QCOMPARE(QString::fromUtf8(edited.entries[box].label), label);
     WorkingFolder folder;
     const QByteArray player =
         "; mine\r\n" + section + "\r\nTip=Train\r\nHotkey=q\r\n" + upgrade + "\r\nHotkey=J,J,J\r\n";
