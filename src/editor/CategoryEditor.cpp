@@ -5,9 +5,11 @@
 #include "EntryBox.h"
 #include "EntryBoxGroup.h"
 #include "FileErrorText.h"
+#include "FileProblemNotice.h"
 #include "HotkeyCategory.h"
 #include "MessageBox.h"
 #include "Race.h"
+#include "SaveStepText.h"
 #include "ScreenManager.h"
 #include "SharedSections.h"
 
@@ -127,8 +129,14 @@ QList<FileResult> CategoryEditor::onLoad()
     const CategoryLoad load = readCategory(m_category, letters());
     m_defaults = load.defaultsSnapshot;
     m_clashMarks.noteHeld(letters().all());
+    // The owners' files whose trouble this load tells need not be told
+    // again by an OK that saves them.
+    m_toldOwners.clear();
+    for (const FileResult &owner : load.owners)
+        m_toldOwners.append(owner.fileName);
 
-    return {load.savedChoices.result};
+    QList<FileResult> problems{load.savedChoices.result};
+    return problems + load.owners;
 }
 
 QList<FileResult> CategoryEditor::onLoadWrites()
@@ -151,34 +159,39 @@ void CategoryEditor::restoreDefaults()
 
 void CategoryEditor::confirm()
 {
+    const ConfirmPlan plan = planConfirm(m_category, letters());
+    // An owner of a shared letter is saved with this page: a file of it that
+    // its own page could not read is replaced now, and the player hears of
+    // it first, in the words its own page would use.
+    QList<FileResult> untold;
+    for (const FileResult &owner : plan.owners) {
+        if (!m_toldOwners.contains(owner.fileName))
+            untold.append(owner);
+    }
+    if (!untold.isEmpty()) {
+        tellFileProblems(this, untold);
+        for (const FileResult &owner : std::as_const(untold))
+            m_toldOwners.append(owner.fileName);
+    }
+
     // The category menu is on the display before the files are written, so
     // a disk that is slow to sync them never holds up the frame. Until they
     // are written this screen is only hidden, with the letters as typed.
     m_screens.leaveFor(name(), ScreenManager::Leaving::Hide, menu());
-    const CategoryConfirm result = confirmCategory(m_category, letters());
+    const CategoryConfirm result = saveCategories(plan.categories);
     if (result.ok()) {
         takeConfirmed(result.confirmed);
         m_screens.unload(name());
+        if (!result.waiting.isEmpty())
+            MessageBox::show(m_screens.window(), QMessageBox::Warning, QStringLiteral("Varnok"),
+                             saveStepText(result));
         return;
     }
     // Nothing was confirmed: the screen comes back with the letters as typed,
     // so the user can try OK again once the file is free, or drop the change
     // with Cancel.
     m_screens.leaveFor(menu(), ScreenManager::Leaving::Unload, name());
-    const QList<FileResult> problems = QList<FileResult>{result.fragment, result.savedChoices} +
-                                       result.shared + QList<FileResult>{result.rollback};
-    QString text = describeFileErrors(problems) + QStringLiteral("\n\n这次的修改没有保存");
-    if (result.rollback.ok()) {
-        const QStringList files = result.files;
-        text += QStringLiteral("，%1 和 %2 都没有改动")
-                    .arg(files.mid(0, files.size() - 1).join(QStringLiteral("、")), files.last());
-    }
-    text += QStringLiteral("。填好的字母仍留在本页上。");
-    const QString advice = adviceFor(problems);
-    if (!advice.isEmpty())
-        text += QStringLiteral("\n\n") + advice;
-    text += QStringLiteral("\n\n之后再按“确定”；按“取消”则放弃这次的修改。");
-    MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"), text);
+    MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"), saveStepText(result));
 }
 
 void CategoryEditor::takeConfirmed(const QList<ConfirmedLetters> &confirmed)

@@ -75,5 +75,8 @@ private:
     PlainLetters m_unbuilt; // the letters while there are no boxes
     EntryBoxGroup *m_boxes;
     QList<QByteArray> m_defaults;
+    // Owners' saved-choices files whose trouble this page has told since
+    // its load (see confirm()).
+    QStringList m_toldOwners;
     ClashMarks m_clashMarks;
 };

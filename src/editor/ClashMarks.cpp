@@ -33,6 +33,9 @@ void ClashMarks::takeOthers(const ScreenManager &screens)
             noted = m_held->insert(other, storedLetters(*other));
         m_letters.set(*other, *noted);
     }
+    // Where the game reads the player's own letter rather than a box's.
+    const PlayerFileKeys &player = playerFileKeys();
+    m_letters.setPlayerFile(player.values, player.kept);
     m_tookOthers = true;
 }
 

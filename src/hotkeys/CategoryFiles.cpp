@@ -50,12 +50,18 @@ FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &
                        Durability::Transient);
 }
 
-FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters)
+QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters)
 {
     QByteArray text;
     for (int box = 0; box < category.boxCount; ++box)
         text += letters.letter(box) + kLineEnd;
-    return replaceFile(QString::fromLatin1(category.savedChoicesFile), text);
+    return text;
+}
+
+FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters)
+{
+    return replaceFile(QString::fromLatin1(category.savedChoicesFile),
+                       savedChoicesText(category, letters));
 }
 
 SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetters &letters)
@@ -86,23 +92,39 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
         return read;
     }
 
-    // Only the first byte of each line matters; the rest is skipped unread
-    // into memory, however long the line.
-    QByteArray first;
+    // Every line the program writes is one letter. A line of anything else
+    // (random bytes, an empty line, a word) shows the file is not the
+    // program's: none of its letters is taken, so that no byte that is not a
+    // letter reaches a box, a saved file or CustomKeys.txt. Lines past the
+    // boxes' count are never read.
+    QList<QByteArray> lines;
+    QByteArray line;
+    bool allLetters = true;
     clearSystemError();
     const bool readable = scanLines(
         file,
         [&](const char *data, qsizetype size) {
-            if (first.isEmpty() && size > 0)
-                first = QByteArray(data, 1);
+            if (line.size() < 2)
+                line.append(data, qMin<qsizetype>(size, 2 - line.size()));
         },
         [&]() {
-            letters.setLetter(read.linesRead, first);
-            first.clear();
-            return ++read.linesRead < category.boxCount;
+            allLetters = allLetters && isEnglishLetter(line);
+            lines.append(line);
+            line.clear();
+            return allLetters && lines.size() < category.boxCount;
         });
-    if (!readable)
+    if (!readable) {
         read.result = systemFailure(FileResult::Problem::CannotRead, fileName);
+        return read;
+    }
+    if (!allLetters) {
+        read.result = FileResult::failure(FileResult::Problem::CannotRead, fileName,
+                                          FileResult::Cause::NotProgramsFile);
+        return read;
+    }
+    for (int box = 0; box < lines.size(); ++box)
+        letters.setLetter(box, lines.at(box));
+    read.linesRead = static_cast<int>(lines.size());
     return read;
 }
 
@@ -176,26 +198,51 @@ StoredLettersRead overlayOwnLetters(const HotkeyCategory &category, CategoryLett
 }
 
 // A mirror shows its owner's letter, whatever the category's own files say.
-void takeMirroredLetters(const HotkeyCategory &category, CategoryLetters &letters)
+// The owner is read by the rules of its own load.
+QList<FileResult> takeMirroredLetters(const HotkeyCategory &category, CategoryLetters &letters)
 {
+    QList<FileResult> problems;
     QHash<const HotkeyCategory *, QList<QByteArray>> owners;
     for (const int box : SharedSections::mirrors(category)) {
         const BoxRef source = SharedSections::sourceOf(category, box);
         auto found = owners.find(source.category);
-        if (found == owners.end())
-            found = owners.insert(source.category, storedLetters(*source.category));
+        if (found == owners.end()) {
+            PlainLetters owner(*source.category);
+            const StoredLettersRead read = overlayStoredLetters(*source.category, owner);
+            QList<FileResult> theirs = read.owners;
+            if (!read.savedChoices.result.ok())
+                theirs.prepend(read.savedChoices.result);
+            for (const FileResult &problem : std::as_const(theirs)) {
+                const bool told = std::any_of(
+                    problems.cbegin(), problems.cend(),
+                    [&problem](const FileResult &p) { return p.fileName == problem.fileName; });
+                if (!told)
+                    problems.append(problem);
+            }
+            found = owners.insert(source.category, owner.all());
+        }
         letters.setLetter(box, found->value(source.box));
     }
+    return problems;
 }
 
 } // namespace
+
+CustomKeysValues playerCustomKeys()
+{
+    CustomKeysRead alone;
+    CustomKeysRead *customKeys = g_reading ? g_reading : &alone;
+    if (!customKeys->done)
+        *customKeys = readCustomKeys();
+    return customKeys->values;
+}
 
 StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters)
 {
     // A mirror's owner is read too: one reading serves both.
     const CustomKeysReading reading;
     StoredLettersRead read = overlayOwnLetters(category, letters);
-    takeMirroredLetters(category, letters);
+    read.owners = takeMirroredLetters(category, letters);
     return read;
 }
 
@@ -206,6 +253,14 @@ QList<QByteArray> storedLetters(const HotkeyCategory &category)
     return letters.all();
 }
 
+QList<FileResult> CategoryLoad::problems() const
+{
+    QList<FileResult> found{savedChoices.result};
+    found += owners;
+    found.append(fragment);
+    return found;
+}
+
 CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &letters)
 {
     CategoryLoad load;
@@ -213,6 +268,7 @@ CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &lette
     const StoredLettersRead stored = overlayStoredLetters(category, letters);
     load.savedChoices = stored.savedChoices;
     load.fromCustomKeys = stored.fromCustomKeys;
+    load.owners = stored.owners;
     RunStart::noteLoad(category, letters.all());
     return load;
 }
@@ -230,111 +286,73 @@ qint64 largestFragment(const HotkeyCategory &category)
     return fragmentText(category, PlainLetters(category)).size();
 }
 
-namespace {
-
-// One file a confirmation writes, and what it held before.
-struct PlannedWrite
+ConfirmPlan planConfirm(const HotkeyCategory &category, const CategoryLetters &letters)
 {
-    const HotkeyCategory *category;
-    bool fragment; // otherwise the saved-choices file
-    PlainLetters letters;
-    QString fileName;
-    FileBytes before;
-};
-
-PlannedWrite plan(const HotkeyCategory &category, bool fragment, const QList<QByteArray> &letters)
-{
-    const QString fileName =
-        QString::fromLatin1(fragment ? category.fragmentFile : category.savedChoicesFile);
-    PlannedWrite write{
-        &category, fragment, PlainLetters(category), fileName,
-        readRegularFile(fileName, fragment ? largestFragment(category) : kLargestSavedChoices)};
-    write.letters.setAll(letters);
-    return write;
-}
-
-FileResult perform(const PlannedWrite &write)
-{
-    return write.fragment ? writeFragment(*write.category, write.letters)
-                          : writeSavedChoices(*write.category, write.letters);
-}
-
-// Puts a file back as it was before a confirmation that could not be
-// completed. A file that was not there is removed again. A fragment whose
-// old bytes are unknown (it was damaged or unreadable) is removed too: the
-// exit rebuilds a missing fragment from the saved-choices file, which still
-// holds the letters from before. A saved-choices file whose old bytes are
-// unknown cannot be put back, and says so.
-FileResult undo(const PlannedWrite &write)
-{
-    const QString &fileName = write.fileName;
-    if (write.before.result.ok() && replaceFile(fileName, write.before.bytes).ok())
-        return FileResult::success(fileName);
-    if (write.fragment || write.before.missing()) {
-        clearSystemError();
-        if (QFile::remove(fileName) || !QFileInfo::exists(fileName))
-            return FileResult::success(fileName);
-    }
-    return systemFailure(FileResult::Problem::CannotWrite, fileName);
-}
-
-} // namespace
-
-CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters)
-{
-    CategoryConfirm confirm;
-    confirm.confirmed.append({&category, letters.all()});
-
+    ConfirmPlan plan;
+    plan.categories.append({&category, letters.all()});
     // A mirror whose letter differs from its owner's changes the owner: its
-    // files are saved with the new letter too, in the same confirmation.
+    // files are saved with the new letter too, in the same step.
     for (const int box : SharedSections::mirrors(category)) {
         const BoxRef source = SharedSections::sourceOf(category, box);
         auto owner = std::find_if(
-            confirm.confirmed.begin(), confirm.confirmed.end(),
+            plan.categories.begin(), plan.categories.end(),
             [&source](const ConfirmedLetters &c) { return c.category == source.category; });
-        if (owner == confirm.confirmed.end()) {
-            const QList<QByteArray> stored = storedLetters(*source.category);
-            if (stored.value(source.box) == letters.letter(box))
+        if (owner == plan.categories.end()) {
+            PlainLetters stored(*source.category);
+            const StoredLettersRead read = overlayStoredLetters(*source.category, stored);
+            if (stored.letter(source.box) == letters.letter(box))
                 continue;
-            confirm.confirmed.append({source.category, stored});
-            owner = confirm.confirmed.end() - 1;
+            if (!read.savedChoices.result.ok())
+                plan.owners.append(read.savedChoices.result);
+            plan.categories.append({source.category, stored.all()});
+            owner = plan.categories.end() - 1;
         }
         owner->letters[source.box] = letters.letter(box);
     }
+    return plan;
+}
 
-    // Every fragment first, then the saved-choices files, the category's own
-    // last: a single category writes as it always has.
-    QList<PlannedWrite> writes;
-    for (const ConfirmedLetters &c : std::as_const(confirm.confirmed))
-        writes.append(plan(*c.category, true, c.letters));
-    for (qsizetype i = confirm.confirmed.size() - 1; i >= 0; --i) {
-        const ConfirmedLetters &c = confirm.confirmed.at(i);
-        writes.append(plan(*c.category, false, c.letters));
+CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories)
+{
+    // The letters each category had before this run changed them are kept
+    // first: the exit compares the player's file with them.
+    for (const ConfirmedLetters &c : categories)
+        RunStart::noteBeforeSave(*c.category);
+
+    // Every fragment first, then the saved-choices files, the first
+    // category's last: a single category lists its files as it always has.
+    QList<FileCommit::NewFile> files;
+    for (const ConfirmedLetters &c : categories) {
+        PlainLetters letters(*c.category);
+        letters.setAll(c.letters);
+        files.append({QString::fromLatin1(c.category->fragmentFile),
+                      fragmentText(*c.category, letters), Durability::Transient});
+    }
+    for (qsizetype i = categories.size() - 1; i >= 0; --i) {
+        const ConfirmedLetters &c = categories.at(i);
+        PlainLetters letters(*c.category);
+        letters.setAll(c.letters);
+        files.append({QString::fromLatin1(c.category->savedChoicesFile),
+                      savedChoicesText(*c.category, letters), Durability::Synced});
     }
 
-    for (const PlannedWrite &write : std::as_const(writes))
-        confirm.files.append(write.fileName);
-    for (qsizetype done = 0; done < writes.size(); ++done) {
-        const PlannedWrite &write = writes.at(done);
-        const FileResult result = perform(write);
-        if (write.category == &category)
-            (write.fragment ? confirm.fragment : confirm.savedChoices) = result;
-        else
-            confirm.shared.append(result);
-        if (result.ok())
-            continue;
-        // All or nothing: what was written goes back as it was.
-        confirm.rollback = FileResult::success();
-        for (qsizetype undone = done - 1; undone >= 0; --undone) {
-            const FileResult undoneResult = undo(writes.at(undone));
-            if (!undoneResult.ok() && confirm.rollback.ok())
-                confirm.rollback = undoneResult;
-        }
-        confirm.confirmed.clear();
+    CategoryConfirm confirm;
+    for (const FileCommit::NewFile &file : std::as_const(files))
+        confirm.files.append(file.name);
+    const FileCommit::Result result = FileCommit::commit(files);
+    confirm.outcome = result.outcome;
+    confirm.failure = result.result;
+    confirm.waiting = result.waiting;
+    if (!result.taken())
         return confirm;
-    }
-    for (const ConfirmedLetters &c : std::as_const(confirm.confirmed))
+    confirm.confirmed = categories;
+    for (const ConfirmedLetters &c : categories)
         RunStart::noteConfirmed(*c.category);
     Module1::keysChanged = Module1::True;
     return confirm;
+}
+
+CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters)
+{
+    return saveCategories(planConfirm(category, letters).categories);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CustomKeysText.h"
+#include "FileCommit.h"
 #include "FileResult.h"
 
 #include <QByteArray>
@@ -25,14 +27,17 @@ QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &l
 // byte. A fragment file larger than this was not written by the program.
 qint64 largestFragment(const HotkeyCategory &category);
 
+// The saved-choices file's bytes: one letter and CR LF per box.
+QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters);
+
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);
 FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters);
 
 struct SavedChoicesRead
 {
-    // Fails when the file exists but cannot be read, or is far larger than
-    // any the program writes: then it is not the program's, and no letter of
-    // it is taken.
+    // Fails when the file exists but cannot be read, is far larger than any
+    // the program writes, or holds a line that is not one letter: then it is
+    // not the program's, and no letter of it is taken.
     FileResult result;
     bool found = false; // the file exists as an ordinary, visible file
     int linesRead = 0;  // fewer than boxCount: the rest keep their letters
@@ -43,7 +48,8 @@ struct SavedChoicesRead
 inline constexpr qint64 kLargestSavedChoices = 64 * 1024;
 
 // Overlays the saved-choices file, when there is one, onto the letters: line i
-// gives letter i, kept to its first byte. At most boxCount lines are read.
+// gives letter i. At most boxCount lines are read, and a file with any line
+// that is not one English letter gives none.
 SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetters &letters);
 
 struct StoredLettersRead
@@ -52,6 +58,10 @@ struct StoredLettersRead
     // No saved-choices file: the letters the player's CustomKeys.txt gives
     // were taken, for the boxes it gives one.
     bool fromCustomKeys = false;
+    // The saved-choices files of the categories whose shared letters the
+    // mirrors show that could not be read: the mirrors show those owners'
+    // letters as their own load would, and say so as it would.
+    QList<FileResult> owners;
 };
 
 // The letters a category keeps between runs, over its design-time letters:
@@ -76,9 +86,13 @@ private:
     bool m_outermost; // an outer one, when alive, serves this one too
 };
 
+// The player's CustomKeys.txt as the game reads it; empty when there is none
+// or it cannot be read. Within a CustomKeysReading it is read once.
+CustomKeysValues playerCustomKeys();
+
 // The letters a load of the category would show, read without writing
-// anything. A file that cannot be read leaves what was read of it over the
-// design-time letters, as a load does; the load is the one that says so.
+// anything. A file that cannot be read leaves the design-time letters, as a
+// load does; the load is the one that says so.
 QList<QByteArray> storedLetters(const HotkeyCategory &category);
 
 struct CategoryLoad
@@ -86,9 +100,12 @@ struct CategoryLoad
     QList<QByteArray> defaultsSnapshot; // the letters as they were before the overlay
     SavedChoicesRead savedChoices;
     bool fromCustomKeys = false; // see StoredLettersRead
+    QList<FileResult> owners;    // see StoredLettersRead
     FileResult fragment;
 
-    bool ok() const { return savedChoices.result.ok() && fragment.ok(); }
+    bool ok() const { return savedChoices.result.ok() && owners.isEmpty() && fragment.ok(); }
+    // Every problem of the load, to tell the user.
+    QList<FileResult> problems() const;
 };
 
 // Snapshot, stored letters overlaid, fragment rewrite. keysChanged is left alone.
@@ -104,36 +121,44 @@ struct ConfirmedLetters
     QList<QByteArray> letters;
 };
 
-struct CategoryConfirm
+// What an OK of a category saves: the category itself first, then every
+// category that owns a shared letter one of its mirrors changed (the Orc's
+// commands, for a change of 移动 on the Human's), with the owner's stored
+// letters and the changed one. An owner is read by the rules of its own
+// load; `owners` holds the reads that failed, which its editor would tell.
+struct ConfirmPlan
 {
-    FileResult fragment;
-    FileResult savedChoices; // not tried when a fragment failed
-    // The files of another race's category whose shared letter changed
-    // (the Orc's commands, for a change of 移动 on the Human's), in the
-    // order written; the last one failed when the confirmation did.
-    QList<FileResult> shared;
-    // Putting back what was written after a later write failed; fails only
-    // when a file could be neither put back nor removed.
-    FileResult rollback;
-    // On success, every category whose files now hold new letters, the
-    // confirmed one first; empty on failure.
-    QList<ConfirmedLetters> confirmed;
-    // Every file the confirmation writes, or would have written.
-    QStringList files;
-
-    bool ok() const
-    {
-        for (const FileResult &result : shared) {
-            if (!result.ok())
-                return false;
-        }
-        return fragment.ok() && savedChoices.ok();
-    }
+    QList<ConfirmedLetters> categories;
+    QList<FileResult> owners;
 };
 
-// All or nothing: the category's fragment and saved-choices file, and those
-// of the categories that own a shared letter changed here, then keysChanged,
-// only once every file is written. When a write fails, every file is left
-// as it was (what was written is put back) and keysChanged keeps its value,
-// so a later Cancel really drops the change.
+ConfirmPlan planConfirm(const HotkeyCategory &category, const CategoryLetters &letters);
+
+struct CategoryConfirm
+{
+    // New: everything is saved. Old: nothing is, and every file is as
+    // before. The two others (a rename that failed half-way through) say
+    // which way the next start or exit finishes the step; see FileCommit.
+    FileCommit::Outcome outcome = FileCommit::Outcome::New;
+    // The file that could not be written, and why; a success when New.
+    FileResult failure;
+    // The files the next start or exit finishes, with the *AtNextStart outcomes.
+    QStringList waiting;
+    // Every category whose files now hold new letters (or will, at the next
+    // start), the confirmed one first; empty when nothing was saved.
+    QList<ConfirmedLetters> confirmed;
+    // Every file the step writes, or would have written.
+    QStringList files;
+
+    // The letters are saved: now, or by the next start.
+    bool ok() const { return !confirmed.isEmpty(); }
+};
+
+// All or nothing: the categories' fragments and saved-choices files, in one
+// step (see FileCommit), then keysChanged, once the step is taken. When it
+// is not, keysChanged keeps its value, so a later Cancel really drops the
+// change.
+CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories);
+
+// saveCategories() of planConfirm()'s categories.
 CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters);

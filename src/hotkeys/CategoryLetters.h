@@ -5,6 +5,15 @@
 
 struct HotkeyCategory;
 
+// One English letter, in either case: all a letter of the program's may be.
+inline bool isEnglishLetter(const QByteArray &text)
+{
+    if (text.size() != 1)
+        return false;
+    const char c = text.at(0);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // The category's current letters, one per box, each empty or a single byte.
 // The editor screen's entry boxes implement this so that they are the letters
 // themselves; tests and the screenless start-up use PlainLetters.

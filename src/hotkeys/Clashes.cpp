@@ -3,7 +3,12 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CommandCards.h"
+#include "CustomKeys.h"
+#include "PlayerLayout.h"
 #include "SharedSections.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 
 #include <cstring>
 #include <utility>
@@ -52,18 +57,73 @@ char keyOf(const QByteArray &letter)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The keys a button can show: one per box that feeds it (an upgrade's levels
-// may differ), or the game's own letter when no box does.
+// "[CmdMove]" and "Hotkey=" as the game compares them: "cmdmove", "hotkey".
+QByteArray sectionName(const char *literal)
+{
+    const QByteArray name(literal);
+    return name.mid(1, name.indexOf(']') - 1).trimmed().toLower();
+}
+
+QByteArray keyName(const char *literal)
+{
+    const QByteArray name(literal);
+    return name.left(name.indexOf('=')).trimmed().toLower();
+}
+
+// The box that gives each place of the button's line its letter, place by
+// place, as the line's printer (its section's owner) prints it.
+QList<BoxRef> placesOf(const CardButton &button)
+{
+    static const QHash<QByteArray, QList<BoxRef>> places = [] {
+        QHash<QByteArray, QList<BoxRef>> found;
+        for (const HotkeyCategory *category : Categories::all()) {
+            const char *section = nullptr;
+            for (int i = 0; i < category->lineRecipe.size; ++i) {
+                const RecipeLine &line = category->lineRecipe[i];
+                if (line.kind == RecipeLine::Kind::Section) {
+                    section = line.literal;
+                    continue;
+                }
+                const QByteArray where = lineKey(section, line.literal);
+                if (!section || !SharedSections::prints(*category, i) || found.contains(where))
+                    continue;
+                QList<BoxRef> &boxes = found[where];
+                for (int k = 0; k < line.boxCount; ++k)
+                    boxes.append({category, line.boxes[static_cast<std::size_t>(k)]});
+            }
+        }
+        return found;
+    }();
+    return places.value(lineKey(button.section, button.key));
+}
+
+void addKey(QByteArray &keys, char key)
+{
+    if (key != 0 && !keys.contains(key))
+        keys += key;
+}
+
+// The keys a button can show, as the game reads them: one per place of its
+// line (an upgrade's levels may differ), each from the box that feeds it or
+// from the player's file where the player's letter stays; for a button no
+// box edits, the file's letter or else the game's own.
 QByteArray keysOf(const CardButton &button, const LettersInEffect &letters)
 {
-    const QList<BoxRef> boxes = boxesOf(button);
-    if (boxes.isEmpty())
-        return QByteArray(1, button.defaultLetter);
+    const QList<BoxRef> places = placesOf(button);
+    const QByteArray section = sectionName(button.section);
+    const QByteArray key = keyName(button.key);
     QByteArray keys;
-    for (const BoxRef &ref : boxes) {
-        const char key = keyOf(letters.letter(*ref.category, ref.box));
-        if (key != 0 && !keys.contains(key))
-            keys += key;
+    if (places.isEmpty()) {
+        const QByteArray value = letters.fromPlayerFile(placeKey(section, key, 0), true);
+        addKey(keys, value.isNull() ? button.defaultLetter
+                                    : keyOf(value.size() == 1 ? value : QByteArray()));
+        return keys;
+    }
+    for (int k = 0; k < places.size(); ++k) {
+        const QByteArray kept = letters.fromPlayerFile(placeKey(section, key, k), false);
+        const BoxRef &ref = places.at(k);
+        addKey(keys, keyOf(kept.isNull() ? letters.letter(*ref.category, ref.box)
+                                         : (kept.size() == 1 ? kept : QByteArray())));
     }
     return keys;
 }
@@ -131,6 +191,42 @@ QByteArray LettersInEffect::letter(const HotkeyCategory &category, int box) cons
     if (box < 0 || box >= category.boxCount)
         return {};
     return QByteArray(1, category.defaultLetter(box));
+}
+
+void LettersInEffect::setPlayerFile(const CustomKeysValues &values,
+                                    const QHash<QByteArray, QByteArray> &kept)
+{
+    m_playerValues = values;
+    m_kept = kept;
+}
+
+QByteArray LettersInEffect::fromPlayerFile(const QByteArray &place, bool noBox) const
+{
+    if (!noBox)
+        return m_kept.value(place);
+    // "section\nkey\n0": the line is "section\nkey", its first place the key.
+    const QByteArray line = place.left(place.lastIndexOf('\n'));
+    const auto found = m_playerValues.constFind(line);
+    if (found == m_playerValues.cend())
+        return {};
+    const QByteArray value = found->split(',').value(0).trimmed();
+    return value.isNull() ? QByteArray("") : value;
+}
+
+const PlayerFileKeys &playerFileKeys()
+{
+    static PlayerFileKeys keys;
+    static QString identity;
+    const QFileInfo file(QString::fromLatin1(kCustomKeysFile));
+    const QString now = file.absoluteFilePath() + QLatin1Char('\n') +
+                        QString::number(file.exists() ? file.size() : -1) + QLatin1Char('\n') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch());
+    if (now != identity) {
+        identity = now;
+        keys.values = playerCustomKeys();
+        keys.kept = PlayerLayout::keptPlaces(keys.values);
+    }
+    return keys;
 }
 
 QList<BoxRef> boxesOf(const CardButton &button)

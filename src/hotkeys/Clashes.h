@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CustomKeysText.h"
 #include "HotkeyCategory.h"
 
 #include <QByteArray>
@@ -35,9 +36,30 @@ public:
     // Empty for an empty box and for a box the letters do not reach.
     QByteArray letter(const HotkeyCategory &category, int box) const;
 
+    // The player's CustomKeys.txt, where the game reads a letter from it
+    // rather than from a box: a button no box edits (a shop's item) counts
+    // with the letter the file gives it, and a place that keeps the
+    // player's own letter (see PlayerLayout::keptPlaces) with that letter.
+    void setPlayerFile(const CustomKeysValues &values, const QHash<QByteArray, QByteArray> &kept);
+    // The value the file gives a place the game reads from it: a kept
+    // place's, or for `noBox` the place of a line no box feeds. Null when
+    // the game reads the place from a box, or the file says nothing there.
+    QByteArray fromPlayerFile(const QByteArray &place, bool noBox) const;
+
 private:
     QHash<const HotkeyCategory *, QList<QByteArray>> m_letters;
+    CustomKeysValues m_playerValues;
+    QHash<QByteArray, QByteArray> m_kept;
 };
+
+// The player's CustomKeys.txt as the clash marks count it: its values and
+// its kept places, read again only when the file changes.
+struct PlayerFileKeys
+{
+    CustomKeysValues values;
+    QHash<QByteArray, QByteArray> kept;
+};
+const PlayerFileKeys &playerFileKeys();
 
 // The boxes that give a button its letter: those of every key line a
 // fragment prints under the button's section with the button's key, each box

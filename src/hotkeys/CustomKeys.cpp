@@ -4,13 +4,16 @@
 #include "CategoryLetters.h"
 #include "CustomKeysBackup.h"
 #include "CustomKeysText.h"
+#include "FileCommit.h"
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "PlayerLayout.h"
 #include "Race.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
+#include "SharedSections.h"
 #include "SystemError.h"
 
 #include <QBuffer>
@@ -21,25 +24,54 @@
 
 namespace {
 
-// Reads a fragment line by line, ending every line with CR LF as the game
-// expects, whatever ended it in the fragment. False when it cannot be read,
-// or when it is larger than any fragment the program writes: then it is
-// damaged, or not the program's at all.
+// Reads a fragment, ending every line with CR LF as the game expects,
+// whatever ended it in the fragment. False when it cannot be read, or when
+// it is not what the category's recipe prints with one letter in every
+// place: then it is damaged, or not the program's at all, and none of its
+// bytes may reach the game's file.
 bool readFragment(const HotkeyCategory &category, QByteArray *text)
 {
     const FileBytes fragment =
         readRegularFile(QString::fromLatin1(category.fragmentFile), largestFragment(category));
     if (!fragment.result.ok())
         return false;
+    QList<QByteArray> lines;
+    QByteArray line;
     QBuffer in;
     in.setData(fragment.bytes);
     in.open(QIODevice::ReadOnly);
-    return scanLines(
-        in, [&](const char *data, qsizetype size) { text->append(data, size); },
+    scanLines(
+        in, [&](const char *data, qsizetype size) { line.append(data, size); },
         [&]() {
-            text->append("\r\n");
+            lines.append(line);
+            line.clear();
             return true;
         });
+    qsizetype next = 0;
+    for (int i = 0; i < category.lineRecipe.size; ++i) {
+        if (!SharedSections::prints(category, i))
+            continue;
+        if (next >= lines.size())
+            return false;
+        const RecipeLine &recipe = category.lineRecipe[i];
+        const QByteArray &found = lines.at(next++);
+        if (recipe.kind == RecipeLine::Kind::Section) {
+            if (found != recipe.literal)
+                return false;
+            continue;
+        }
+        if (!found.startsWith(recipe.literal))
+            return false;
+        const QList<QByteArray> places = found.mid(qstrlen(recipe.literal)).split(',');
+        if (places.size() != recipe.boxCount ||
+            !std::all_of(places.cbegin(), places.cend(), isEnglishLetter))
+            return false;
+    }
+    if (next != lines.size())
+        return false;
+    for (const QByteArray &own : std::as_const(lines))
+        *text += own + "\r\n";
+    return true;
 }
 
 // A fragment exactly as loading its category would write it now.
@@ -110,8 +142,10 @@ AssemblyReport assembleCustomKeys()
     const FileBytes old = readRegularFile(customKeys, kLargestCustomKeys);
     QByteArray text = joined;
     if (old.result.ok()) {
-        text = withOwnKeys(old.bytes, joined);
-        report.changes = ownKeysChanges(old.bytes, startFragments(categories), joined);
+        const OwnKeys keys{joined, startFragments(categories),
+                           PlayerLayout::followingPlaces(categories, customKeysValues(old.bytes))};
+        text = withOwnKeys(old.bytes, keys);
+        report.changes = ownKeysChanges(old.bytes, keys);
         const bool converted = customKeysEncoding(old.bytes) != CustomKeysEncoding::EightBit;
         if (converted || !report.changes.isEmpty()) {
             const CustomKeysBackup backup = backUpCustomKeys(old.bytes, now);
@@ -140,7 +174,7 @@ AssemblyReport assembleCustomKeys()
         return report;
     }
     report.pastSizeLimit = text.size() > kLargestCustomKeys;
-    report.result = replaceFile(customKeys, text);
+    report.result = replaceFile(customKeys, text, Durability::Synced, Links::Follow);
     return report;
 }
 
@@ -152,11 +186,10 @@ QList<FileResult> deleteFragments(const std::vector<const HotkeyCategory *> &cat
         const QFileInfo info(fileName);
         if (!info.exists() && !info.isSymLink())
             continue;
-        if (info.isDir() && !info.isSymLink()) {
-            failures.append(FileResult::failure(FileResult::Problem::CannotDelete, fileName,
-                                                FileResult::Cause::IsDirectory));
+        // A folder of that name is no fragment of the program's: it wrote
+        // none there, and the folder's owner keeps it.
+        if (!info.isSymLink() && info.isDir())
             continue;
-        }
         clearSystemError();
         if (!QFile::remove(fileName))
             failures.append(systemFailure(FileResult::Problem::CannotDelete, fileName));
@@ -167,6 +200,9 @@ QList<FileResult> deleteFragments(const std::vector<const HotkeyCategory *> &cat
 ExitReport finishRun()
 {
     ExitReport report;
+    // A step of this run that could not be finished is tried once more, so
+    // that the files joined below are all old or all new.
+    report.unfinished = FileCommit::finishInterrupted();
     if (Module1::keysChanged == Module1::True) {
         report.assembly = assembleCustomKeys();
         if (!report.assembly.result.ok())

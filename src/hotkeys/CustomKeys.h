@@ -64,7 +64,8 @@ QList<const HotkeyCategory *> assembledCategories();
 AssemblyReport assembleCustomKeys();
 
 // Deletes the fragment files of these categories (by default every one); one
-// already gone is skipped. Returns the ones that could not be deleted.
+// already gone, and a folder of that name, which the program never wrote,
+// are skipped. Returns the ones that could not be deleted.
 QList<FileResult>
 deleteFragments(const std::vector<const HotkeyCategory *> &categories = Categories::all());
 
@@ -74,6 +75,9 @@ struct ExitReport
     AssemblyReport assembly; // only meaningful when keysChanged was True
     bool fragmentsDeleted = false;
     QList<FileResult> deletions; // fragments that could not be deleted
+    // A step of this run that could still not be finished (see FileCommit):
+    // its record stays for the next start.
+    QList<FileResult> unfinished;
 };
 
 // The exit's file work: assemble when keysChanged is True, then delete the

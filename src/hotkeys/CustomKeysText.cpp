@@ -1,5 +1,6 @@
 #include "CustomKeysText.h"
 
+#include "CategoryLetters.h"
 #include "HotkeyCategory.h"
 
 #include <QHash>
@@ -198,12 +199,34 @@ bool givesSameKeys(const QByteArray &value, const QByteArray &own, LetterCase le
     return true;
 }
 
-bool isEnglishLetter(const QByteArray &value)
+// The value the program writes for a key line of the player's: its own,
+// but for the places that only follow their box and hold a letter other
+// than the one the box showed at start, which keep theirs.
+QByteArray resolvedValue(const QByteArray &oldValue, const QByteArray &sectionName,
+                         const OwnKey &key, const OwnKey *startKey,
+                         const QSet<QByteArray> &following)
 {
-    if (value.size() != 1)
-        return false;
-    const char c = value.at(0);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (following.isEmpty())
+        return key.value;
+    QList<QByteArray> places = placesOf(key.value);
+    const QList<QByteArray> old = placesOf(oldValue);
+    const QList<QByteArray> start = startKey ? placesOf(startKey->value) : places;
+    bool kept = false;
+    for (int k = 0; k < places.size() && k < old.size(); ++k) {
+        if (old.at(k).isEmpty() || !following.contains(placeKey(sectionName, key.name, k)))
+            continue;
+        if (old.at(k).toUpper() == start.value(k).toUpper())
+            continue; // it held the letter the box showed: it follows the box
+        places[k] = old.at(k);
+        kept = true;
+    }
+    return kept ? places.join(',') : key.value;
+}
+
+// "Hotkey=" of "Hotkey=M".
+QByteArray keyLiteral(const OwnKey &key)
+{
+    return key.line.left(key.line.indexOf('=') + 1);
 }
 
 // The key lines one copy of an own section holds, and where lines it lacks go:
@@ -230,6 +253,11 @@ void closeSection(OpenSection &open, QList<Line> &out, const QByteArray &lineEnd
 }
 
 } // namespace
+
+QByteArray placeKey(const QByteArray &section, const QByteArray &key, int place)
+{
+    return section + '\n' + key + '\n' + QByteArray::number(place);
+}
 
 CustomKeysEncoding customKeysEncoding(const QByteArray &bytes)
 {
@@ -292,9 +320,11 @@ QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category,
     return letters;
 }
 
-QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
+QByteArray withOwnKeys(const QByteArray &old, const OwnKeys &keys)
 {
-    const OwnLines ownSections = ownLines(own);
+    const OwnLines ownSections = ownLines(keys.own);
+    const OwnLines startSections = ownLines(keys.started);
+    const OwnSection *startSection = nullptr;
     const bool marked = old.startsWith(kByteOrderMark);
     const QList<Line> oldLines = splitLines(bodyOf(old));
     const QByteArray lineEnd = lineEndOf(oldLines);
@@ -307,6 +337,7 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
             closeSection(open, out, lineEnd);
             out.append(line);
             open.own = ownSections.find(meaning.name);
+            startSection = startSections.find(meaning.name);
             open.insertAt = out.size();
             if (open.own)
                 seen.insert(meaning.name);
@@ -316,12 +347,15 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
                                 ? findKey(*open.own, meaning.name)
                                 : nullptr;
         if (key) {
+            const QByteArray value = resolvedValue(
+                meaning.value, meaningOf(open.own->header).name, *key,
+                startSection ? findKey(*startSection, meaning.name) : nullptr, keys.following);
             // A line that already gives the game the program's keys stays as
             // the player wrote it; any other gets the program's line.
-            if (givesSameKeys(meaning.value, key->value, LetterCase::Exact))
+            if (givesSameKeys(meaning.value, value, LetterCase::Exact))
                 out.append(line);
             else
-                out.append({key->line, line.end});
+                out.append({keyLiteral(*key) + value, line.end});
             open.present.insert(key->name);
         } else {
             out.append(line);
@@ -349,11 +383,10 @@ QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own)
     return text;
 }
 
-QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const QByteArray &started,
-                                    const QByteArray &own)
+QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const OwnKeys &keys)
 {
-    const OwnLines startSections = ownLines(started);
-    const OwnLines ownSections = ownLines(own);
+    const OwnLines startSections = ownLines(keys.started);
+    const OwnLines ownSections = ownLines(keys.own);
     QList<KeyLineChange> changes;
     QByteArray sectionName;
     const OwnSection *section = nullptr;
@@ -371,14 +404,18 @@ QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const QByteArray &sta
         if (meaning.kind != Meaning::Kind::Key || !section)
             continue;
         const OwnKey *key = findKey(*section, meaning.name);
-        if (!key || givesSameKeys(meaning.value, key->value, LetterCase::Either))
+        if (!key)
             continue;
         const OwnKey *startKey = startSection ? findKey(*startSection, meaning.name) : nullptr;
+        const QByteArray value = resolvedValue(meaning.value, meaningOf(section->header).name, *key,
+                                               startKey, keys.following);
+        if (givesSameKeys(meaning.value, value, LetterCase::Either))
+            continue;
         if (startKey && givesSameKeys(meaning.value, startKey->value, LetterCase::Either))
             continue; // this run changed it
         const QByteArray trimmed = line.text.trimmed();
         changes.append({sectionName, trimmed.left(trimmed.indexOf('=')).trimmed(),
-                        meaning.value.trimmed(), key->value});
+                        meaning.value.trimmed(), value});
     }
     return changes;
 }

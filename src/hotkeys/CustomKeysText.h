@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 struct HotkeyCategory;
 
@@ -48,17 +49,39 @@ QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category, const QByt
 QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category,
                                       const CustomKeysValues &values);
 
-// The old file with each of the program's key lines set as `own` sets it: a
+// What the exit sets in a player's file.
+//
+// A box feeds all the lines of its button (a hero's learn and cast lines, a
+// toggle's Hotkey= and Unhotkey=) and shows one letter: that of the first of
+// its lines the file holds, its shown line. A player's layout may give the
+// others letters of their own (learn with Q W E R, cast with Z X C V). Such
+// a place of another line of the box follows the box only when it held the
+// letter the box showed at the start of the run, or holds nothing; any other
+// letter there is the player's, and stays.
+struct OwnKeys
+{
+    QByteArray own;     // the joined fragments: what the program writes
+    QByteArray started; // the fragments as the run started
+    // The places that only follow their box, by placeKey().
+    QSet<QByteArray> following;
+};
+
+// "section\nkey\nplace" of one place of a key line, section and key as the
+// game compares them (lower case, no brackets, no "=").
+QByteArray placeKey(const QByteArray &section, const QByteArray &key, int place);
+
+// The old file with each of the program's key lines set as `keys` says: a
 // line that gives the game other keys, or a lower-case letter, is written as
-// the program writes it, keeping its line end; every other line stays byte
-// for byte in its place, with its own line end, and a UTF-8 byte order mark
-// stays. A key line a section lacks is added at the end of that section (of
-// each copy, when the file holds the section twice); a section the file lacks
-// is added at the end of the file, in `own`'s order. Added lines, and an old
-// last line that lines now follow, end as the file's first line does (CR LF
-// when none ends). A UTF-16 file comes back as UTF-8 text without a byte
-// order mark, every line kept. With an empty old file, the result is `own`.
-QByteArray withOwnKeys(const QByteArray &old, const QByteArray &own);
+// the program writes it (with the places the player keeps), keeping its line
+// end; every other line stays byte for byte in its place, with its own line
+// end, and a UTF-8 byte order mark stays. A key line a section lacks is
+// added at the end of that section (of each copy, when the file holds the
+// section twice); a section the file lacks is added at the end of the file,
+// in `own`'s order. Added lines, and an old last line that lines now follow,
+// end as the file's first line does (CR LF when none ends). A UTF-16 file
+// comes back as UTF-8 text without a byte order mark, every line kept. With
+// an empty old file, the result is `own`.
+QByteArray withOwnKeys(const QByteArray &old, const OwnKeys &keys);
 
 // One key line of the old file whose meaning the exit changes.
 struct KeyLineChange
@@ -69,11 +92,10 @@ struct KeyLineChange
     QByteArray newValue; // as the program writes it
 };
 
-// The key lines of `old` that withOwnKeys(old, own) gives other keys and that
-// `started` (the fragments as the run started) does not read the same
-// either: what someone other than this run changed, or what the program
-// could not show (lines of one button that disagree, "512"). A lower-case
-// letter, levels beyond the button's, added lines or a completed line end
-// change nothing the file said. In the file's order.
-QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const QByteArray &started,
-                                    const QByteArray &own);
+// The key lines of `old` that withOwnKeys(old, keys) gives other keys and
+// that the fragments as the run started do not read the same either: what
+// someone other than this run changed, or what the program could not show
+// (lines of one button that disagree, "512"). A lower-case letter, levels
+// beyond the button's, added lines or a completed line end change nothing
+// the file said. In the file's order.
+QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const OwnKeys &keys);

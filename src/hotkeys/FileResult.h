@@ -31,6 +31,10 @@ struct FileResult
         TooLarge,
         AlreadyExists, // a file that must not replace anything found its name taken
         ReadOnlyFile,  // the file itself is marked read-only by its owner
+        DiskError,     // the disk failed to read or write (an input/output error)
+        // One of the program's own names holds what the program never writes
+        // (a saved-choices line that is not a letter): it is not its file.
+        NotProgramsFile,
         Unknown,
     };
 

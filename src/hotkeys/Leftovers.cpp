@@ -2,9 +2,10 @@
 
 #include "CustomKeys.h"
 #include "CustomKeysBackup.h"
-#include "HotkeyCategory.h"
-#include "ReplaceFile.h"
+#include "FileCommit.h"
+#include "OwnFiles.h"
 #include "SystemError.h"
+#include "TemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,22 +18,18 @@ bool isLeftoverName(const QString &fileName)
     const QString target = fileName.left(marker);
     if (!isTemporaryFileOf(fileName, target))
         return false;
-    if (target == QLatin1String(kCustomKeysFile) || isBackupName(target))
-        return true;
-    for (const HotkeyCategory *category : Categories::all()) {
-        if (target == QLatin1String(category->fragmentFile) ||
-            target == QLatin1String(category->savedChoicesFile))
-            return true;
-    }
-    return false;
+    return target == QLatin1String(kCustomKeysFile) || isBackupName(target) ||
+           target == QLatin1String(FileCommit::kRecordFile) || OwnFiles::isCategoryFile(target);
 }
 
 QList<FileResult> removeLeftovers()
 {
     QList<FileResult> failures;
+    // Those a step's record still waits for are the next try's.
+    const QStringList waiting = FileCommit::waitingTemporaries();
     const QStringList names = QDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (!isLeftoverName(name))
+        if (!isLeftoverName(name) || waiting.contains(name))
             continue;
         clearSystemError();
         if (!QFile::remove(name))

@@ -10,11 +10,13 @@
 // it behind.
 
 // True for such a temporary file of one of the program's own files: the
-// fragments, the saved-choices files, CustomKeys.txt and its backups. Nothing
+// fragments, the saved-choices files, CustomKeys.txt and its backups, and the
+// record of a step (varnok-commit.dat, see FileCommit). Nothing
 // else a player may keep beside them (CustomKeys.txt.backup, ml.dat.orig01)
 // matches.
 bool isLeftoverName(const QString &fileName);
 
 // Removes such leftovers from the working folder, and nothing else: only
-// regular files whose names match exactly. Returns the ones that stayed.
+// regular files whose names match exactly, and not those a step's record
+// still waits for. Returns the ones that stayed.
 QList<FileResult> removeLeftovers();

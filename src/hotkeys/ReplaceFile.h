@@ -1,34 +1,40 @@
 #pragma once
 
 #include "FileResult.h"
+#include "TemporaryFile.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 
-// Writing the program's files so that none is ever half-written: the bytes go
-// into a temporary file beside the target, which takes the target's name only
-// once every byte is written. On failure the old file is left exactly as it
-// was and the temporary file is removed.
-//
-// Temporary files carry a marker of their own, "<name>.varnok-tmp-XXXXXX", so
-// that the clean-up after a killed run can tell them from anything a player
-// keeps beside the program's files.
+// Writing a file so that it is never half-written: the bytes go into a
+// temporary file beside the target, which takes the target's name only once
+// every byte is written. On failure the old file is left exactly as it was
+// and the temporary file is removed.
 
-enum class Durability
+// What a symbolic link in the file's place means.
+enum class Links
 {
-    // Synced to disk before it takes the name: files the player keeps.
-    Synced,
-    // Not synced: the fragments, which every start rebuilds anyway.
-    Transient,
+    // The program's own files: a link carrying one of their names is
+    // replaced by the file itself, and what it points to is left untouched,
+    // so the program never writes through a link into a file of the player's.
+    Replace,
+    // The player's CustomKeys.txt: a link there is the player's way of
+    // keeping the file elsewhere, and the file it points to is replaced.
+    Follow,
 };
 
-// Replaces the file whole or not at all. Only a regular file (or a link to
-// one, which is followed) is replaced; a folder, pipe or device in its place
-// is reported and left alone. The new file keeps the old one's permissions.
+// Replaces the file whole or not at all. A regular file (or a link, as
+// `links` says) is replaced; a folder, pipe or device in its place is
+// reported and left alone. The new file keeps a replaced file's permissions.
 FileResult replaceFile(const QString &fileName, const QByteArray &text,
-                       Durability durability = Durability::Synced);
+                       Durability durability = Durability::Synced, Links links = Links::Replace);
+
+// Where a replacement of the file goes, and whether it may go there: the
+// name itself, or for a followed link the file it points to. Fails for a
+// folder, pipe or device.
+FileResult replacementTarget(const QString &fileName, Links links, QString *target);
 
 // True for a regular file (or a link to one) marked read-only: the
 // read-only attribute on Windows, no write permission for its owner
@@ -49,6 +55,3 @@ FileResult writeNewFile(const std::function<QString(int)> &nameFor, const QByteA
 // never onto a name that is taken.
 FileResult moveToNewName(const QString &from, const std::function<QString(int)> &nameFor,
                          QString *chosen);
-
-// True for "<target>.varnok-tmp-" and six letters or digits.
-bool isTemporaryFileOf(const QString &fileName, const QString &target);

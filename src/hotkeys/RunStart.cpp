@@ -51,6 +51,13 @@ QList<QByteArray> RunStart::letters(const HotkeyCategory &category)
     return storedLetters(category);
 }
 
+void RunStart::noteBeforeSave(const HotkeyCategory &category)
+{
+    RunState &run = state();
+    if (!run.startedWith.contains(&category))
+        run.startedWith.insert(&category, storedLetters(category));
+}
+
 void RunStart::noteConfirmed(const HotkeyCategory &category)
 {
     state().confirmed.insert(&category);

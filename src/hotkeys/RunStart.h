@@ -26,6 +26,11 @@ void finish();
 // a load would read now: nothing of this run has changed its files.
 QList<QByteArray> letters(const HotkeyCategory &category);
 
+// Called before a category's files are saved: a category no load of this
+// run has read (an owner saved through another race's mirror) starts with
+// the letters its files hold now, before this run changes them.
+void noteBeforeSave(const HotkeyCategory &category);
+
 // Called for every category whose files a confirmation wrote.
 void noteConfirmed(const HotkeyCategory &category);
 bool confirmed(const HotkeyCategory &category);

@@ -2,12 +2,15 @@
 
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
+#include "FileCommit.h"
 #include "HotkeyCategory.h"
 #include "Race.h"
 #include "RunStart.h"
 
 QList<StartupLoad> loadAllCategories()
 {
+    // A step that a killed run left half-way is finished before anything is read.
+    FileCommit::finishInterrupted();
     QList<StartupLoad> loads;
     const CustomKeysReading reading;
     for (const HotkeyCategory *category : Races::orc().startupOrder()) {

@@ -12,7 +12,8 @@ struct StartupLoad
     CategoryLoad load;
 };
 
-// Start-up as it runs without screens: every Orc category is loaded in
+// Start-up as it runs without screens: a step a killed run left half-way is
+// finished (see FileCommit), then every Orc category is loaded in
 // start-up order (heroes, commands, buildings, units) from its design-time
 // letters and stored letters, rewriting its fragment; the other races' stale
 // fragments are removed; then RunStart::finish() clears keysChanged and keeps

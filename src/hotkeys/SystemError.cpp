@@ -53,6 +53,13 @@ FileResult::Cause causeOfSystemError(int code)
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
         return Cause::AlreadyExists;
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE:
+        return Cause::DiskError;
 #else
     case EACCES:
         return Cause::PermissionDenied;
@@ -77,6 +84,8 @@ FileResult::Cause causeOfSystemError(int code)
         return Cause::TooLarge;
     case EEXIST:
         return Cause::AlreadyExists;
+    case EIO:
+        return Cause::DiskError;
 #endif
     default:
         return Cause::Unknown;

@@ -51,6 +51,10 @@ QString describeCause(FileResult::Cause cause, int systemCode)
         return QStringLiteral("同名的文件已经存在");
     case Cause::ReadOnlyFile:
         return QStringLiteral("文件设成了只读");
+    case Cause::DiskError:
+        return QStringLiteral("读写磁盘时出错");
+    case Cause::NotProgramsFile:
+        return QStringLiteral("里面不是本程序保存的字母");
     case Cause::Unknown:
         break;
     }
@@ -123,6 +127,10 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
         advice.append(QStringLiteral("请关闭正在使用该文件的程序（例如游戏），然后再试。"));
     if (any({Cause::NoSpace, Cause::TooLarge}))
         advice.append(QStringLiteral("请腾出磁盘空间，然后再试。"));
+    if (any({Cause::DiskError}))
+        advice.append(QStringLiteral("磁盘可能出了故障：请检查这块磁盘（Windows 上在磁盘的"
+                                     "“属性 → 工具 → 检查”里），或把游戏和本程序放到别的磁盘上，"
+                                     "然后再试。"));
     if (any({Cause::ReadOnlyFileSystem}))
         advice.append(QStringLiteral("请把游戏和本程序放在可以写入的磁盘上。"));
     if (any({Cause::ReadOnlyFile}) && platform == AdvicePlatform::Windows)

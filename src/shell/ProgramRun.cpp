@@ -2,6 +2,7 @@
 
 #include "CategoryFiles.h"
 #include "CustomKeys.h"
+#include "FileCommit.h"
 #include "FileErrorText.h"
 #include "HotkeyCategory.h"
 #include "Leftovers.h"
@@ -149,9 +150,11 @@ bool askRetry(QWidget *parent, const FileResult &result, const AssemblyReport &b
 
 QList<FileResult> startProgram(ScreenManager &screens)
 {
-    // Temporary files left by a run that was killed while writing go first;
-    // then the editors, each loading its category, then help and the menu.
-    QList<FileResult> problems = removeLeftovers();
+    // A step that a killed run left half-way is finished first, so that
+    // every file is all old or all new; then the temporary files it left go,
+    // then the editors load, each its category, then help and the menu.
+    QList<FileResult> problems = FileCommit::finishInterrupted();
+    problems += removeLeftovers();
     problems += removeStaleFragments();
     {
         const CustomKeysReading reading;
@@ -188,6 +191,13 @@ void exitProgram(ScreenManager &screens)
         if (!notice.isEmpty()) {
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
                              notice.join(QStringLiteral("\n\n")));
+        }
+        if (!report.unfinished.isEmpty()) {
+            MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
+                             describeFileErrors(report.unfinished) +
+                                 QStringLiteral("\n\n这次确认的修改还有文件没能改写完，"
+                                                "本程序下次启动时会再把它改写完。") +
+                                 QStringLiteral("\n\n") + adviceFor(report.unfinished));
         }
         if (!report.deletions.isEmpty()) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),

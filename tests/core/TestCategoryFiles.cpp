@@ -7,6 +7,7 @@
 #include "WorkingFolder.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <fstream>
@@ -33,6 +34,16 @@ QByteArray keyLetters(const QByteArray &fragment)
             letters += line.mid(eq + 1).replace(",", "");
     }
     return letters;
+}
+
+// Bytes as a damaged disk or another program leaves them: the same each run.
+QByteArray randomBytes(int size)
+{
+    QRandomGenerator generator(20261213);
+    QByteArray bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
 }
 
 QByteArray lettersOf(const CategoryLetters &letters)
@@ -210,23 +221,36 @@ void TestCategoryFiles::oddSavedChoices_data()
 {
     // Commands defaults: MPSHAOYBRU.
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("letters"); // "_" marks an empty letter
+    QTest::addColumn<QByteArray>("letters");
     QTest::addColumn<int>("linesRead");
+    QTest::addColumn<bool>("programs"); // a file the program could have written
 
-    QTest::newRow("empty file") << QByteArray() << QByteArray("MPSHAOYBRU") << 0;
-    QTest::newRow("three lines") << QByteArray("X\r\nY\r\nZ\r\n") << QByteArray("XYZHAOYBRU") << 3;
+    QTest::newRow("empty file") << QByteArray() << QByteArray("MPSHAOYBRU") << 0 << true;
+    QTest::newRow("three lines") << QByteArray("X\r\nY\r\nZ\r\n") << QByteArray("XYZHAOYBRU") << 3
+                                 << true;
     QTest::newRow("last line unterminated")
-        << QByteArray("X\r\nY") << QByteArray("XYSHAOYBRU") << 2;
-    QTest::newRow("empty line") << QByteArray("X\r\n\r\nZ\r\n") << QByteArray("X_ZHAOYBRU") << 3;
-    QTest::newRow("two characters") << QByteArray("ab\r\n") << QByteArray("aPSHAOYBRU") << 1;
-    QTest::newRow("lower case, digit, 8-bit")
-        << QByteArray("q\r\n7\r\n\xe9\r\n") << QByteArray("q7\xe9HAOYBRU") << 3;
-    QTest::newRow("lone CR ends a line") << QByteArray("X\rY\rZ") << QByteArray("XYZHAOYBRU") << 3;
-    QTest::newRow("LF alone is part of the line")
-        << QByteArray("X\nY\r\nZ\r\n") << QByteArray("XZSHAOYBRU") << 2;
+        << QByteArray("X\r\nY") << QByteArray("XYSHAOYBRU") << 2 << true;
+    QTest::newRow("lower case") << QByteArray("q\r\nw\r\n") << QByteArray("qwSHAOYBRU") << 2
+                                << true;
+    QTest::newRow("lone CR ends a line")
+        << QByteArray("X\rY\rZ") << QByteArray("XYZHAOYBRU") << 3 << true;
     QTest::newRow("twelve lines") << crlfLines({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
                                                 "K", "L"})
-                                  << QByteArray("ABCDEFGHIJ") << 10;
+                                  << QByteArray("ABCDEFGHIJ") << 10 << true;
+    // What the program never writes makes the file not its own: none of its
+    // letters is taken, so that no byte that is not a letter reaches a box.
+    // clang-format off
+    QTest::newRow("empty line")    << QByteArray("X\r\n\r\nZ\r\n")      << QByteArray("MPSHAOYBRU") << 0 << false;
+    QTest::newRow("two characters") << QByteArray("ab\r\n")             << QByteArray("MPSHAOYBRU") << 0 << false;
+    QTest::newRow("a digit")       << QByteArray("Q\r\n7\r\n")           << QByteArray("MPSHAOYBRU") << 0 << false;
+    QTest::newRow("an 8-bit byte") << QByteArray("Q\r\n\xe9\r\n")        << QByteArray("MPSHAOYBRU") << 0 << false;
+    QTest::newRow("LF alone is part of the line") << QByteArray("X\nY\r\nZ\r\n") << QByteArray("MPSHAOYBRU") << 0 << false;
+    QTest::newRow("random bytes")  << randomBytes(4096)                  << QByteArray("MPSHAOYBRU") << 0 << false;
+    // clang-format on
+    // Past the boxes' lines nothing is read, so nothing there counts.
+    QTest::newRow("anything after the tenth line")
+        << crlfLines({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "\xde\x1b"})
+        << QByteArray("ABCDEFGHIJ") << 10 << true;
 }
 
 void TestCategoryFiles::oddSavedChoices()
@@ -234,19 +258,25 @@ void TestCategoryFiles::oddSavedChoices()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, letters);
     QFETCH(int, linesRead);
+    QFETCH(bool, programs);
     const HotkeyCategory &commands = Categories::commands();
 
     WorkingFolder folder;
     WorkingFolder::write("mlchange.dat", file);
     PlainLetters current(commands);
     const CategoryLoad load = loadCategory(commands, current);
-    QVERIFY(load.ok());
+    QCOMPARE(load.ok(), programs);
     QVERIFY(load.savedChoices.found);
     QCOMPARE(load.savedChoices.linesRead, linesRead);
     QCOMPARE(lettersOf(current), letters);
     QCOMPARE(WorkingFolder::read("mlchange.dat"), file); // untouched until the next OK
+    if (!programs) {
+        QCOMPARE(load.savedChoices.result.problem, FileResult::Problem::CannotRead);
+        QCOMPARE(load.savedChoices.result.cause, FileResult::Cause::NotProgramsFile);
+        QCOMPARE(load.savedChoices.result.fileName, QStringLiteral("mlchange.dat"));
+    }
 
-    // Whatever was read reaches the fragment byte for byte.
+    // What was read reaches the fragment byte for byte.
     const QByteArray fragment = WorkingFolder::read("ml.dat");
     QCOMPARE(WorkingFolder::lines(fragment).at(1), "Hotkey=" + current.letter(0));
     QCOMPARE(fragment, fragmentText(commands, current));
@@ -396,7 +426,7 @@ void TestCategoryFiles::hugeSavedChoicesIsNotTheProgramsOwn_data()
 {
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
-    QTest::newRow("as large as the program reads") << kLargestSavedChoices << true;
+    QTest::newRow("as large as the program reads, in letters") << kLargestSavedChoices << true;
     QTest::newRow("one byte more") << kLargestSavedChoices + 1 << false;
     QTest::newRow("200 MiB in one line") << qint64(200 * 1024 * 1024) << false;
 }
@@ -409,10 +439,19 @@ void TestCategoryFiles::hugeSavedChoicesIsNotTheProgramsOwn()
     QFETCH(bool, read);
     WorkingFolder folder;
     {
+        // Lines of one letter up to the size (the rest beyond the boxes is
+        // never read), or a huge sparse file.
         QFile file("jzchange.dat");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("Q") == 1);
-        QVERIFY(file.resize(size));
+        if (read) {
+            QByteArray lines;
+            while (lines.size() < size)
+                lines += "Q\r\n";
+            QVERIFY(file.write(lines.left(size)) == size);
+        } else {
+            QVERIFY(file.write("Q") == 1);
+            QVERIFY(file.resize(size));
+        }
     }
     const qint64 before = peakMemoryKiB();
     PlainLetters letters(Categories::buildings());
@@ -422,7 +461,7 @@ void TestCategoryFiles::hugeSavedChoicesIsNotTheProgramsOwn()
     QVERIFY(load.savedChoices.found);
     QVERIFY(load.fragment.ok());
     QCOMPARE(letters.letter(0), QByteArray(read ? "Q" : "P"));
-    QCOMPARE(letters.letter(1), QByteArray("B"));
+    QCOMPARE(letters.letter(1), QByteArray(read ? "Q" : "B"));
     if (!read) {
         QCOMPARE(load.savedChoices.result.cause, FileResult::Cause::TooLarge);
         QCOMPARE(load.savedChoices.result.fileName, QStringLiteral("jzchange.dat"));
@@ -466,7 +505,7 @@ void TestCategoryFiles::fragmentThatCannotBeWritten()
     const CategoryConfirm confirm = confirmCategory(Categories::commands(), letters);
     QCOMPARE(Module1::keysChanged, Module1::False);
     QVERIFY(!confirm.ok());
-    QCOMPARE(confirm.fragment.fileName, QStringLiteral("ml.dat"));
+    QCOMPARE(confirm.failure.fileName, QStringLiteral("ml.dat"));
     QCOMPARE(WorkingFolder::read("mlchange.dat"), saved);
     QVERIFY(QFileInfo("ml.dat").isDir());
 }
@@ -504,21 +543,18 @@ void TestCategoryFiles::confirmIsAllOrNothing()
     letters.setLetter(0, "Z");
     const CategoryConfirm confirm = confirmCategory(heroes, letters);
     QVERIFY(!confirm.ok());
-    QVERIFY(confirm.fragment.ok());
-    QCOMPARE(confirm.savedChoices.fileName, QStringLiteral("yxchange.dat"));
-    QCOMPARE(confirm.savedChoices.cause, FileResult::Cause::IsDirectory);
-    QVERIFY(confirm.rollback.ok());
+    QCOMPARE(confirm.outcome, FileCommit::Outcome::Old);
+    QCOMPARE(confirm.failure.fileName, QStringLiteral("yxchange.dat"));
+    QCOMPARE(confirm.failure.cause, FileResult::Cause::IsDirectory);
     QCOMPARE(Module1::keysChanged, flag);
 
-    // The fragment is as it was; one whose bytes were not known is gone, and
-    // the exit rebuilds it from the letters of before.
-    if (fragmentBefore == QLatin1String("loaded"))
-        QCOMPARE(WorkingFolder::read("yx.dat"), before);
-    else
-        QVERIFY(!WorkingFolder::exists("yx.dat"));
+    // Every file is as it was, a damaged fragment too (the exit rebuilds it
+    // from the letters of before), and nothing is added.
+    QCOMPARE(WorkingFolder::read("yx.dat"), before);
+    QCOMPARE(WorkingFolder::exists("yx.dat"), fragmentBefore != QLatin1String("missing"));
     QVERIFY(QFileInfo("yxchange.dat").isDir());
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).size(),
-             fragmentBefore == QLatin1String("loaded") ? 1 : 0);
+             fragmentBefore == QLatin1String("missing") ? 0 : 1);
 }
 
 void TestCategoryFiles::fullDiskKeepsOldFiles()
@@ -538,10 +574,9 @@ void TestCategoryFiles::fullDiskKeepsOldFiles()
         confirm = confirmCategory(units, letters);
     }
     QVERIFY(!confirm.ok());
-    QCOMPARE(confirm.fragment.problem, FileResult::Problem::CannotWrite);
-    QCOMPARE(confirm.fragment.fileName, QStringLiteral("dw.dat"));
-    QCOMPARE(confirm.fragment.cause, FileResult::Cause::TooLarge);
-    QVERIFY(confirm.savedChoices.ok()); // not tried once the fragment failed
+    QCOMPARE(confirm.failure.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(confirm.failure.fileName, QStringLiteral("dw.dat"));
+    QCOMPARE(confirm.failure.cause, FileResult::Cause::TooLarge);
     QCOMPARE(Module1::keysChanged, Module1::False);
     QCOMPARE(WorkingFolder::read("dwchange.dat"), oldSaved);
     QCOMPARE(WorkingFolder::read("dw.dat"), oldFragment);
@@ -566,7 +601,7 @@ void TestCategoryFiles::workingFolderRemoved()
              qPrintable(QString::number(int(load.fragment.cause))));
     const CategoryConfirm confirm = confirmCategory(Categories::buildings(), letters);
     QVERIFY(!confirm.ok());
-    QCOMPARE(confirm.fragment.cause, load.fragment.cause);
+    QCOMPARE(confirm.failure.cause, load.fragment.cause);
     QCOMPARE(Module1::keysChanged, Module1::False);
 }
 

@@ -36,9 +36,9 @@ QStringList backups()
     return QDir().entryList({"CustomKeys.backup-*"}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// A file whose learn key disagrees with its cast key: the exit sets both to
-// one letter, so it always makes a backup.
-const QByteArray kDisagreeing("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
+// A file whose key line holds what no box can show: the box shows the
+// game's letter, and the exit writes it there, so it always makes a backup.
+const QByteArray kUnshowable("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=512\r\n");
 
 mode_t modeOf(const QString &name)
 {
@@ -154,9 +154,9 @@ void TestCustomKeysBackup::backupKeepsPermissions_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<Backup>("backup");
-    QTest::newRow("owner only") << 0600 << kDisagreeing << Backup::KeysChanged;
-    QTest::newRow("owner and group") << 0640 << kDisagreeing << Backup::KeysChanged;
-    QTest::newRow("everyone") << 0644 << kDisagreeing << Backup::KeysChanged;
+    QTest::newRow("owner only") << 0600 << kUnshowable << Backup::KeysChanged;
+    QTest::newRow("owner and group") << 0640 << kUnshowable << Backup::KeysChanged;
+    QTest::newRow("everyone") << 0644 << kUnshowable << Backup::KeysChanged;
     // Nothing but the encoding changes: the copy is made all the same.
     QTest::newRow("UTF-16, owner only")
         << 0600 << utf16("[Hpal]\r\nHotkey=T\r\n") << Backup::Converted;
@@ -196,7 +196,7 @@ void TestCustomKeysBackup::tooLargeMovedAsideOntoAFreeName()
 void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys_data()
 {
     QTest::addColumn<bool>("asUtf16");
-    QTest::newRow("a line that disagrees") << false;
+    QTest::newRow("a line the program writes anew") << false;
     QTest::newRow("UTF-16, to be written as UTF-8") << true;
 }
 
@@ -207,7 +207,7 @@ void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
     QByteArray text = "// every race\r\n";
     while (text.size() < 12 * 1024)
         text += "[Hpal]\r\nHotkey=T\r\n";
-    text += kDisagreeing;
+    text += kUnshowable;
     const QByteArray players = asUtf16 ? utf16(text) : text;
     WorkingFolder::write("CustomKeys.txt", players);
     confirmCommands();
@@ -229,7 +229,7 @@ void TestCustomKeysBackup::backupThatCannotBeWrittenKeepsCustomKeys()
     report = finishRun();
     QVERIFY(report.assembled);
     QVERIFY(WorkingFolder::read("CustomKeys.txt").startsWith(text.left(12 * 1024)));
-    QVERIFY(WorkingFolder::read("CustomKeys.txt").contains("Researchhotkey=W\r\n"));
+    QVERIFY(WorkingFolder::read("CustomKeys.txt").contains("[AOwk]\r\nHotkey=W\r\n"));
     QCOMPARE(WorkingFolder::read(report.assembly.backupFile), players);
 }
 

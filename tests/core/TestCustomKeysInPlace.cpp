@@ -227,9 +227,9 @@ void TestCustomKeysInPlace::playersFile_data()
         << QByteArray() << QByteArray("Q") << QByteArray("N") << QByteArrayList()
         << ("[Hpal]\nHotkey=T\n" + mine +
             "[CmdMove]\nHotkey=N\n[AOwk]\nHotkey=Q\n"
-            "Researchhotkey=Q\n")
+            "Researchhotkey=Z\n")
                .toUtf8()
-        << Backup::Converted << QStringList{"[AOwk] Researchhotkey: Z -> Q"};
+        << Backup::Converted << QStringList();
     QTest::newRow("LF line ends")
         << QByteArray("[Hpal]\nHotkey=T\n[AOwk]\nHotkey=Q\nResearchhotkey=Q\nTip=walk\n")
         << QByteArray() << QByteArray("Q") << QByteArray("M") << QByteArrayList()
@@ -262,11 +262,13 @@ void TestCustomKeysInPlace::playersFile_data()
         << QByteArray("[CmdMove]\r\nHotkey=N") << QByteArray() << QByteArray("W") << QByteArray("N")
         << QByteArrayList() << QByteArray("[CmdMove]\r\nHotkey=N\r\n") << Backup::None
         << QStringList();
+    // A player's layout: the learn line has a letter of its own, which the
+    // box (showing the cast line's) never showed. It stays.
     QTest::newRow("a learn key that disagrees")
         << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n") << QByteArray()
         << QByteArray("Z") << QByteArray("M") << QByteArrayList()
-        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n") << Backup::KeysChanged
-        << QStringList{"[AOwk] Researchhotkey: Q -> Z"};
+        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n") << Backup::None
+        << QStringList();
     QTest::newRow("512, no key")
         << QByteArray("[AOwk]\r\nHotkey=512\r\nResearchhotkey=W\r\n[CmdMove]\r\nHotkey=NN\r\n")
         << QByteArray() << QByteArray("W") << QByteArray("M") << QByteArrayList()
@@ -287,11 +289,13 @@ void TestCustomKeysInPlace::playersFile_data()
         << QByteArray("Q") << QByteArray("Q") << QByteArray("M") << QByteArrayList()
         << kHuman + ownAfter + "[Edem]\r\nHotkey=D\r\n"
         << Backup::None << QStringList();
+    // The box shows its saved letter: the line it shows gets it, with a
+    // backup; the learn line, which never held the letter shown, stays.
     QTest::newRow("a saved letter wins over the file's")
         << QByteArray("[aowk]\r\nHotkey=Q\r\nresearchhotkey=Q\r\n") << QByteArray("R")
         << QByteArray("R") << QByteArray("M") << QByteArrayList()
-        << QByteArray("[aowk]\r\nHotkey=R\r\nResearchhotkey=R\r\n") << Backup::KeysChanged
-        << QStringList{"[aowk] Hotkey: Q -> R", "[aowk] researchhotkey: Q -> R"};
+        << QByteArray("[aowk]\r\nHotkey=R\r\nresearchhotkey=Q\r\n") << Backup::KeysChanged
+        << QStringList{"[aowk] Hotkey: Q -> R"};
 }
 
 void TestCustomKeysInPlace::playersFile()

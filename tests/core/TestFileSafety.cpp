@@ -5,6 +5,7 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
+#include "FileCommit.h"
 #include "Fragments.h"
 #include "HotkeyCategory.h"
 #include "Leftovers.h"
@@ -47,6 +48,8 @@ private slots:
     void fragmentThatCannotBeCopiedIsRebuilt();
     void onlyRegularFilesAreReplaced_data();
     void onlyRegularFilesAreReplaced();
+    void linksOfOwnNamesAreReplaced_data();
+    void linksOfOwnNamesAreReplaced();
     void systemErrorCauses_data();
     void systemErrorCauses();
     void leftoverNames_data();
@@ -76,20 +79,25 @@ void TestFileSafety::savedChoicesThatIsNoRegularFile()
     QVERIFY(load.fragment.ok());
     const QByteArray loaded = WorkingFolder::read("ml.dat");
 
-    // OK cannot put a file in its place either, and so confirms nothing.
+    // OK cannot put a file in a pipe's place, and so confirms nothing; a
+    // link of the file's name goes, and what it points to stays as it was.
     letters.setLetter(0, "Z");
     CategoryConfirm confirm;
     {
         Watchdog watchdog("confirming over a pipe or device");
         confirm = confirmCategory(commands, letters);
     }
-    QVERIFY(!confirm.ok());
-    QCOMPARE(confirm.savedChoices.cause, FileResult::Cause::NotRegularFile);
-    QVERIFY(confirm.rollback.ok());
-    QCOMPARE(NonRegularFiles::typeOf("mlchange.dat"), type);
-    if (kind != QLatin1String("fifo"))
+    const bool link = kind != QLatin1String("fifo");
+    QCOMPARE(confirm.ok(), link);
+    if (link) {
+        QCOMPARE(NonRegularFiles::typeOf("mlchange.dat"), mode_t(S_IFREG));
         QCOMPARE(NonRegularFiles::typeOf("mlchange.dat.target"),
                  kind.startsWith("device") ? mode_t(S_IFCHR) : mode_t(S_IFIFO));
+        QVERIFY(WorkingFolder::read("mlchange.dat").startsWith("Z\r\n"));
+        return;
+    }
+    QCOMPARE(confirm.failure.cause, FileResult::Cause::NotRegularFile);
+    QCOMPARE(NonRegularFiles::typeOf("mlchange.dat"), type);
     QCOMPARE(WorkingFolder::read("ml.dat"), loaded);
     QCOMPARE(Module1::keysChanged, Module1::False);
 }
@@ -104,7 +112,11 @@ void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt_data()
         QTest::newRow(kind) << QString::fromLatin1(kind) << qint64(0) << true;
     QTest::newRow("one byte larger than any written") << "bytes" << qint64(1) << true;
     QTest::newRow("a huge file") << "bytes" << qint64(300 * 1024 * 1024) << true;
-    QTest::newRow("exactly the largest is copied") << "bytes" << qint64(0) << false;
+    // As large as a fragment may be, but not what the recipe prints: none
+    // of its bytes reaches the game's file.
+    QTest::newRow("exactly the largest, zero bytes") << "bytes" << qint64(0) << true;
+    // Lines as the recipe prints them, one letter in every place: copied.
+    QTest::newRow("the recipe's lines with other letters") << "letters" << qint64(0) << false;
 }
 
 void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt()
@@ -125,7 +137,12 @@ void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt()
     QVERIFY(QFile::remove("dw.dat"));
     const qint64 size = largestFragment(units) + extra;
     QByteArray copied;
-    if (kind == QLatin1String("bytes")) {
+    if (kind == QLatin1String("letters")) {
+        PlainLetters others(units);
+        others.setLetter(0, "K");
+        copied = fragmentText(units, others);
+        WorkingFolder::write("dw.dat", copied);
+    } else if (kind == QLatin1String("bytes")) {
         QFile file("dw.dat");
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(size)); // all zero bytes, sparse
@@ -161,8 +178,7 @@ void TestFileSafety::onlyRegularFilesAreReplaced_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<FileResult::Cause>("cause");
-    for (const char *kind : {"fifo", "device link", "fifo link"})
-        QTest::newRow(kind) << QString::fromLatin1(kind) << FileResult::Cause::NotRegularFile;
+    QTest::newRow("fifo") << "fifo" << FileResult::Cause::NotRegularFile;
     QTest::newRow("folder") << "folder" << FileResult::Cause::IsDirectory;
 }
 
@@ -178,17 +194,68 @@ void TestFileSafety::onlyRegularFilesAreReplaced()
     const QStringList before =
         QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     const mode_t type = NonRegularFiles::typeOf("jz.dat");
-    const mode_t targetType = NonRegularFiles::typeOf("jz.dat.target");
 
     const FileResult result = replaceFile("jz.dat", "[opeo]\r\n");
     QCOMPARE(result.problem, FileResult::Problem::CannotWrite);
     QCOMPARE(result.cause, cause);
     QCOMPARE(result.fileName, QStringLiteral("jz.dat"));
     QCOMPARE(NonRegularFiles::typeOf("jz.dat"), type);
-    QCOMPARE(NonRegularFiles::typeOf("jz.dat.target"), targetType);
     QCOMPARE(
         QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
         before);
+}
+
+void TestFileSafety::linksOfOwnNamesAreReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("points"); // "file", "fifo", "device" or "nowhere"
+    for (const HotkeyCategory *category : Categories::all()) {
+        for (const char *name : {category->fragmentFile, category->savedChoicesFile})
+            QTest::addRow("%s to a file", name) << QString::fromLatin1(name) << "file";
+    }
+    QTest::newRow("the step's record") << QString::fromLatin1(FileCommit::kRecordFile) << "file";
+    for (const char *points : {"fifo", "device", "nowhere"})
+        QTest::addRow("ml.dat to a %s", points) << "ml.dat" << points;
+}
+
+// A link carrying one of the program's own names is replaced by the
+// program's file; the player's file it points to is never written.
+void TestFileSafety::linksOfOwnNamesAreReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, points);
+    WorkingFolder folder;
+    const QByteArray notes("my notes, not hotkeys\r\n");
+    if (points == QLatin1String("file"))
+        WorkingFolder::write("notes.txt", notes);
+    else if (points == QLatin1String("fifo"))
+        QVERIFY(NonRegularFiles::makeFifo("notes.txt"));
+    else if (points == QLatin1String("device"))
+        QVERIFY(NonRegularFiles::makeZeroDevice("notes.txt"));
+    QVERIFY(QFile::link("notes.txt", name));
+    const mode_t targetType = NonRegularFiles::typeOf("notes.txt");
+
+    // A whole run: start-up, every race's editors loaded and confirmed as
+    // they show, the exit.
+    {
+        Watchdog watchdog("a run with links of the program's names");
+        loadAllCategories();
+        for (const HotkeyCategory *category : Categories::all()) {
+            PlainLetters letters(*category);
+            QVERIFY(loadCategory(*category, letters).fragment.ok());
+            QVERIFY(confirmCategory(*category, letters).ok());
+        }
+        QVERIFY(finishRun().assembled);
+    }
+    QCOMPARE(NonRegularFiles::typeOf("notes.txt"), targetType);
+    if (points == QLatin1String("file"))
+        QCOMPARE(WorkingFolder::read("notes.txt"), notes);
+    // The name is the program's own file now, or gone with the fragments.
+    const bool fragment = name.endsWith(QLatin1String(".dat")) && !name.endsWith("change.dat");
+    if (name == QLatin1String(FileCommit::kRecordFile) || fragment)
+        QCOMPARE(NonRegularFiles::typeOf(name), mode_t(0));
+    else
+        QCOMPARE(NonRegularFiles::typeOf(name), mode_t(S_IFREG));
 }
 
 void TestFileSafety::systemErrorCauses_data()
@@ -207,7 +274,8 @@ void TestFileSafety::systemErrorCauses_data()
     QTest::newRow("busy") << EBUSY << Cause::InUse;
     QTest::newRow("not permitted") << EPERM << Cause::NotPermitted;
     QTest::newRow("too large") << EFBIG << Cause::TooLarge;
-    QTest::newRow("input/output error") << EIO << Cause::Unknown;
+    QTest::newRow("input/output error") << EIO << Cause::DiskError;
+    QTest::newRow("anything else") << ENOTRECOVERABLE << Cause::Unknown;
 }
 
 void TestFileSafety::systemErrorCauses()
@@ -234,6 +302,7 @@ void TestFileSafety::leftoverNames_data()
     QTest::newRow("CustomKeys.txt")      << "CustomKeys.txt.varnok-tmp-zzzzzz" << true;
     QTest::newRow("another race's")      << "rzml.dat.varnok-tmp-AbCdEf" << true;
     QTest::newRow("another race's saved") << "jljzchange.dat.varnok-tmp-AbCdEf" << true;
+    QTest::newRow("a step's record")     << "varnok-commit.dat.varnok-tmp-AbCdEf" << true;
     QTest::newRow("no race's prefix")    << "xxml.dat.varnok-tmp-AbCdEf" << false;
     QTest::newRow("a backup")            << "CustomKeys.backup-20260102-030405.txt.varnok-tmp-AbCdEf" << true;
     QTest::newRow("a later backup")      << "CustomKeys.backup-20260102-030405-2.txt.varnok-tmp-AbCdEf" << true;

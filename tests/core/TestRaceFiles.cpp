@@ -4,8 +4,10 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
+#include "FileCommit.h"
 #include "Fragments.h"
 #include "HotkeyCategory.h"
+#include "Leftovers.h"
 #include "Module1.h"
 #include "Race.h"
 #include "SharedSections.h"
@@ -14,8 +16,12 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestRaceFiles : public QObject
 {
@@ -28,6 +34,10 @@ private slots:
     void unchangedSharedLetterLeavesTheOwner();
     void sharedLetterIsAllOrNothing_data();
     void sharedLetterIsAllOrNothing();
+    void killedOkIsAllOldOrAllNew_data();
+    void killedOkIsAllOldOrAllNew();
+    void failedRenamePutsTheStepBack_data();
+    void failedRenamePutsTheStepBack();
     void mirrorShowsTheOwnersLetter();
     void staleFragmentsOfOtherRacesGoAtStartUp();
     void linesImportedAndEditedInPlace_data();
@@ -65,6 +75,58 @@ void confirmLetter(const HotkeyCategory &c, int box, const QByteArray &letter)
     loadCategory(c, letters);
     letters.setLetter(box, letter);
     QVERIFY(confirmCategory(c, letters).ok());
+}
+
+// "A B C" as the lines of a saved-choices file.
+QByteArray crlf(const char *letters)
+{
+    return QByteArray(letters).replace(' ', "\r\n") + "\r\n";
+}
+
+// The OK of 人族命令 with 移动 M→Q (the Orc's letter) and its own
+// 建造建筑物 B→X: one step that writes the two races' four files.
+void typeTheTwoCategoryChange(PlainLetters &letters)
+{
+    letters.setLetter(0, "Q");
+    letters.setLetter(9, "X");
+}
+
+// Every file of the folder with its bytes, and every other name there.
+QMap<QString, QByteArray> folderContents()
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &name :
+         QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        contents.insert(name, WorkingFolder::read(name));
+    return contents;
+}
+
+// The steps that touch the disk in the two-category OK, in their order.
+QStringList stepsOfTheTwoCategoryOk()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &human = category("human_commands");
+    PlainLetters letters(human);
+    loadCategory(human, letters);
+    typeTheTwoCategoryChange(letters);
+    QStringList steps;
+    FileCommit::setStepHook([&steps](const QString &step) {
+        steps.append(step);
+        return true;
+    });
+    confirmCategory(human, letters);
+    FileCommit::setStepHook({});
+    return steps;
+}
+
+// The letters of 移动 and 建造建筑物 as the next start shows them.
+QByteArray moveAndBuildAtNextStart()
+{
+    loadAllCategories();
+    removeLeftovers();
+    const QList<QByteArray> shown = storedLetters(category("human_commands"));
+    return shown.value(0) + shown.value(9);
 }
 
 } // namespace
@@ -184,7 +246,7 @@ void TestRaceFiles::sharedLetterIsAllOrNothing()
     letters.setLetter(9, "N");
     const CategoryConfirm confirm = confirmCategory(human, letters);
     QVERIFY(!confirm.ok());
-    QVERIFY(confirm.rollback.ok());
+    QCOMPARE(confirm.outcome, FileCommit::Outcome::Old);
     QVERIFY(confirm.confirmed.isEmpty());
     QCOMPARE(Module1::keysChanged, Module1::False);
     // Every file as it was, none added.
@@ -193,6 +255,125 @@ void TestRaceFiles::sharedLetterIsAllOrNothing()
         after.insert(name, WorkingFolder::read(name));
     QCOMPARE(after, before);
     QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void TestRaceFiles::killedOkIsAllOldOrAllNew_data()
+{
+    QTest::addColumn<int>("killAt"); // the step the process dies at, before it runs
+    QTest::addColumn<bool>("taken"); // the step was taken before that
+
+    const QStringList steps = stepsOfTheTwoCategoryOk();
+    QVERIFY(steps.contains("rename record"));
+    // Four temporary files written and synced, the record written, synced
+    // and renamed, four renames, the folder synced, the record removed.
+    QVERIFY2(steps.size() >= 12, qPrintable(steps.join(", ")));
+    const qsizetype taking = steps.indexOf("rename record");
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QTest::addRow("killed at %d, before %s", int(i), qPrintable(steps.at(i)))
+            << int(i) << (i > taking);
+    }
+    QTest::newRow("not killed") << int(steps.size()) << true;
+}
+
+// A crash or power loss anywhere inside one OK leaves the next start with
+// every file of it old or every file new.
+void TestRaceFiles::killedOkIsAllOldOrAllNew()
+{
+    QFETCH(int, killAt);
+    QFETCH(bool, taken);
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &human = category("human_commands");
+    PlainLetters letters(human);
+    loadCategory(human, letters);
+    typeTheTwoCategoryChange(letters);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        int step = 0;
+        FileCommit::setStepHook([&step, killAt](const QString &) {
+            if (step++ == killAt)
+                ::_exit(0);
+            return true;
+        });
+        confirmCategory(human, letters);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+
+    QCOMPARE(moveAndBuildAtNextStart(), QByteArray(taken ? "QX" : "MB"));
+    QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
+    for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.contains(".varnok-tmp-"), qPrintable(name));
+}
+
+void TestRaceFiles::failedRenamePutsTheStepBack_data()
+{
+    QTest::addColumn<QString>("failing"); // the first rename that fails
+    QTest::addColumn<QString>("then");    // what fails after it: "nothing", "renames", "writes"
+    QTest::addColumn<int>("outcome");     // FileCommit::Outcome
+    QTest::addColumn<QByteArray>("nextStart"); // 移动 and 建造建筑物 then
+
+    using Outcome = FileCommit::Outcome;
+    // clang-format off
+    QTest::newRow("the first rename")      << "rzml.dat"       << "nothing"  << int(Outcome::Old) << QByteArray("MB");
+    QTest::newRow("the third rename")      << "mlchange.dat"   << "nothing"  << int(Outcome::Old) << QByteArray("MB");
+    QTest::newRow("the last rename")       << "rzmlchange.dat" << "nothing"  << int(Outcome::Old) << QByteArray("MB");
+    // The files put back cannot take their names either: the next start does it.
+    QTest::newRow("renames keep failing")  << "mlchange.dat"   << "renames"  << int(Outcome::OldAtNextStart) << QByteArray("MB");
+    // Nothing can be written to put them back: the step goes forward instead.
+    QTest::newRow("the disk fills up")     << "rzmlchange.dat" << "writes"   << int(Outcome::NewAtNextStart) << QByteArray("QX");
+    // clang-format on
+}
+
+// A rename that fails half-way through an OK (another program holds the
+// file, the disk fails) leaves no mixture behind, and says where it stands.
+void TestRaceFiles::failedRenamePutsTheStepBack()
+{
+    QFETCH(QString, failing);
+    QFETCH(QString, then);
+    QFETCH(int, outcome);
+    QFETCH(QByteArray, nextStart);
+    WorkingFolder folder;
+    WorkingFolder::write("rzmlchange.dat", crlf("M P S H A O Y U G B G E R"));
+    loadAllCategories();
+    const HotkeyCategory &human = category("human_commands");
+    PlainLetters letters(human);
+    loadCategory(human, letters);
+    const QMap<QString, QByteArray> before = folderContents();
+    typeTheTwoCategoryChange(letters);
+
+    bool failed = false;
+    FileCommit::setStepHook([&](const QString &step) {
+        if (step == "rename " + failing)
+            failed = true;
+        else if (!failed || then == QLatin1String("nothing"))
+            return true;
+        else if (then == QLatin1String("renames"))
+            return !step.startsWith("rename ") || step == QLatin1String("rename record");
+        else
+            return !step.startsWith("write ");
+        return false;
+    });
+    const CategoryConfirm confirm = confirmCategory(human, letters);
+    FileCommit::setStepHook({});
+
+    QCOMPARE(int(confirm.outcome), outcome);
+    QCOMPARE(confirm.ok(), nextStart == "QX");
+    QCOMPARE(Module1::keysChanged, confirm.ok() ? Module1::True : Module1::False);
+    QCOMPARE(confirm.failure.cause, FileResult::Cause::DiskError);
+    if (outcome == int(FileCommit::Outcome::Old)) {
+        QCOMPARE(confirm.failure.fileName, failing);
+        QCOMPARE(folderContents(), before);
+    } else {
+        QVERIFY(!confirm.waiting.isEmpty());
+        QVERIFY(WorkingFolder::exists(FileCommit::kRecordFile));
+    }
+    QCOMPARE(moveAndBuildAtNextStart(), nextStart);
+    QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
 }
 
 void TestRaceFiles::mirrorShowsTheOwnersLetter()
@@ -242,11 +423,11 @@ void TestRaceFiles::linesImportedAndEditedInPlace_data()
     QTest::addColumn<int>("upgradeBox");
 
     QTest::newRow("human footman")
-        << "human_buildings" << QByteArray("[hfoo]") << 6 << QByteArray("[Rhme]") << 12;
-    QTest::newRow("undead ghoul") << "undead_buildings" << QByteArray("[ugho]") << 6
+        << "human_buildings" << QByteArray("[hfoo]") << 6 << "步兵" << QByteArray("[Rhme]") << 12;
+    QTest::newRow("undead ghoul") << "undead_buildings" << QByteArray("[ugho]") << 6 << "食尸鬼"
                                   << QByteArray("[Rume]") << 14;
-    QTest::newRow("night elf archer, lower case")
-        << "nightelf_buildings" << QByteArray("[EARC]") << 11 << QByteArray("[Resm]") << 37;
+    QTest::newRow("night elf archer, lower case") << "nightelf_buildings" << QByteArray("[EARC]")
+                                                  << 11 << "弓箭手" << QByteArray("[Resm]") << 37;
 }
 
 // The player's own file gives a race's letters on the first run, and the

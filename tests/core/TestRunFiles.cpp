@@ -171,11 +171,10 @@ void TestRunFiles::unreadableFragmentIsRebuiltAndReported()
     QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"jz.dat"});
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
 
-    // The other fragments are still deleted; the folder is reported, not removed.
-    QVERIFY(!report.fragmentsDeleted);
-    QCOMPARE(report.deletions.size(), 1);
-    QCOMPARE(report.deletions.first().fileName, QStringLiteral("jz.dat"));
-    QCOMPARE(report.deletions.first().problem, FileResult::Problem::CannotDelete);
+    // The fragments are deleted; the folder, which the program never wrote,
+    // stays, and no message calls it a file of the program's.
+    QVERIFY(report.fragmentsDeleted);
+    QVERIFY(report.deletions.isEmpty());
     QVERIFY(QFileInfo("jz.dat").isDir());
     for (const char *fragment : {"yx.dat", "dw.dat", "ml.dat"})
         QVERIFY2(!WorkingFolder::exists(fragment), fragment);
@@ -183,34 +182,53 @@ void TestRunFiles::unreadableFragmentIsRebuiltAndReported()
 
 void TestRunFiles::fragmentLineEnds_data()
 {
-    QTest::addColumn<QByteArray>("fragment");
-    QTest::addColumn<QByteArray>("copied");
+    QTest::addColumn<QString>("change"); // what another program did to the units fragment
+    QTest::addColumn<bool>("copied");    // its lines reach CustomKeys.txt; else it is rebuilt
 
-    QTest::newRow("CR LF kept") << QByteArray("[a]\r\nb\r\n") << QByteArray("[a]\r\nb\r\n");
-    QTest::newRow("lone CR ends a line") << QByteArray("[a]\rb\r") << QByteArray("[a]\r\nb\r\n");
-    QTest::newRow("LF alone is an ordinary byte")
-        << QByteArray("[a]\nb\r\n") << QByteArray("[a]\nb\r\n");
-    QTest::newRow("last line without line end")
-        << QByteArray("[a]\r\nb") << QByteArray("[a]\r\nb\r\n");
-    QTest::newRow("empty fragment contributes nothing") << QByteArray() << QByteArray();
-    QTest::newRow("empty lines kept") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
+    QTest::newRow("CR LF kept") << "nothing" << true;
+    QTest::newRow("lone CR ends a line") << "lone CR" << true;
+    QTest::newRow("last line without line end") << "no last end" << true;
+    // Not what the recipe prints: none of it reaches the game's file.
+    QTest::newRow("LF alone is no line end") << "LF" << false;
+    QTest::newRow("empty fragment") << "empty" << false;
+    QTest::newRow("an empty line added") << "empty line" << false;
 }
 
+// The exit joins the fragments line by line, every line ending in CR LF as
+// the game reads it; a fragment that is not the recipe's lines of letters is
+// rebuilt from the stored letters instead.
 void TestRunFiles::fragmentLineEnds()
 {
-    QFETCH(QByteArray, fragment);
-    QFETCH(QByteArray, copied);
+    QFETCH(QString, change);
+    QFETCH(bool, copied);
     WorkingFolder folder;
     loadAllCategories();
     // The Orc's categories were confirmed, in an earlier run and in this one.
     WorkingFolder::write("mlchange.dat", "");
     Module1::keysChanged = Module1::True;
+    const QByteArray stored = WorkingFolder::read("dw.dat");
+    PlainLetters others(Categories::units());
+    others.setLetter(0, "K");
+    const QByteArray lines = fragmentText(Categories::units(), others);
+    QByteArray fragment = lines;
+    if (change == QLatin1String("lone CR"))
+        fragment.replace("\r\n", "\r");
+    else if (change == QLatin1String("no last end"))
+        fragment.chop(2);
+    else if (change == QLatin1String("LF"))
+        fragment.replace(fragment.indexOf("\r\n"), 2, "\n");
+    else if (change == QLatin1String("empty"))
+        fragment.clear();
+    else if (change == QLatin1String("empty line"))
+        fragment += "\r\n";
     WorkingFolder::write("dw.dat", fragment);
     const QByteArray heroes = WorkingFolder::read("yx.dat");
     const QByteArray rest = WorkingFolder::read("ml.dat") + WorkingFolder::read("jz.dat");
 
-    QVERIFY(finishRun().assembled);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), heroes + copied + rest);
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), heroes + (copied ? lines : stored) + rest);
+    QCOMPARE(report.assembly.rebuiltFragments.isEmpty(), copied);
 }
 
 void TestRunFiles::customKeysThatCannotBeWritten()
@@ -234,8 +252,8 @@ void TestRunFiles::customKeysThatCannotBeWritten()
 void TestRunFiles::fullDiskKeepsOldCustomKeys()
 {
     WorkingFolder folder;
-    // Its learn key disagrees with the cast key, so the exit backs it up.
-    const QByteArray old("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
+    // Its Wind Walk key holds what no box shows, so the exit backs it up.
+    const QByteArray old("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=512\r\n");
     WorkingFolder::write("CustomKeys.txt", old);
     loadAllCategories();
     confirmWithFirstLetter(Categories::heroes(), "Z");

@@ -350,15 +350,18 @@ PLAYERS_FILE="$(dirname "${BASH_SOURCE[0]}")/players-CustomKeys.txt"
 PLAYERS_UNITS=FGVZXCRTQNYUHJKLIOPASDWE
 PLAYERS_UNITS_AFTER=JGVZXCRTQNYUHJKLIOPASDWE
 
-# The fixture with Wind Walk's learn key (Q, like its cast key) turned to Z,
-# as another tool might leave it: the exit sets it back to Q, and so first
-# backs the file up.
-players_file_disagreeing() {
+# The fixture with Wind Walk's key (Q) turned to 512, which no box can show,
+# as another tool might leave it: the box shows the game's W, the exit writes
+# it there, and so first backs the file up. Its learn key, Q, is the
+# player's own and stays.
+players_file_unshowable() {
     awk -v RS='\r\n' -v ORS='\r\n' '
-        walk && /^Researchhotkey=/ { print "Researchhotkey=Z"; walk = 0; next }
+        walk && /^Hotkey=/ { print "Hotkey=512"; walk = 0; next }
         /^\[/ { walk = ($0 == "[AOwk]") }
         { print }' "$PLAYERS_FILE" >"$1"
 }
+# What that exit writes for Wind Walk's key.
+PLAYERS_UNSHOWABLE_WALK=W
 
 # The fixture as Notepad saves "Unicode": UTF-16 little-endian after its
 # byte order mark. The program reads it as text and writes it as UTF-8, the
@@ -391,18 +394,21 @@ players_file_journey() {
 }
 
 # After players_file_journey: the boxes held the file's letters (OK saved
-# them), and every line of the fixture but Purge's two is byte for byte as it
-# was. With a file to compare, exactly one backup holds its bytes; without,
-# nothing needed a backup.
+# them), and every line of the fixture but Purge's two (and, when given,
+# Wind Walk's key, to that letter) is byte for byte as it was. With a file to
+# compare, exactly one backup holds its bytes; without, nothing needed a
+# backup.
 check_players_file() {
-    local backup_of=${1:-} saved expected backups
+    local backup_of=${1:-} walk=${2:-} saved expected backups
     saved=$(tr -d '\r\n' <"$WORK/dwchange.dat")
     [ "$saved" = "$PLAYERS_UNITS_AFTER" ] || fail "the units editor held $saved, not the file's letters"
     expected=$(mktemp)
     # Purge's lines follow [Aprg] and [apg2]; only they change, to J.
-    awk -v RS='\r\n' -v ORS='\r\n' '
+    awk -v RS='\r\n' -v ORS='\r\n' -v walkKey="$walk" '
         purge { print "Hotkey=J"; purge = 0; next }
+        walk && walkKey != "" && /^Hotkey=/ { print "Hotkey=" walkKey; walk = 0; next }
         tolower($0) == "[aprg]" || tolower($0) == "[apg2]" { purge = 1 }
+        /^\[/ { walk = ($0 == "[AOwk]") }
         { print }' "$PLAYERS_FILE" >"$expected"
     cmp -s "$expected" "$WORK/CustomKeys.txt" || {
         diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$WORK/CustomKeys.txt") >&2 || true

@@ -84,9 +84,9 @@ check_players_file
 # The same file after another tool changed a line: the exit backs it up.
 WORK="$ROOT/players-changed"
 mkdir "$WORK"
-players_file_disagreeing "$ROOT/changed.txt"
+players_file_unshowable "$ROOT/changed.txt"
 players_file_journey "$ROOT/changed.txt" backup
-check_players_file "$ROOT/changed.txt"
+check_players_file "$ROOT/changed.txt" "$PLAYERS_UNSHOWABLE_WALK"
 
 # The same file saved by Notepad as "Unicode": the boxes show its letters,
 # the exit writes the fixture's UTF-8 lines and keeps the UTF-16 original.

@@ -188,21 +188,19 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
 
     // Whatever the reason, it is no guess about who changed the file.
     const QString guess = QStringLiteral("被别的程序或手动改过");
-    QTest::newRow("an Orc key that disagrees")
-        << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n") << false
-        << QStringList{QStringLiteral("有 1 行快捷键"),
-                       QStringLiteral("[AOwk] Researchhotkey: Q → W")}
+    // A key no box can show: the box shows the game's letter, written there.
+    QTest::newRow("an Orc key no box shows")
+        << QByteArray("[AOwk]\r\nHotkey=512\r\nResearchhotkey=W\r\n") << false
+        << QStringList{QStringLiteral("有 1 行快捷键"), QStringLiteral("[AOwk] Hotkey: 512 → W")}
         << QStringList{guess, QStringLiteral("另有")};
-    // Each cast key read, each learn key set to it.
     QByteArray five;
     for (const char *section : {"[AOwk]", "[AOmi]", "[AOcr]", "[AOww]", "[AOcl]"})
-        five += QByteArray(section) + "\r\nHotkey=" + "WRCBC"[five.count('[')] +
-                "\r\nResearchhotkey=Q\r\n";
+        five += QByteArray(section) + "\r\nHotkey=512\r\n";
     QTest::newRow("five lines: three named")
         << five << false
         << QStringList{QStringLiteral("有 5 行快捷键"),
-                       QStringLiteral("[AOwk] Researchhotkey: Q → W；[AOmi] Researchhotkey: Q → R；"
-                                      "[AOcr] Researchhotkey: Q → C；另有 2 行")}
+                       QStringLiteral("[AOwk] Hotkey: 512 → W；[AOmi] Hotkey: 512 → R；"
+                                      "[AOcr] Hotkey: 512 → C；另有 2 行")}
         << QStringList{guess, QStringLiteral("[AOww]")};
     QTest::newRow("UTF-16")
         << QByteArray("\xff\xfe[\0A\0O\0w\0k\0]\0\r\0\n\0H\0o\0t\0k\0e\0y\0=\0W\0", 34) << false
@@ -278,8 +276,8 @@ void TestStartupExit::customKeysCannotBeWritten()
     QFETCH(bool, retryHelps);
 
     const QString customKeys = QStringLiteral("CustomKeys.txt");
-    // A learn key that disagrees: a write would back the file up first.
-    const QByteArray players("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n");
+    // A key no box shows: a write would back the file up first.
+    const QByteArray players("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=512\r\n");
     ShellFixture run;
     if (readOnly)
         WorkingFolder::write(customKeys, players);
@@ -390,12 +388,12 @@ void TestStartupExit::startupInFolderThatCannotTakeFragments()
     closeMainMenu(run, false);
     QCOMPARE(run.quits(), 1);
     QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
+    // Folders in the fragments' place are no files of the program's: the
+    // exit leaves them, and calls them nothing.
+    QCOMPARE(run.messages().size(), 1);
     if (!folderRemoved) {
-        // The folders cannot be deleted as fragment files: the user hears so.
-        QCOMPARE(run.messages().size(), 2);
-        QVERIFY(run.messages().last().text.contains(QStringLiteral("无法删除")));
-    } else {
-        QCOMPARE(run.messages().size(), 1);
+        for (const QString &name : kFragments)
+            QVERIFY(QFileInfo(name).isDir());
     }
 }
 
@@ -508,12 +506,12 @@ void TestStartupExit::exitFailureSaysOnlyWhatHappened()
 void TestStartupExit::backupThatCannotBeWritten()
 {
     ShellFixture run;
-    // The player's file for every race, whose Wind Walk learn key disagrees
-    // with its cast key: the exit backs it up before it sets both.
+    // The player's file for every race, whose Wind Walk key holds what no
+    // box shows: the exit backs it up before it writes the box's letter.
     QByteArray players = "// my keys\r\n";
     while (players.size() < 12 * 1024)
         players += "[Hpal]\r\nHotkey=T\r\n";
-    players += "[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n";
+    players += "[AOwk]\r\nHotkey=512\r\n";
     WorkingFolder::write(QStringLiteral("CustomKeys.txt"), players);
     QVERIFY(run.start());
     confirmHeroes(run);

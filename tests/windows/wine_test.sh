@@ -105,11 +105,11 @@ WORK="$LINUX_DIR/players"
 mkdir -p "$WORK"
 players_file_journey
 check_players_file
-players_file_disagreeing "$TMP/changed.txt"
+players_file_unshowable "$TMP/changed.txt"
 WORK="$LINUX_DIR/players-changed"
 mkdir -p "$WORK"
 players_file_journey "$TMP/changed.txt" backup
-check_players_file "$TMP/changed.txt"
+check_players_file "$TMP/changed.txt" "$PLAYERS_UNSHOWABLE_WALK"
 WORK="$LINUX_DIR/races"
 mkdir -p "$WORK"
 races_journey
@@ -181,7 +181,7 @@ mkdir -p "$GAME"
 cp "$EXE" "$GAME/varnok.exe"
 WORK="$GAME"
 players_file_journey "$TMP/changed.txt" backup
-check_players_file "$TMP/changed.txt"
+check_players_file "$TMP/changed.txt" "$PLAYERS_UNSHOWABLE_WALK"
 same_files "changed player's file" "$LINUX_DIR/players-changed" "$GAME" CustomKeys.txt dwchange.dat
 pass "a changed line is backed up first, and the message says so"
 
