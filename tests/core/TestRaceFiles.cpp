@@ -39,6 +39,7 @@ private slots:
     void failedRenamePutsTheStepBack_data();
     void failedRenamePutsTheStepBack();
     void mirrorShowsTheOwnersLetter();
+    void ownerChangedThroughAMirrorIsThisRunsChange();
     void staleFragmentsOfOtherRacesGoAtStartUp();
     void linesImportedAndEditedInPlace_data();
     void linesImportedAndEditedInPlace();
@@ -392,6 +393,30 @@ void TestRaceFiles::mirrorShowsTheOwnersLetter()
     QCOMPARE(ground, (BoxRef{&human, 8}));
     QCOMPARE(storedLetters(undead).value(8), QByteArray("J"));
     QCOMPARE(storedLetters(undead).value(0), QByteArray("K"));
+}
+
+// The player's file gives attack ground K; 攻击地面 on the Undead's commands
+// (the Human's letter, whose pages were never opened) goes to L. That is
+// this run's change: no backup, no message about it, the line simply L.
+void TestRaceFiles::ownerChangedThroughAMirrorIsThisRunsChange()
+{
+    WorkingFolder folder;
+    const QByteArray players("[CmdAttackGround]\r\nHotkey=K\r\n// mine\r\n");
+    WorkingFolder::write(kCustomKeysFile, players);
+    loadAllCategories();
+    const HotkeyCategory &undead = category("undead_commands");
+    PlainLetters letters(undead);
+    loadCategory(undead, letters);
+    QCOMPARE(letters.letter(8), QByteArray("K"));
+    letters.setLetter(8, "L");
+    QVERIFY(confirmCategory(undead, letters).ok());
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
+    QVERIFY(report.assembly.changes.isEmpty());
+    QVERIFY(WorkingFolder::read(kCustomKeysFile)
+                .startsWith("[CmdAttackGround]\r\nHotkey=L\r\n// mine\r\n"));
 }
 
 // A run killed after opening another race's menu leaves that race's

@@ -8,6 +8,7 @@
 #include "Module1.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <memory>
 
@@ -35,6 +36,8 @@ private slots:
     void restoreKeepsTheSelection();
     void sharedLetterShowsOnEveryRace();
     void sharedLetterThatCannotBeSavedKeepsTheScreen();
+    void ownerNotTheProgramsIsToldBeforeItIsReplaced_data();
+    void ownerNotTheProgramsIsToldBeforeItIsReplaced();
 
 private:
     // Presses a bottom-bar button the way the user does.
@@ -482,6 +485,87 @@ void TestEditorFiles::sharedLetterThatCannotBeSavedKeepsTheScreen()
     QVERIFY(!WorkingFolder::exists(QStringLiteral("rzmlchange.dat")));
     QVERIFY(!WorkingFolder::exists(QStringLiteral("ml.dat")));
     QCOMPARE(Module1::keysChanged, Module1::False);
+}
+
+void TestEditorFiles::ownerNotTheProgramsIsToldBeforeItIsReplaced_data()
+{
+    QTest::addColumn<QString>("content"); // of the Human's commands file
+    QTest::addColumn<bool>("whenOpened"); // there when the page opens, or only at its OK
+    for (const bool whenOpened : {true, false}) {
+        const char *when = whenOpened ? "there when the page opens" : "damaged while it is open";
+        QTest::addRow("too large, %s", when) << "too large" << whenOpened;
+        QTest::addRow("random bytes, %s", when) << "random bytes" << whenOpened;
+    }
+}
+
+// 攻击地面 on the Undead's commands is the Human's letter: an OK saves the
+// Human's file too. A file there that the program does not call its own is
+// read as the Human's page would read it, and the player hears of it, in
+// that page's words, before it is replaced. No byte of it reaches a box or
+// the game's file.
+void TestEditorFiles::ownerNotTheProgramsIsToldBeforeItIsReplaced()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, whenOpened);
+    const HotkeyCategory &undead = EditorFixture::category(QStringLiteral("undead_commands"));
+    const QString owners = QStringLiteral("rzmlchange.dat");
+    QByteArray damaged;
+    if (content == QLatin1String("too large")) {
+        damaged = QByteArray(70 * 1024, 'Q');
+    } else {
+        QRandomGenerator generator(4096);
+        damaged.resize(4096);
+        for (char &byte : damaged)
+            byte = static_cast<char>(generator.bounded(256));
+    }
+    if (whenOpened)
+        WorkingFolder::write(owners, damaged);
+
+    CategoryEditor *editor = m_fixture->open(undead);
+    QVERIFY(editor);
+    QCOMPARE(m_fixture->notices().count(), whenOpened ? 1 : 0);
+    if (whenOpened) {
+        const QString text = m_fixture->notices().shown().first().text;
+        QVERIFY2(text.contains(owners) && text.contains(QStringLiteral("替换")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("不会丢失")), qPrintable(text));
+    }
+    // The Human's design-time letter, as its own page would show.
+    QCOMPARE(editor->letters().letter(8), QByteArray("G"));
+    if (!whenOpened)
+        WorkingFolder::write(owners, damaged);
+
+    QList<QByteArray> heldAtMessage;
+    MessageBox::setTestHook([&heldAtMessage, &owners](const MessageBox::Shown &shown) {
+        if (shown.text.contains(owners))
+            heldAtMessage.append(WorkingFolder::read(owners));
+        return QMessageBox::Ok;
+    });
+    editor->box(8)->setFocus();
+    editor->box(8)->selectAll();
+    typeLetters(QStringLiteral("l"));
+    EditorFixture::press(editor, barOf(undead).ok);
+    MessageBox::setTestHook({});
+
+    // Told once: by the page's load, or by the OK before anything was written.
+    QCOMPARE(heldAtMessage.size(), whenOpened ? 0 : 1);
+    if (!whenOpened)
+        QCOMPARE(heldAtMessage.first(), damaged);
+    QCOMPARE(m_fixture->screens().state(EditorFixture::screenName(undead)), ScreenState::Unloaded);
+    // The Human's file is the program's now: its design-time letters, and
+    // attack ground as typed.
+    QCOMPARE(WorkingFolder::read(owners),
+             QByteArray("M\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nU\r\nL\r\nB\r\nG\r\nE\r\nR\r\n"));
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    for (const QByteArray &line : WorkingFolder::lines(WorkingFolder::read("CustomKeys.txt"))) {
+        if (line.startsWith('['))
+            continue;
+        const QByteArray value = line.mid(line.indexOf('=') + 1);
+        for (const QByteArray &place : value.split(','))
+            QVERIFY2(place.size() == 1 && place.at(0) >= 'A' && place.at(0) <= 'Z',
+                     line.constData());
+    }
 }
 
 QTEST_MAIN(TestEditorFiles)

@@ -2,6 +2,7 @@
 // in a few Chinese words.
 
 #include "FileErrorText.h"
+#include "SaveStepText.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
     void severalFailuresOnePerLine();
     void advice_data();
     void advice();
+    void saveStepSaysWhereEveryFileStands_data();
+    void saveStepSaysWhereEveryFileStands();
 };
 
 void TestFileErrorText::describe_data()
@@ -74,6 +77,9 @@ void TestFileErrorText::everyCauseInChinese_data()
     QTest::newRow("not permitted") << Cause::NotPermitted << QStringLiteral("系统不允许这个操作");
     QTest::newRow("too large") << Cause::TooLarge << QStringLiteral("文件太大");
     QTest::newRow("read-only file") << Cause::ReadOnlyFile << QStringLiteral("文件设成了只读");
+    QTest::newRow("disk error") << Cause::DiskError << QStringLiteral("读写磁盘时出错");
+    QTest::newRow("not the program's")
+        << Cause::NotProgramsFile << QStringLiteral("里面不是本程序保存的字母");
     QTest::newRow("unknown") << Cause::Unknown << QStringLiteral("未知错误（代码 42）");
 }
 
@@ -145,6 +151,10 @@ void TestFileErrorText::advice_data()
         << QList<int>{int(Cause::ReadOnlyFile)} << AdvicePlatform::Other
         << QStringList{QStringLiteral("请给“ml.dat”加上写权限"), QStringLiteral("chmod u+w")}
         << QStringList{copy, admin, QStringLiteral("去掉“只读”")};
+    // A failing disk is no matter of the folder or the program's place.
+    QTest::newRow("disk error") << QList<int>{int(Cause::DiskError)} << AdvicePlatform::Windows
+                                << QStringList{QStringLiteral("磁盘可能出了故障")}
+                                << QStringList{copy, admin};
     QTest::newRow("folder gone") << QList<int>{int(Cause::NoSuchFile)} << AdvicePlatform::Other
                                  << QStringList{copy} << QStringList{admin};
     QTest::newRow("folders and permission, each said once")
@@ -176,6 +186,55 @@ void TestFileErrorText::advice()
     for (const QString &words : neverSays)
         QVERIFY2(!text.contains(words), qPrintable(text));
     QCOMPARE(text.isEmpty(), says.isEmpty());
+}
+
+void TestFileErrorText::saveStepSaysWhereEveryFileStands_data()
+{
+    QTest::addColumn<int>("outcome"); // FileCommit::Outcome
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+
+    using Outcome = FileCommit::Outcome;
+    QTest::newRow("nothing changed")
+        << int(Outcome::Old)
+        << QStringList{QStringLiteral("这次的修改没有保存，ml.dat、mlchange.dat 和 rzmlchange.dat "
+                                      "都没有改动"),
+                       QStringLiteral("按“取消”则放弃")}
+        << QStringList{QStringLiteral("下次启动")};
+    QTest::newRow("put back at the next start")
+        << int(Outcome::OldAtNextStart)
+        << QStringList{QStringLiteral("这次的修改没有保存：mlchange.dat 暂时还原不了"),
+                       QStringLiteral("ml.dat 和 rzmlchange.dat 都没有改动")}
+        << QStringList{QStringLiteral("已经确认")};
+    QTest::newRow("finished at the next start")
+        << int(Outcome::NewAtNextStart)
+        << QStringList{QStringLiteral("本页的字母已经确认，但 mlchange.dat 暂时改写不了")}
+        << QStringList{QStringLiteral("没有保存"), QStringLiteral("按“取消”")};
+}
+
+// Whatever becomes of an OK that fails half-way, the message says of each
+// file what is true of it.
+void TestFileErrorText::saveStepSaysWhereEveryFileStands()
+{
+    QFETCH(int, outcome);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
+    CategoryConfirm step;
+    step.outcome = FileCommit::Outcome(outcome);
+    step.files = QStringList{QStringLiteral("ml.dat"), QStringLiteral("mlchange.dat"),
+                             QStringLiteral("rzmlchange.dat")};
+    step.failure = FileResult::failure(FileResult::Problem::CannotWrite,
+                                       QStringLiteral("mlchange.dat"), FileResult::Cause::InUse);
+    if (step.outcome != FileCommit::Outcome::Old)
+        step.waiting = QStringList{QStringLiteral("mlchange.dat")};
+    const QString text = saveStepText(step);
+    QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“mlchange.dat”：文件正被别的程序使用。")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("请关闭正在使用该文件的程序")), qPrintable(text));
+    for (const QString &words : says)
+        QVERIFY2(text.contains(words), qPrintable(text));
+    for (const QString &words : neverSays)
+        QVERIFY2(!text.contains(words), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestFileErrorText)
