@@ -24,6 +24,11 @@ RunState &state()
 
 } // namespace
 
+void RunStart::begin()
+{
+    state() = RunState();
+}
+
 void RunStart::noteLoad(const HotkeyCategory &category, const QList<QByteArray> &letters)
 {
     RunState &run = state();

@@ -14,6 +14,10 @@ struct HotkeyCategory;
 // race's start when its first category is loaded.
 namespace RunStart {
 
+// The start of a run, before start-up loads anything: nothing of an earlier
+// run (a test's) carries over.
+void begin();
+
 // Called by every load of a category with the letters it loaded.
 void noteLoad(const HotkeyCategory &category, const QList<QByteArray> &letters);
 

@@ -9,6 +9,7 @@
 
 QList<StartupLoad> loadAllCategories()
 {
+    RunStart::begin();
     // A step that a killed run left half-way is finished before anything is read.
     FileCommit::finishInterrupted();
     QList<StartupLoad> loads;

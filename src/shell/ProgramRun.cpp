@@ -153,6 +153,7 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // A step that a killed run left half-way is finished first, so that
     // every file is all old or all new; then the temporary files it left go,
     // then the editors load, each its category, then help and the menu.
+    RunStart::begin();
     QList<FileResult> problems = FileCommit::finishInterrupted();
     problems += removeLeftovers();
     problems += removeStaleFragments();

@@ -99,6 +99,9 @@ SkinnedScreen *ScreenManager::loadAndPresent(const QString &name, QList<FileResu
     if (!target)
         return nullptr;
     present(target);
+    // A screen shown again lights only the button the pointer rests on.
+    if (!fresh && !m_window->lastPointer().isNull())
+        target->lightOnlyUnder(target->mapFromGlobal(m_window->lastPointer()));
     m_window->drawNow();
     if (fresh && target)
         note(target->onLoadWrites(), problems);

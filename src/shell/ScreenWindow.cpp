@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
 
@@ -15,6 +16,9 @@ ScreenWindow::ScreenWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     // all of it: the window itself has nothing to draw.
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer's events go to the screens' pictures: the window hears of
+    // them here, to know where the pointer rests when a screen comes back.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -108,6 +112,21 @@ void ScreenWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     if (SkinnedScreen *screen = shownScreen())
         screen->onCloseRequested();
+}
+
+bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this)
+            m_lastPointer = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void ScreenWindow::centreOnDisplay()

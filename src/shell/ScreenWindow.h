@@ -42,8 +42,13 @@ public:
     // The topmost screen shown, or nullptr.
     SkinnedScreen *shownScreen() const;
 
+    // Where the pointer last moved, pressed or released over the window, on
+    // the display; null before any such event.
+    QPoint lastPointer() const { return m_lastPointer; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void centreOnDisplay();
@@ -54,4 +59,5 @@ private:
     // Adopted screens, the one presented last at the end.
     QList<QPointer<SkinnedScreen>> m_stack;
     QSize m_room;
+    QPoint m_lastPointer;
 };

@@ -64,6 +64,23 @@ void SkinnedScreen::resetHover()
         setPictureVisible(setting.picture, setting.visible);
 }
 
+void SkinnedScreen::lightOnlyUnder(const QPoint &pointer)
+{
+    resetHover();
+    if (!rect().contains(pointer))
+        return;
+    // The topmost visible picture there, as pointer movement would find it.
+    const auto *under = qobject_cast<const Picture *>(childAt(pointer));
+    if (!under)
+        return;
+    for (const HoverPair &pair : std::as_const(m_pairs)) {
+        if (pair.normal == under->number()) {
+            highlightPair(pair);
+            return;
+        }
+    }
+}
+
 void SkinnedScreen::absorbPointer(QWidget *widget)
 {
     widget->setMouseTracking(true);

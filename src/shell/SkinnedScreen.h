@@ -82,6 +82,11 @@ public:
     void highlightPair(const HoverPair &pair);
     // Every pair back to normal, no companion visible.
     void resetHover();
+    // For a screen shown again: every pair back to normal but the one whose
+    // normal picture lies under the pointer (at `pointer`, in the screen's
+    // coordinates), which is lit, so buttons lit before it was hidden do
+    // not stay lit.
+    void lightOnlyUnder(const QPoint &pointer);
 
     // Movement over the widget is taken by it and never reaches the surface.
     static void absorbPointer(QWidget *widget);

@@ -3,8 +3,10 @@
 #include "CategoryLetters.h"
 #include "Clashes.h"
 #include "CommandCards.h"
+#include "CustomKeys.h"
 #include "HotkeyCategory.h"
 #include "Race.h"
+#include "RunStart.h"
 #include "SharedSections.h"
 
 #include <QDir>
@@ -31,6 +33,8 @@ private slots:
     void storedLettersAreRead();
     void mirrorsCountAsTheirOwner();
     void clashesGroupByButton();
+    void playersFileCountsAsTheGameReadsIt_data();
+    void playersFileCountsAsTheGameReadsIt();
 };
 
 namespace {
@@ -478,6 +482,50 @@ void TestClashes::clashesGroupByButton()
     QVERIFY(rally[0].everywhere); // every card with both shows the clash
     QVERIFY(rally[0].buildings);
     QCOMPARE(rally[1].cards, QList<QByteArray>{"牛头图腾"});
+}
+
+void TestClashes::playersFileCountsAsTheGameReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("file"); // the player's CustomKeys.txt
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("race");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString purify = QStringLiteral("神秘藏宝室: 小净化药水 / 选择使用者 (%1)");
+    QTest::newRow("select user on C meets the item's C")
+        << QByteArray() << QStringList{"commands:9=C"} << "human" << QStringList{purify.arg('C')};
+    // An item no box edits counts with the letter the player's file gives it.
+    QTest::newRow("the file puts the item on W")
+        << QByteArray("[plcl]\r\nHotkey=W\r\n") << QStringList{"commands:9=C"} << "human"
+        << QStringList{};
+    QTest::newRow("the file puts the item on select user's U")
+        << QByteArray("[plcl]\r\nhotkey=u\r\n") << QStringList{} << "human"
+        << QStringList{purify.arg('U')};
+    // A learn key of the player's own stays W while the box shows the cast
+    // key, Z: the other hero skill learnt on W meets it on the learn card.
+    QTest::newRow("a learn key the player keeps")
+        << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=W\r\n"
+                      "[AUdp]\r\nHotkey=X\r\nResearchhotkey=X\r\n")
+        << QStringList{"undead_heroes:0=Z", "undead_heroes:1=W"} << "undead"
+        << QStringList{QStringLiteral("死亡骑士 · 学习技能: 死亡缠绕 / 死亡契约 (W)")};
+}
+
+void TestClashes::playersFileCountsAsTheGameReadsIt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, race);
+    QFETCH(QStringList, expected);
+    WorkingFolder folder;
+    if (!file.isEmpty())
+        WorkingFolder::write(kCustomKeysFile, file);
+    RunStart::begin();
+    RunStart::finish();
+
+    LettersInEffect letters = withEdits(edits);
+    const PlayerFileKeys &player = playerFileKeys();
+    letters.setPlayerFile(player.values, player.kept);
+    QCOMPARE(describeAll(findClashes(letters), race.toLatin1().constData()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestClashes)

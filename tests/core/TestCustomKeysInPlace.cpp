@@ -145,6 +145,8 @@ private slots:
     void fileThatIsNoRegularFile_data();
     void fileThatIsNoRegularFile();
     void restoreDefaultsMeansTheDesign();
+    void playersLayoutSurvivesAChange_data();
+    void playersLayoutSurvivesAChange();
 };
 
 // Each row: the player's CustomKeys.txt and, where given, a heroes
@@ -510,6 +512,69 @@ void TestCustomKeysInPlace::restoreDefaultsMeansTheDesign()
     QVERIFY(load.fromCustomKeys);
     QCOMPARE(heroes.letter(0), QByteArray("Q"));
     QCOMPARE(load.defaultsSnapshot, PlainLetters(Categories::heroes()).all());
+}
+
+void TestCustomKeysInPlace::playersLayoutSurvivesAChange_data()
+{
+    QTest::addColumn<QString>("id"); // the category changed
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QByteArray>("letter");
+    QTest::addColumn<QByteArray>("written"); // what that part of the file becomes
+
+    // A grid file: learn with Q W E R, cast with Z X C V.
+    const QByteArray grid("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n"
+                          "[AUdp]\r\nHotkey=X\r\nResearchhotkey=W\r\n");
+    QTest::newRow("the box's learn line is the player's")
+        << "undead_heroes" << grid << 0 << QByteArray("C")
+        << QByteArray("[AUdc]\r\nHotkey=C\r\nResearchhotkey=Q\r\n"
+                      "[AUdp]\r\nHotkey=X\r\nResearchhotkey=W\r\n");
+    QTest::newRow("another box of the page changed")
+        << "undead_heroes" << grid << 1 << QByteArray("V")
+        << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n"
+                      "[AUdp]\r\nHotkey=V\r\nResearchhotkey=W\r\n");
+    // Both lines held the letter shown: both follow the change.
+    QTest::newRow("lines that held the letter shown")
+        << "undead_heroes" << QByteArray("[AUdc]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << 0
+        << QByteArray("Z") << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n");
+    // Burrow on one key, unburrow on another.
+    QTest::newRow("an unburrow key of the player's")
+        << "undead_units" << QByteArray("[Abur]\r\nHotkey=B\r\nUnhotkey=N\r\n") << 15
+        << QByteArray("D") << QByteArray("[Abur]\r\nHotkey=D\r\nUnhotkey=N\r\n");
+    QTest::newRow("an unburrow key missing")
+        << "undead_units" << QByteArray("[Abur]\r\nHotkey=B\r\n") << 15 << QByteArray("D")
+        << QByteArray("[Abur]\r\nHotkey=D\r\nUnhotkey=D\r\n");
+    // The file holds the learn line alone: the box shows it, and the cast
+    // line is added with the box's letter.
+    QTest::newRow("only the learn line")
+        << "undead_heroes" << QByteArray("[AUdc]\r\nResearchhotkey=Q\r\n") << 0 << QByteArray("Z")
+        << QByteArray("[AUdc]\r\nResearchhotkey=Z\r\nHotkey=Z\r\n");
+}
+
+// One change on a page rewrites only the lines that held the letter shown;
+// a player's own learn and unburrow keys stay, without a backup.
+void TestCustomKeysInPlace::playersLayoutSurvivesAChange()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, old);
+    QFETCH(int, box);
+    QFETCH(QByteArray, letter);
+    QFETCH(QByteArray, written);
+    const HotkeyCategory &category = *Categories::byId(id.toLatin1().constData());
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", old);
+    loadAllCategories();
+    PlainLetters letters(category);
+    loadCategory(category, letters);
+    letters.setLetter(box, letter);
+    QVERIFY(confirmCategory(category, letters).ok());
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QVERIFY2(WorkingFolder::read("CustomKeys.txt").startsWith(written),
+             WorkingFolder::read("CustomKeys.txt").left(120).constData());
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
+    QVERIFY(report.assembly.changes.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCustomKeysInPlace)

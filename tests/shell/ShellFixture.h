@@ -95,6 +95,22 @@ public:
                                               [](QWidget *w) { return w->isVisible(); }));
     }
 
+    // The one screen the player sees; nullptr when none is, or several are.
+    static SkinnedScreen *shownScreen()
+    {
+        SkinnedScreen *shown = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            for (SkinnedScreen *screen : window->findChildren<SkinnedScreen *>()) {
+                if (!screen->isVisible())
+                    continue;
+                if (shown)
+                    return nullptr;
+                shown = screen;
+            }
+        }
+        return shown;
+    }
+
     // Every screen the player can see, in whatever window.
     static int visibleScreens()
     {

@@ -12,6 +12,8 @@ class TestHoverPairs : public QObject
 private slots:
     void mainMenuWorkedExample();
     void twoPairsHighlightedAtOnce();
+    void shownAgainLightsOnlyUnderThePointer_data();
+    void shownAgainLightsOnlyUnderThePointer();
     void companionAbsorbsMovement();
     void clicksThatDoNothing_data();
     void clicksThatDoNothing();
@@ -84,6 +86,36 @@ void TestHoverPairs::twoPairsHighlightedAtOnce()
     QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12}));
 
     Pointer::moveTo(menu, QPoint(5, 5));
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+}
+
+// A screen shown again: the buttons lit before go out, and the one the
+// pointer rests on lights.
+void TestHoverPairs::shownAgainLightsOnlyUnderThePointer_data()
+{
+    QTest::addColumn<int>("under"); // the picture the pointer rests on, 0 for none
+    QTest::addColumn<QList<int>>("visible");
+    QTest::newRow("on the help button") << 11 << QList<int>{1, 2, 3, 4, 9, 12};
+    QTest::newRow("on the Orc's button") << 1 << QList<int>{2, 3, 4, 5, 9, 11};
+    QTest::newRow("on the bare surface") << 0 << kMainMenuAtRest;
+}
+
+void TestHoverPairs::shownAgainLightsOnlyUnderThePointer()
+{
+    QFETCH(int, under);
+    QFETCH(QList<int>, visible);
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    // Two buttons lit, as after leaving by one of them and crossing another.
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 3));
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 4, 5, 8, 9, 11}));
+
+    menu->lightOnlyUnder(under ? Pointer::centreOf(menu, under) : QPoint(200, 360));
+    QCOMPARE(visiblePictures(menu), visible);
+    // Outside the screen, nothing is lit.
+    menu->lightOnlyUnder(QPoint(-20, 500));
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 }
 

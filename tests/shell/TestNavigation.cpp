@@ -17,8 +17,8 @@ private slots:
     void hiddenScreensArePreparedAfterTheFirstFrame();
     void buttons_data();
     void buttons();
-    void menusComeBackWithTheClickedButtonHighlighted_data();
-    void menusComeBackWithTheClickedButtonHighlighted();
+    void menusComeBackLitOnlyUnderThePointer_data();
+    void menusComeBackLitOnlyUnderThePointer();
     void categoryMenuIsFreshAfterAnEditor();
     void helpOpenedTwice();
     void categoryButtonsTopToBottom();
@@ -165,45 +165,57 @@ void TestNavigation::buttons()
     QVERIFY(run.messages().isEmpty());
 }
 
-void TestNavigation::menusComeBackWithTheClickedButtonHighlighted_data()
+void TestNavigation::menusComeBackLitOnlyUnderThePointer_data()
 {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QString>("away");
-    QTest::addColumn<int>("wayBack");
-    QTest::addColumn<QList<int>>("highlighted");
+    QTest::addColumn<QList<int>>("buttons"); // main-menu buttons, each to a screen and back
 
-    QTest::newRow("from the category menu")
-        << 1 << ScreenNames::categoryMenu() << 9 << QList<int>{2, 3, 4, 5, 9, 11};
-    QTest::newRow("from help") << 11 << ScreenNames::help() << 1 << QList<int>{1, 2, 3, 4, 9, 12};
+    QTest::newRow("the category menu") << QList<int>{1};
+    QTest::newRow("help") << QList<int>{11};
+    QTest::newRow("three races, one after the other") << QList<int>{4, 2, 3};
+    QTest::newRow("every race and help") << QList<int>{1, 4, 2, 3, 11};
 }
 
-void TestNavigation::menusComeBackWithTheClickedButtonHighlighted()
+// A screen shown again lights the button the pointer rests on, and no other:
+// the buttons clicked on earlier visits never pile up lit.
+void TestNavigation::menusComeBackLitOnlyUnderThePointer()
 {
-    QFETCH(int, button);
-    QFETCH(QString, away);
-    QFETCH(int, wayBack);
-    QFETCH(QList<int>, highlighted);
-
+    QFETCH(QList<int>, buttons);
     ShellFixture run;
     SkinnedScreen *menu = run.start();
     QVERIFY(menu);
-    QVERIFY(pressAll(run, {on(ScreenNames::mainMenu(), button), on(away, wayBack)}));
-    QCOMPARE(run.states().at(0), QLatin1Char('S'));
-    QCOMPARE(visiblePictures(menu), highlighted);
+    for (const int button : buttons) {
+        const HoverPair *pair = nullptr;
+        for (const HoverPair &p : menu->hoverPairs())
+            pair = p.normal == button ? &p : pair;
+        QVERIFY(pair && pair->action);
+        Pointer::press(menu, Pointer::centreOf(menu, button));
+        SkinnedScreen *away = ShellFixture::shownScreen();
+        QVERIFY(away && away != menu);
+        // Its back or close button, the way back to the main menu.
+        const int back = away->name() == ScreenNames::help() ? 1 : 9;
+        const QPoint pointer = menu->mapFrom(
+            menu->window(), away->mapTo(away->window(), Pointer::centreOf(away, back)));
+        Pointer::press(away, Pointer::centreOf(away, back));
+        QCOMPARE(ShellFixture::shownScreen(), menu);
 
-    Pointer::moveTo(menu, QPoint(5, 5));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11}));
+        for (const HoverPair &p : menu->hoverPairs()) {
+            const bool under = menu->picture(p.normal)->geometry().contains(pointer);
+            QCOMPARE(menu->picture(p.twin)->isVisible(), under);
+            QCOMPARE(menu->picture(p.normal)->isVisible(), !under);
+        }
+    }
 }
 
 void TestNavigation::categoryMenuIsFreshAfterAnEditor()
 {
     ShellFixture run;
     QVERIFY(run.start());
-    // Back highlights the back button; the category menu keeps that while hidden.
+    // Back lit the back button; shown again, the category menu lights only
+    // what the pointer rests on, here nothing.
     QVERIFY(pressAll(run, {on(ScreenNames::mainMenu(), 1), on(ScreenNames::categoryMenu(), 9),
                            on(ScreenNames::mainMenu(), 1)}));
     SkinnedScreen *categories = run.screens().screen(ScreenNames::categoryMenu());
-    QCOMPARE(visiblePictures(categories), (QList<int>{1, 3, 5, 7, 10}));
+    QCOMPARE(visiblePictures(categories), (QList<int>{1, 3, 5, 7, 9}));
 
     QVERIFY(pressAll(run, {on(ScreenNames::categoryMenu(), 5),
                            onEditor(ScreenNames::buildings(), kEditorCancel)}));
@@ -225,7 +237,7 @@ void TestNavigation::helpOpenedTwice()
 
         QVERIFY(pressAll(run, {on(ScreenNames::help(), 1)}));
         QCOMPARE(run.states(), QStringLiteral("SLULLLL"));
-        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 12}));
+        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11}));
     }
 }
 
