@@ -4,18 +4,18 @@
 namespace {
 
 // clang-format off
-constexpr std::array<HotkeyEntry, 32> kEntries{{
+constexpr std::array<HotkeyEntry, 33> kEntries{{
     // box  label  panel  owner  default  left  top  tab
-    { 0, "反召唤建筑", "侍僧", "", 'U',  2535, 1470,  0},
-    { 1, "牺牲", "侍僧", "", 'C',  2535, 1860,  1},
-    { 2, "大墓地", "侍僧建造", "", 'N',  2535, 2970,  2},
-    { 3, "地穴", "侍僧建造", "", 'C',  2535, 3360,  3},
-    { 4, "闹鬼金矿", "侍僧建造", "", 'G',  2535, 3750,  4},
-    { 5, "坟场", "侍僧建造", "", 'V',  2535, 4140,  5},
-    { 6, "通灵塔", "侍僧建造", "", 'Z',  2535, 4530,  6},
-    { 7, "黑暗祭坛", "侍僧建造", "", 'A',  2535, 4920,  7},
-    { 8, "诅咒神庙", "侍僧建造", "", 'T',  2535, 5310,  8},
-    { 9, "屠宰场", "侍僧建造", "", 'H',  2535, 5700,  9},
+    { 0, "反召唤建筑", "侍僧", "", 'U',  2535, 1470,   0},
+    { 1, "牺牲", "侍僧", "", 'C',  2535, 1860,   1},
+    { 2, "大墓地", "侍僧建造", "", 'N',  2535, 2970,   2},
+    { 3, "地穴", "侍僧建造", "", 'C',  2535, 3360,   3},
+    { 4, "闹鬼金矿", "侍僧建造", "", 'G',  2535, 3750,   4},
+    { 5, "坟场", "侍僧建造", "", 'V',  2535, 4140,   5},
+    { 6, "通灵塔", "侍僧建造", "", 'Z',  2535, 4530,   6},
+    { 7, "黑暗祭坛", "侍僧建造", "", 'A',  2535, 4920,   7},
+    { 8, "诅咒神庙", "侍僧建造", "", 'T',  2535, 5310,   8},
+    { 9, "屠宰场", "侍僧建造", "", 'H',  2535, 5700,   9},
     {10, "牺牲深渊", "侍僧建造", "", 'S',  2535, 6090, 10},
     {11, "埋骨地", "侍僧建造", "", 'B',  2535, 6480, 11},
     {12, "古墓废墟", "侍僧建造", "", 'R',  2535, 6870, 12},
@@ -34,13 +34,14 @@ constexpr std::array<HotkeyEntry, 32> kEntries{{
     {25, "吞食尸体", "憎恶", "", 'C', 11175, 1470, 25},
     {26, "枯萎精髓", "十胜石雕像", "", 'B', 11175, 2580, 26},
     {27, "灵魂触摸", "十胜石雕像", "", 'C', 11175, 2970, 27},
-    {28, "钻地", "腐尸甲虫", "", 'B', 11175, 4080, 28},
-    {29, "吞噬魔法", "破坏者", "", 'D', 11175, 5190, 29},
-    {30, "吸收魔法", "破坏者", "", 'B', 11175, 5580, 30},
-    {31, "毁灭之球", "破坏者", "", 'O', 11175, 5970, 31},
+    {28, "钻地", "腐尸甲虫", "", 'B', 11175, 4470, 29},
+    {29, "吞噬魔法", "破坏者", "", 'D', 11175, 5580, 30},
+    {30, "吸收魔法", "破坏者", "", 'B', 11175, 5970, 31},
+    {31, "毁灭之球", "破坏者", "", 'O', 11175, 6360, 32},
+    {32, "变形为破坏者", "十胜石雕像", "", 'T', 11175, 3360, 28},
 }};
 
-constexpr std::array<RecipeLine, 77> kRecipe{{
+constexpr std::array<RecipeLine, 79> kRecipe{{
     section("[Auns]"), key("Hotkey=", 0),
     section("[Alam]"), key("Hotkey=", 1),
     section("[unpl]"), key("Hotkey=", 2),
@@ -74,6 +75,7 @@ constexpr std::array<RecipeLine, 77> kRecipe{{
     section("[Advm]"), key("Hotkey=", 29),
     section("[Aabs]"), key("Hotkey=", 30),
     section("[Afak]"), key("Hotkey=", 31), key("Unhotkey=", 31),
+    section("[ubsp]"), key("Hotkey=", 32),
 }};
 
 constexpr std::array<EditorPanel, 12> kPanels{{
@@ -87,19 +89,19 @@ constexpr std::array<EditorPanel, 12> kPanels{{
     {"女妖", 6030, 2790, 2760, 1770},
     {"绞肉车", 6030, 4680, 2760, 1380},
     {"憎恶", 8910, 900, 2760, 990},
-    {"十胜石雕像", 8910, 2010, 2760, 1380},
-    {"腐尸甲虫", 8910, 3510, 2760, 990},
-    {"破坏者", 8910, 4620, 2760, 1770},
+    {"十胜石雕像", 8910, 2010, 2760, 1770},
+    {"腐尸甲虫", 8910, 3900, 2760, 990},
+    {"破坏者", 8910, 5010, 2760, 1770},
 }};
 // clang-format on
 
 static_assert(numberedInOrder(kEntries), "rows are listed by box number");
-static_assert(recipeCoversBoxes<32>(kRecipe), "every box feeds the recipe, and only real boxes do");
+static_assert(recipeCoversBoxes<33>(kRecipe), "every box feeds the recipe, and only real boxes do");
 
 constexpr HotkeyCategory kCategory{"undead_units",
                                    "单位",
                                    "不死族单位",
-                                   32,
+                                   33,
                                    "bsdw.dat",
                                    "bsdwchange.dat",
                                    Table<HotkeyEntry>::of(kEntries),
