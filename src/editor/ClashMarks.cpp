@@ -75,7 +75,7 @@ QString ClashMarks::note(const ClashGroup &group)
             .arg(QString::fromUtf8(group.cards.first()), other, key);
     }
     QString where;
-    if (group.everywhere && group.cards.size() > kCardsNamed)
+    if (group.everywhere && group.wholeKind && group.cards.size() > kCardsNamed)
         where = group.buildings ? QStringLiteral("所有建筑") : QStringLiteral("所有单位");
     else {
         QStringList names;

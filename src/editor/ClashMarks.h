@@ -46,8 +46,9 @@ public:
     void reset();
 
     // One line per other button and key: "与 苦工 的 采集 (G) 同键" on one
-    // card, "与 移动 (M) 同键 — 所有单位" on every card that shows both, the
-    // cards named up to three. At most five lines; past that, a count.
+    // card, "与 移动 (M) 同键 — 所有单位" when every unit shows both, the
+    // cards named up to three otherwise. At most five lines; past that, a
+    // count.
     static QString note(const ClashGroup &group);
     static QStringList notes(const QList<BoxClash> &clashes);
     static constexpr int kMostLines = 5;

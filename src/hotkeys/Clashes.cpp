@@ -393,6 +393,18 @@ QList<ClashGroup> groupClashes(const QList<BoxClash> &clashes)
                 everywhere = false;
         }
         groups[i].everywhere = everywhere;
+        bool wholeKind = everywhere;
+        for (const CommandCard *card : CommandCards::all()) {
+            if (!wholeKind)
+                break;
+            if (card->building != groups[i].buildings)
+                continue;
+            const bool mine = find(*card, *sample.mine);
+            const bool other = find(*card, *sample.other);
+            if ((mine || other) && !cardsOf.at(i).contains(card))
+                wholeKind = false;
+        }
+        groups[i].wholeKind = wholeKind;
     }
     return groups;
 }

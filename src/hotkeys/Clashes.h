@@ -114,6 +114,10 @@ struct ClashGroup
     // common command such as 防守 against 移动 on every unit.
     bool everywhere = false;
     bool buildings = false; // every card is a building's
+    // Every unit card (or, with `buildings`, every building card) that shows
+    // either button shows both: the clash is on all of them, not on some
+    // group such as the uprooted ancients.
+    bool wholeKind = false;
 };
 
 // A box's clashes grouped by the other button and key, in the order of their

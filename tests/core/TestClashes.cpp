@@ -455,6 +455,7 @@ void TestClashes::clashesGroupByButton()
     QCOMPARE(QString::fromUtf8(holdOnMove[0].other), QStringLiteral("移动"));
     QCOMPARE(holdOnMove[0].key, 'M');
     QVERIFY(holdOnMove[0].everywhere);
+    QVERIFY(holdOnMove[0].wholeKind);
     QVERIFY(!holdOnMove[0].buildings);
     QVERIFY(holdOnMove[0].cards.contains("萨满")); // the screens' name
     QVERIFY(holdOnMove[0].cards.contains("农民"));
@@ -482,6 +483,19 @@ void TestClashes::clashesGroupByButton()
     QVERIFY(rally[0].everywhere); // every card with both shows the clash
     QVERIFY(rally[0].buildings);
     QCOMPARE(rally[1].cards, QList<QByteArray>{"牛头图腾"});
+
+    // Root on E meets eat tree on every uprooted ancient that shows both,
+    // seven of them: a group of its own, not every unit.
+    const HotkeyCategory &ancients = *Categories::byId("nightelf_buildings");
+    const QList<ClashGroup> root =
+        groupClashes(clashesByBox(ancients, withEdits({"nightelf_buildings:6=E"}))[6]);
+    const auto eat = std::find_if(root.cbegin(), root.cend(), [](const ClashGroup &g) {
+        return QString::fromUtf8(g.other) == QStringLiteral("吞食树木");
+    });
+    QVERIFY(eat != root.cend());
+    QCOMPARE(eat->cards.size(), 7);
+    QVERIFY(eat->everywhere);
+    QVERIFY(!eat->wholeKind);
 }
 
 void TestClashes::playersFileCountsAsTheGameReadsIt_data()
