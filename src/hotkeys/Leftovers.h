@@ -15,6 +15,8 @@
 // matches.
 bool isLeftoverName(const QString &fileName);
 
-// Removes such leftovers from the working folder, and nothing else: only
-// regular files whose names match exactly. Returns the ones that stayed.
+// Removes such leftovers from the working folder, and those of CustomKeys.txt
+// and its backups from the folder that holds them when that is elsewhere
+// (the documents folder), and nothing else: only regular files whose names
+// match exactly. Returns the ones that stayed.
 QList<FileResult> removeLeftovers();
