@@ -60,6 +60,12 @@ QString backupName(const AssemblyReport &backedUp)
     return QDir::toNativeSeparators(backedUp.backupFile);
 }
 
+// The backup's name alone, for a message that has just named its folder.
+QString backupNameBeside(const AssemblyReport &backedUp)
+{
+    return QFileInfo(backedUp.backupFile).fileName();
+}
+
 // Says only what is so: a file that is not there is neither kept nor left.
 QString assemblyFailureText(const FileResult &result, const AssemblyReport &backedUp)
 {
@@ -118,12 +124,12 @@ QString backupText(const AssemblyReport &backedUp)
         return QStringLiteral("原来的 %1 太大（超过 16 MB），本程序无法读取，"
                               "已把它原样改名为同一文件夹里的“%2”，新的 CustomKeys.txt "
                               "只有本程序写的快捷键。")
-            .arg(customKeysName(), backupName(backedUp));
+            .arg(customKeysName(), backupNameBeside(backedUp));
     case AssemblyReport::Backup::Converted: {
         QString text = QStringLiteral("%1 原来是 UTF-16 编码（记事本里的“Unicode”），"
                                       "已转换成游戏读取的 UTF-8 编码写出，每一行都保留，"
                                       "转换前已把原文件原样备份到同一文件夹里的“%2”。")
-                           .arg(customKeysName(), backupName(backedUp));
+                           .arg(customKeysName(), backupNameBeside(backedUp));
         if (!backedUp.changes.isEmpty())
             text += QStringLiteral("另外有 %1 行快捷键与本程序这次启动时显示的字母不同，"
                                    "已按本程序的字母改写：%2。")
@@ -136,7 +142,7 @@ QString backupText(const AssemblyReport &backedUp)
                               "字母不同，已按本程序的字母改写：%3。改写前已把原文件原样备份到"
                               "同一文件夹里的“%4”。")
             .arg(customKeysName(), QString::number(backedUp.changes.size()),
-                 changesText(backedUp.changes), backupName(backedUp));
+                 changesText(backedUp.changes), backupNameBeside(backedUp));
     case AssemblyReport::Backup::None:
         break;
     }
