@@ -6,11 +6,13 @@
 #include "Scenery.h"
 #include "ScreenLayout.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -192,13 +194,21 @@ QImage Menus::helpBackground()
     // The blue panel that holds the notes.
     const QRectF notes(10, 92, 380, 342);
     Paint::panel(p, notes, QColor(30, 60, 120, 150), QColor(150, 180, 230, 200), 12);
-    const QStringList lines = {QStringLiteral("[1] 拷贝编辑器到魔兽的目录下运行方可有效."),
-                               QStringLiteral("[2] 启动游戏后在选项中游戏性的自定义快捷键打勾."),
-                               QStringLiteral("[3] Varnok 版权所有, 免费软件, 欢迎与朋友分享.")};
+    const QStringList lines = {
+        QStringLiteral("[1] 拷贝编辑器到魔兽的目录下运行方可有效."),
+        QStringLiteral("1.30 起写到 文档\\Warcraft III\\CustomKeyBindings 里."),
+        QStringLiteral("[2] 启动游戏后在选项中游戏性的自定义快捷键打勾."),
+        QStringLiteral("[3] Varnok 版权所有, 免费软件, 欢迎与朋友分享.")};
+    // The notes share the room above the boxes; a line without a number
+    // goes on the note above it, under its text.
+    const QFont noteFont = Paint::sans(13, false);
+    const qreal step = std::min(28.0, 88.0 / lines.size());
+    const qreal indent = QFontMetricsF(noteFont).horizontalAdvance(QStringLiteral("[1] "));
     for (int i = 0; i < lines.size(); ++i) {
-        Paint::outlinedText(p, QRectF(22, 104 + i * 28, 360, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                            lines[i], Paint::sans(13, false), QColor(240, 244, 255),
-                            QColor(0, 0, 20, 170), 1.0);
+        const qreal x = lines[i].startsWith(QLatin1Char('[')) ? 22 : 22 + indent;
+        Paint::outlinedText(p, QRectF(x, 104 + i * step, 382 - x, 22),
+                            Qt::AlignLeft | Qt::AlignVCenter, lines[i], noteFont,
+                            QColor(240, 244, 255), QColor(0, 0, 20, 170), 1.0);
     }
 
     struct Box

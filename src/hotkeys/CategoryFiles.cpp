@@ -2,6 +2,7 @@
 
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
+#include "CustomKeysLocation.h"
 #include "CustomKeysText.h"
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
@@ -148,8 +149,7 @@ CustomKeysRead readCustomKeys()
 {
     CustomKeysRead read;
     read.done = true;
-    const FileBytes customKeys =
-        readRegularFile(QString::fromLatin1(kCustomKeysFile), kLargestCustomKeys);
+    const FileBytes customKeys = readRegularFile(customKeysLocation().path, kLargestCustomKeys);
     read.readable = customKeys.result.ok();
     if (read.readable)
         read.values = customKeysValues(customKeys.bytes);

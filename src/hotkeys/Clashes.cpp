@@ -3,7 +3,7 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CommandCards.h"
-#include "CustomKeys.h"
+#include "CustomKeysLocation.h"
 #include "PlayerLayout.h"
 #include "SharedSections.h"
 
@@ -217,7 +217,7 @@ const PlayerFileKeys &playerFileKeys()
 {
     static PlayerFileKeys keys;
     static QString identity;
-    const QFileInfo file(QString::fromLatin1(kCustomKeysFile));
+    const QFileInfo file(customKeysLocation().path);
     const QString now = file.absoluteFilePath() + QLatin1Char('\n') +
                         QString::number(file.exists() ? file.size() : -1) + QLatin1Char('\n') +
                         QString::number(file.lastModified().toMSecsSinceEpoch());

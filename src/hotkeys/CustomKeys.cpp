@@ -3,6 +3,7 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeysBackup.h"
+#include "CustomKeysLocation.h"
 #include "CustomKeysText.h"
 #include "FileCommit.h"
 #include "HotkeyCategory.h"
@@ -130,7 +131,7 @@ AssemblyReport assembleCustomKeys()
     }
 
     using Cause = FileResult::Cause;
-    const QString customKeys = QString::fromLatin1(kCustomKeysFile);
+    const QString customKeys = customKeysLocation().path;
     // The player marked the file so that nothing changes it. Root could
     // write it and Windows refuses to replace it: it is left alone on both.
     if (isReadOnlyFile(customKeys)) {
@@ -174,7 +175,10 @@ AssemblyReport assembleCustomKeys()
         return report;
     }
     report.pastSizeLimit = text.size() > kLargestCustomKeys;
-    report.result = replaceFile(customKeys, text, Durability::Synced, Links::Follow);
+    // Documents/Warcraft III/CustomKeyBindings may not be there yet.
+    report.result = makeCustomKeysFolder();
+    if (report.result.ok())
+        report.result = replaceFile(customKeys, text, Durability::Synced, Links::Follow);
     return report;
 }
 

@@ -6,7 +6,8 @@
 
 #include <QList>
 
-// The end of a run: the player's CustomKeys.txt, the file the game reads, gets
+// The end of a run: the player's CustomKeys.txt, the file the game reads (in
+// the working folder or the documents folder: customKeysLocation()), gets
 // the fragments' key lines and keeps every other line; the fragments are
 // deleted afterwards. The saved-choices files are never touched.
 //

@@ -1,6 +1,7 @@
 #include "CustomKeysBackup.h"
 
 #include "CustomKeys.h"
+#include "CustomKeysLocation.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 
@@ -10,24 +11,29 @@
 
 namespace {
 
+// Beside CustomKeys.txt, wherever that is.
 QString backupName(const QDateTime &now, int number)
 {
     const QString stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (number < 2)
-        return QStringLiteral("CustomKeys.backup-%1.txt").arg(stamp);
-    return QStringLiteral("CustomKeys.backup-%1-%2.txt").arg(stamp).arg(number);
+        return customKeysLocation().beside(QStringLiteral("CustomKeys.backup-%1.txt").arg(stamp));
+    return customKeysLocation().beside(
+        QStringLiteral("CustomKeys.backup-%1-%2.txt").arg(stamp).arg(number));
 }
 
 QString sameBackup(const QByteArray &bytes)
 {
-    const QStringList names = QDir().entryList({QStringLiteral("CustomKeys.backup-*.txt")},
+    const CustomKeysLocation &location = customKeysLocation();
+    const QDir folder(location.folder.isEmpty() ? QStringLiteral(".") : location.folder);
+    const QStringList names = folder.entryList({QStringLiteral("CustomKeys.backup-*.txt")},
                                                QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : names) {
-        if (!isBackupName(name) || QFileInfo(name).size() != bytes.size())
+        const QString path = location.beside(name);
+        if (!isBackupName(name) || QFileInfo(path).size() != bytes.size())
             continue;
-        const FileBytes earlier = readRegularFile(name, bytes.size());
+        const FileBytes earlier = readRegularFile(path, bytes.size());
         if (earlier.result.ok() && earlier.bytes == bytes)
-            return name;
+            return path;
     }
     return {};
 }
@@ -50,7 +56,7 @@ CustomKeysBackup backUpCustomKeys(const QByteArray &bytes, const QDateTime &now)
         return backup;
     }
     backup.result = writeNewFile([&now](int number) { return backupName(now, number); }, bytes,
-                                 QString::fromLatin1(kCustomKeysFile), &backup.backupFile);
+                                 customKeysLocation().path, &backup.backupFile);
     return backup;
 }
 
@@ -58,7 +64,7 @@ CustomKeysBackup moveCustomKeysAside(const QDateTime &now)
 {
     CustomKeysBackup backup;
     backup.result = moveToNewName(
-        QString::fromLatin1(kCustomKeysFile),
-        [&now](int number) { return backupName(now, number); }, &backup.backupFile);
+        customKeysLocation().path, [&now](int number) { return backupName(now, number); },
+        &backup.backupFile);
     return backup;
 }

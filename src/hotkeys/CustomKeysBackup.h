@@ -21,7 +21,7 @@ struct CustomKeysBackup
     // Fails when the backup could not be made; CustomKeys.txt must not be
     // replaced then.
     FileResult result;
-    QString backupFile;
+    QString backupFile; // beside CustomKeys.txt: a bare name in the working folder
 };
 
 // Keeps these bytes of CustomKeys.txt in a new backup file, as readable as

@@ -9,9 +9,10 @@ struct FileResult
     enum class Problem
     {
         None,
-        CannotRead,   // the file exists but could not be opened or read
-        CannotWrite,  // the file could not be created, written or replaced
-        CannotDelete, // the file is still there after deleting it
+        CannotRead,       // the file exists but could not be opened or read
+        CannotWrite,      // the file could not be created, written or replaced
+        CannotDelete,     // the file is still there after deleting it
+        CannotMakeFolder, // a folder the file goes into could not be made
     };
 
     // Why it failed, as far as the system says. The screens put each cause
@@ -39,7 +40,9 @@ struct FileResult
     };
 
     Problem problem = Problem::None;
-    QString fileName; // bare name, as the user sees it in the game's folder
+    // The bare name, as the user sees it in the game's folder, or a path
+    // for a file or folder elsewhere.
+    QString fileName;
     Cause cause = Cause::None;
     int systemCode = 0; // errno, or GetLastError() on Windows; 0 when none
 

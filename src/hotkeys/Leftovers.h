@@ -16,7 +16,9 @@
 // matches.
 bool isLeftoverName(const QString &fileName);
 
-// Removes such leftovers from the working folder, and nothing else: only
-// regular files whose names match exactly, and not those a step's record
-// still waits for. Returns the ones that stayed.
+// Removes such leftovers from the working folder, and those of CustomKeys.txt
+// and its backups from the folder that holds them when that is elsewhere
+// (the documents folder), and nothing else: only regular files whose names
+// match exactly, and not those a step's record still waits for. Returns the
+// ones that stayed.
 QList<FileResult> removeLeftovers();

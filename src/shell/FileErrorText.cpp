@@ -1,5 +1,6 @@
 #include "FileErrorText.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,15 +11,31 @@ QString problemWords(FileResult::Problem problem)
 {
     switch (problem) {
     case FileResult::Problem::CannotRead:
-        return QStringLiteral("无法读取");
+        return QStringLiteral("无法读取文件");
     case FileResult::Problem::CannotWrite:
-        return QStringLiteral("无法写入");
+        return QStringLiteral("无法写入文件");
     case FileResult::Problem::CannotDelete:
-        return QStringLiteral("无法删除");
+        return QStringLiteral("无法删除文件");
+    case FileResult::Problem::CannotMakeFolder:
+        return QStringLiteral("无法建立文件夹");
     case FileResult::Problem::None:
         break;
     }
     return {};
+}
+
+// A bare name as it is; a path in the system's own form (C:\Users\...).
+QString shownName(const FileResult &result)
+{
+    return QDir::toNativeSeparators(result.fileName);
+}
+
+// Files of the program's folder are named bare; anything elsewhere (the
+// documents folder of a game of patch 1.30 or later) by its path.
+bool inWorkingFolder(const FileResult &result)
+{
+    return !result.fileName.contains(QLatin1Char('/')) &&
+           !result.fileName.contains(QLatin1Char('\\'));
 }
 
 } // namespace
@@ -69,9 +86,9 @@ QString describeFileError(const FileResult &result)
         return {};
     const QString cause = describeCause(result.cause, result.systemCode);
     if (cause.isEmpty())
-        return QStringLiteral("%1文件“%2”。").arg(problemWords(result.problem), result.fileName);
-    return QStringLiteral("%1文件“%2”：%3。")
-        .arg(problemWords(result.problem), result.fileName, cause);
+        return QStringLiteral("%1“%2”。").arg(problemWords(result.problem), shownName(result));
+    return QStringLiteral("%1“%2”：%3。")
+        .arg(problemWords(result.problem), shownName(result), cause);
 }
 
 QString describeFileErrors(const QList<FileResult> &results)
@@ -109,20 +126,34 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
     const auto namesOf = [&failures](Cause cause) {
         QStringList names;
         for (const FileResult &result : failures) {
-            if (result.cause == cause && !names.contains(result.fileName))
-                names.append(QStringLiteral("“%1”").arg(result.fileName));
+            const QString name = QStringLiteral("“%1”").arg(shownName(result));
+            if (result.cause == cause && !names.contains(name))
+                names.append(name);
         }
         return names.join(QStringLiteral("、"));
+    };
+    // Running the program from elsewhere, or as administrator, helps only
+    // with the files of its own folder.
+    const auto anyHere = [&failures](std::initializer_list<Cause> causes) {
+        return std::any_of(failures.cbegin(), failures.cend(), [&causes](const FileResult &r) {
+            return inWorkingFolder(r) &&
+                   std::find(causes.begin(), causes.end(), r.cause) != causes.end();
+        });
+    };
+
+    // A path says where it is by itself.
+    const auto where = [&anyHere](Cause cause) {
+        return anyHere({cause}) ? QStringLiteral("当前文件夹里") : QString();
     };
 
     QStringList advice;
     if (any({Cause::IsDirectory}))
-        advice.append(QStringLiteral("当前文件夹里有名为%1的文件夹挡住了同名的文件，"
+        advice.append(QStringLiteral("%1有名为%2的文件夹挡住了同名的文件，"
                                      "请把那个文件夹改名或移走。")
-                          .arg(namesOf(Cause::IsDirectory)));
+                          .arg(where(Cause::IsDirectory), namesOf(Cause::IsDirectory)));
     if (any({Cause::NotRegularFile}))
-        advice.append(QStringLiteral("当前文件夹里名为%1的不是普通文件，请把它改名或移走。")
-                          .arg(namesOf(Cause::NotRegularFile)));
+        advice.append(QStringLiteral("%1名为%2的不是普通文件，请把它改名或移走。")
+                          .arg(where(Cause::NotRegularFile), namesOf(Cause::NotRegularFile)));
     if (any({Cause::InUse}))
         advice.append(QStringLiteral("请关闭正在使用该文件的程序（例如游戏），然后再试。"));
     if (any({Cause::NoSpace, Cause::TooLarge}))
@@ -144,10 +175,11 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
                           .arg(namesOf(Cause::ReadOnlyFile)));
     // Where the folder may be the wrong one, or one the user may not write to.
     const bool permission = any({Cause::PermissionDenied, Cause::NotPermitted});
-    if (permission || any({Cause::NoSuchFile, Cause::Unknown}))
+    const bool permissionHere = anyHere({Cause::PermissionDenied, Cause::NotPermitted});
+    if (permissionHere || anyHere({Cause::NoSuchFile, Cause::Unknown}))
         advice.append(QStringLiteral("本程序需要在当前文件夹里写文件。"
                                      "请把本程序拷贝到魔兽的目录下运行。"));
-    if (permission && platform == AdvicePlatform::Windows)
+    if (permissionHere && platform == AdvicePlatform::Windows)
         advice.append(QStringLiteral("游戏文件夹在 Program Files 下时，Windows 不让普通程序在那里"
                                      "写文件：请右键点本程序，选“以管理员身份运行”，或把整个"
                                      "游戏文件夹移到别处（例如 D:\\Games）。"));

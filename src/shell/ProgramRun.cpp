@@ -2,6 +2,7 @@
 
 #include "CategoryFiles.h"
 #include "CustomKeys.h"
+#include "CustomKeysLocation.h"
 #include "FileCommit.h"
 #include "FileErrorText.h"
 #include "HotkeyCategory.h"
@@ -16,7 +17,10 @@
 #include "Startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,23 +49,41 @@ QStringList categoryFiles(const char *HotkeyCategory::*file)
     return names;
 }
 
+// CustomKeys.txt and its backups as the player finds them: bare names in the
+// game's folder, full paths in the documents folder.
+QString customKeysName()
+{
+    return customKeysLocation().shownName();
+}
+
+QString backupName(const AssemblyReport &backedUp)
+{
+    return QDir::toNativeSeparators(backedUp.backupFile);
+}
+
+// The backup's name alone, for a message that has just named its folder.
+QString backupNameBeside(const AssemblyReport &backedUp)
+{
+    return QFileInfo(backedUp.backupFile).fileName();
+}
+
 // Says only what is so: a file that is not there is neither kept nor left.
 QString assemblyFailureText(const FileResult &result, const AssemblyReport &backedUp)
 {
-    const QString customKeys = QString::fromLatin1(kCustomKeysFile);
+    const QString customKeys = customKeysName();
     QString text = describeFileError(result);
     const QString advice = adviceFor({result});
     if (!advice.isEmpty())
         text += QStringLiteral("\n\n") + advice;
     text += QStringLiteral("\n\n按“%1”再试一次；按“%2”则不写 %3 直接退出")
                 .arg(buttonLabel("Retry"), buttonLabel("Abort"), customKeys);
-    if (QFileInfo::exists(customKeys))
+    if (QFileInfo::exists(customKeysLocation().path))
         text += QStringLiteral("，原来的 %1 保持不变").arg(customKeys);
     text += QStringLiteral("。");
     if (backedUp.backup == AssemblyReport::Backup::MovedAside)
-        text += QStringLiteral("原来的 %1 已改名为“%2”。").arg(customKeys, backedUp.backupFile);
+        text += QStringLiteral("原来的 %1 已改名为“%2”。").arg(customKeys, backupName(backedUp));
     else if (backedUp.backup != AssemblyReport::Backup::None)
-        text += QStringLiteral("原来的 %1 已备份为“%2”。").arg(customKeys, backedUp.backupFile);
+        text += QStringLiteral("原来的 %1 已备份为“%2”。").arg(customKeys, backupName(backedUp));
     const QString separator = QStringLiteral("、");
     const QStringList fragments = present(categoryFiles(&HotkeyCategory::fragmentFile));
     if (!fragments.isEmpty())
@@ -100,15 +122,15 @@ QString backupText(const AssemblyReport &backedUp)
 {
     switch (backedUp.backup) {
     case AssemblyReport::Backup::MovedAside:
-        return QStringLiteral("原来的 CustomKeys.txt 太大（超过 16 MB），本程序无法读取，"
-                              "已把它原样改名为同一文件夹里的“%1”，新的 CustomKeys.txt "
+        return QStringLiteral("原来的 %1 太大（超过 16 MB），本程序无法读取，"
+                              "已把它原样改名为同一文件夹里的“%2”，新的 CustomKeys.txt "
                               "只有本程序写的快捷键。")
-            .arg(backedUp.backupFile);
+            .arg(customKeysName(), backupNameBeside(backedUp));
     case AssemblyReport::Backup::Converted: {
-        QString text = QStringLiteral("CustomKeys.txt 原来是 UTF-16 编码（记事本里的“Unicode”），"
+        QString text = QStringLiteral("%1 原来是 UTF-16 编码（记事本里的“Unicode”），"
                                       "已转换成游戏读取的 UTF-8 编码写出，每一行都保留，"
-                                      "转换前已把原文件原样备份到同一文件夹里的“%1”。")
-                           .arg(backedUp.backupFile);
+                                      "转换前已把原文件原样备份到同一文件夹里的“%2”。")
+                           .arg(customKeysName(), backupNameBeside(backedUp));
         if (!backedUp.changes.isEmpty())
             text += QStringLiteral("另外有 %1 行快捷键与本程序这次启动时显示的字母不同，"
                                    "已按本程序的字母改写：%2。")
@@ -117,11 +139,11 @@ QString backupText(const AssemblyReport &backedUp)
         return text;
     }
     case AssemblyReport::Backup::KeysChanged:
-        return QStringLiteral("CustomKeys.txt 里有 %1 行快捷键与本程序这次启动时显示的"
-                              "字母不同，已按本程序的字母改写：%2。改写前已把原文件原样备份到"
-                              "同一文件夹里的“%3”。")
-            .arg(backedUp.changes.size())
-            .arg(changesText(backedUp.changes), backedUp.backupFile);
+        return QStringLiteral("%1 里有 %2 行快捷键与本程序这次启动时显示的"
+                              "字母不同，已按本程序的字母改写：%3。改写前已把原文件原样备份到"
+                              "同一文件夹里的“%4”。")
+            .arg(customKeysName(), QString::number(backedUp.changes.size()),
+                 changesText(backedUp.changes), backupNameBeside(backedUp));
     case AssemblyReport::Backup::None:
         break;
     }
@@ -131,9 +153,31 @@ QString backupText(const AssemblyReport &backedUp)
 // Said when it happens, not only when the next run finds the file too large.
 QString sizeLimitText()
 {
-    return QStringLiteral("写出的 CustomKeys.txt 超过了 16 MB：本程序下次运行时不再读取它，"
+    return QStringLiteral("写出的 %1 超过了 16 MB：本程序下次运行时不再读取它，"
                           "下次写出时会把它原样改名为备份文件，另写一个只有本程序快捷键的 "
-                          "CustomKeys.txt。");
+                          "CustomKeys.txt。")
+        .arg(customKeysName());
+}
+
+// A game of patch 1.30 or later reads the file from the documents folder, not
+// from its own: the player who looks for it in the game's folder, or has not
+// set the game's hotkeys to custom, learns where it went and what to set.
+QString documentsText()
+{
+    return QStringLiteral("这是 1.30 或更新版本的魔兽争霸，游戏从“文档”文件夹读取快捷键，"
+                          "所以快捷键写进了 %1，请在游戏的选项里把快捷键设为“自定义”。")
+        .arg(customKeysName());
+}
+
+// Whether any category of any race had a saved-choices file when the run
+// started: a folder without one is one the program has not written from yet.
+bool g_savedChoicesAtStart = false;
+
+bool anySavedChoices()
+{
+    const QStringList names = categoryFiles(&HotkeyCategory::savedChoicesFile);
+    return std::any_of(names.cbegin(), names.cend(),
+                       [](const QString &name) { return QFileInfo(name).isFile(); });
 }
 
 // True when the user chose to try again.
@@ -155,6 +199,7 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // then the editors load, each its category, then help and the menu.
     RunStart::begin();
     QList<FileResult> problems = FileCommit::finishInterrupted();
+    g_savedChoicesAtStart = anySavedChoices();
     problems += removeLeftovers();
     problems += removeStaleFragments();
     {
@@ -174,6 +219,12 @@ void exitProgram(ScreenManager &screens)
     // A try that moved the old file aside or backed it up before failing
     // still did so: later tries and the messages say where it went.
     AssemblyReport backedUp;
+    // The first exit that writes into the documents folder says so: the
+    // first from a game folder the program has not written from, or the one
+    // that makes the file there.
+    const bool firstInDocuments =
+        customKeysLocation().inDocuments &&
+        (!g_savedChoicesAtStart || !QFileInfo::exists(customKeysLocation().path));
     for (;;) {
         const bool wanted = Module1::keysChanged == Module1::True;
         const ExitReport report = finishRun();
@@ -185,6 +236,8 @@ void exitProgram(ScreenManager &screens)
             break;
         }
         QStringList notice;
+        if (report.assembled && firstInDocuments)
+            notice.append(documentsText());
         if (backedUp.backup != AssemblyReport::Backup::None)
             notice.append(backupText(backedUp));
         if (report.assembled && report.assembly.pastSizeLimit)

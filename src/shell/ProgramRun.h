@@ -19,6 +19,7 @@ QList<FileResult> startProgram(ScreenManager &screens);
 // the user may retry or quit without writing; the fragments are kept then.
 // When the player's CustomKeys.txt was backed up or moved aside first, one
 // message says where it went and why (naming the lines that changed), and
-// says too when the written file grew past what the next run reads;
-// otherwise the exit says nothing.
+// says too when the written file grew past what the next run reads, and,
+// for a game that reads it from the documents folder, the first time it is
+// written there, where it went; otherwise the exit says nothing.
 void exitProgram(ScreenManager &screens);

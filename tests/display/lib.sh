@@ -458,3 +458,63 @@ check_read_only_file() {
     [ "$saved" = "$PLAYERS_UNITS_AFTER" ] || fail "the confirmed letters were not kept: $saved"
     [ -f "$WORK/dw.dat" ] || fail "the fragments were deleted though CustomKeys.txt was not written"
 }
+
+# A game of patch 1.30 or later below $1: <root>/.build.info, and the program
+# started in <root>/_retail_/x86_64, beside the game's executable. Sets WORK.
+newer_install() {
+    mkdir -p "$1/_retail_/x86_64"
+    : >"$1/.build.info"
+    WORK="$1/_retail_/x86_64"
+}
+
+# The game of newer_install reads CustomKeys.txt from the documents folder $1,
+# which holds the player's file with one line changed by another tool
+# (players_file_unshowable). 移动 on the Orc's commands becomes V, then OK,
+# back and close; the exit's one message (where the file went, and the
+# backup) is shot and dismissed.
+documents_journey() {
+    local keys="$1/Warcraft III/CustomKeyBindings"
+    mkdir -p "$keys"
+    players_file_unshowable "$keys/CustomKeys.txt"
+    start_program
+    MAIN=$(window 主菜单)
+    [ "$(line "$WORK/ml.dat" 2)" = "Hotkey=M" ] || fail "start-up did not take 移动 from the documents folder's CustomKeys.txt"
+    press "$MAIN" 67 331
+    MENU=$(window 副菜单)
+    edit 139 59 兽族命令 - ok v
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    press "$MAIN" 495 24
+    NOTICE=$(window Varnok)
+    shot "$NOTICE" documents-notice
+    xdotool key Return
+    wait_for_exit
+}
+
+# After documents_journey in the documents folder $1: 移动 is V there, every
+# other line of the player's file is kept (the one another tool changed
+# given the letter its box showed), an exact copy of the old file sits beside
+# it, and the game's folder holds the saved choices but no CustomKeys.txt.
+check_documents_file() {
+    local folder="$1/Warcraft III/CustomKeyBindings" expected old backups found
+    expected=$(mktemp)
+    old=$(mktemp)
+    awk -v RS='\r\n' -v ORS='\r\n' -v walkKey="$PLAYERS_UNSHOWABLE_WALK" '
+        move && /^Hotkey=/ { print "Hotkey=V"; move = 0; next }
+        walk && /^Hotkey=/ { print "Hotkey=" walkKey; walk = 0; next }
+        /^\[/ { move = ($0 == "[CmdMove]"); walk = ($0 == "[AOwk]") }
+        { print }' "$PLAYERS_FILE" >"$expected"
+    players_file_unshowable "$old"
+    if ! cmp -s "$expected" "$folder/CustomKeys.txt"; then
+        diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$folder/CustomKeys.txt") >&2 || true
+        rm -f "$expected" "$old"
+        fail "the documents folder's CustomKeys.txt changed beyond 移动 and the other tool's line"
+    fi
+    backups=$(find "$folder" -maxdepth 1 -name 'CustomKeys.backup-*')
+    [ -n "$backups" ] && [ "$(wc -l <<<"$backups")" -eq 1 ] || fail "not one backup beside it: $backups"
+    cmp -s "$old" "$backups" || fail "the backup does not hold the old file's bytes"
+    rm -f "$expected" "$old"
+    [ "$(line "$WORK/mlchange.dat" 1)" = V ] || fail "mlchange.dat holds $(line "$WORK/mlchange.dat" 1), not V"
+    found=$(find "$WORK/../.." -name 'CustomKeys*')
+    [ -z "$found" ] || fail "CustomKeys files in the game's folder: $found"
+}

@@ -103,6 +103,16 @@ mkdir "$WORK"
 read_only_journey
 check_read_only_file
 
+# --- a game of patch 1.30 or later: CustomKeys.txt in the documents folder ---
+
+# Qt takes the documents folder from $HOME/.config/user-dirs.dirs, else
+# $HOME/Documents: a HOME of the test's own keeps the real one untouched.
+newer_install "$ROOT/newer"
+mkdir -p "$ROOT/home"
+PROGRAM=(env -u XDG_CONFIG_HOME HOME="$ROOT/home" "${PROGRAM[@]}")
+documents_journey "$ROOT/home/Documents"
+check_documents_file "$ROOT/home/Documents"
+
 # --- the middle button pastes the X selection, which offscreen has not -----
 
 if [ -n "$ENTRY_BOX_TEST" ]; then

@@ -24,6 +24,8 @@ private slots:
     void advice();
     void saveStepSaysWhereEveryFileStands_data();
     void saveStepSaysWhereEveryFileStands();
+    void outsideTheGameFolder_data();
+    void outsideTheGameFolder();
 };
 
 void TestFileErrorText::describe_data()
@@ -235,6 +237,61 @@ void TestFileErrorText::saveStepSaysWhereEveryFileStands()
         QVERIFY2(text.contains(words), qPrintable(text));
     for (const QString &words : neverSays)
         QVERIFY2(!text.contains(words), qPrintable(text));
+}
+
+void TestFileErrorText::outsideTheGameFolder_data()
+{
+    using Problem = FileResult::Problem;
+    using Cause = FileResult::Cause;
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<Cause>("cause");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+
+    const QString folder = QStringLiteral("/home/p/Documents/Warcraft III/CustomKeyBindings");
+    const QString file = folder + QStringLiteral("/CustomKeys.txt");
+    const QString copy = QStringLiteral("拷贝到魔兽的目录下");
+    const QString here = QStringLiteral("当前文件夹");
+
+    // Running the program from the game's folder, or as administrator,
+    // changes nothing for a folder in the player's documents.
+    QTest::newRow("folder not allowed")
+        << Problem::CannotMakeFolder << folder << Cause::PermissionDenied
+        << QStringLiteral("无法建立文件夹“%1”：没有权限。").arg(folder)
+        << QStringList{QStringLiteral("请确认你有权在这个文件夹里写文件")}
+        << QStringList{copy, QStringLiteral("管理员"), here};
+    QTest::newRow("a file where the folder goes")
+        << Problem::CannotMakeFolder << folder << Cause::AlreadyExists
+        << QStringLiteral("无法建立文件夹“%1”：同名的文件已经存在。").arg(folder) << QStringList{}
+        << QStringList{copy};
+    QTest::newRow("a folder where the file goes")
+        << Problem::CannotWrite << file << Cause::IsDirectory
+        << QStringLiteral("无法写入文件“%1”：同名的是一个文件夹。").arg(file)
+        << QStringList{QStringLiteral("有名为“%1”的文件夹挡住了同名的文件").arg(file)}
+        << QStringList{copy, here};
+}
+
+void TestFileErrorText::outsideTheGameFolder()
+{
+    QFETCH(FileResult::Problem, problem);
+    QFETCH(QString, fileName);
+    QFETCH(FileResult::Cause, cause);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
+
+    const FileResult failure = FileResult::failure(problem, fileName, cause, 13);
+    QCOMPARE(describeFileError(failure), expected);
+    for (const AdvicePlatform platform : {AdvicePlatform::Windows, AdvicePlatform::Other}) {
+        const QString text = adviceFor({failure}, platform);
+        for (const QString &words : says)
+            QVERIFY2(text.contains(words), qPrintable(text));
+        for (const QString &words : neverSays)
+            QVERIFY2(!text.contains(words), qPrintable(text));
+        QCOMPARE(text.isEmpty(), says.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileErrorText)

@@ -3,6 +3,7 @@
 // ends only through the main menu's way out.
 
 #include "CategoryLetters.h"
+#include "CustomKeysLocation.h"
 #include "Fragments.h"
 #include "NonRegularFiles.h"
 #include "ShellFixture.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -41,6 +44,8 @@ private slots:
     void exitFailureSaysOnlyWhatHappened();
     void backupThatCannotBeWritten();
     void leftoversOfAKilledRunRemoved();
+    void newerGameIsToldWhereTheFileWent_data();
+    void newerGameIsToldWhereTheFileWent();
     // Keep last: once told to quit, no later event loop of this process runs.
     void closeButtonEndsTheEventLoop();
 };
@@ -555,6 +560,63 @@ void TestStartupExit::leftoversOfAKilledRunRemoved()
     for (const QString &name : others)
         QVERIFY2(WorkingFolder::exists(name), qPrintable(name));
     QVERIFY(run.messages().isEmpty());
+}
+
+void TestStartupExit::newerGameIsToldWhereTheFileWent_data()
+{
+    QTest::addColumn<bool>("savedChoices");  // the program wrote from this folder before
+    QTest::addColumn<bool>("documentsFile"); // CustomKeys.txt is in the documents folder
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("first run, the player's file there") << false << true << true << true;
+    QTest::newRow("first run, no file there yet") << false << false << true << true;
+    QTest::newRow("a later run that makes the file") << true << false << true << true;
+    QTest::newRow("a later run, the file there") << true << true << true << false;
+    QTest::newRow("nothing confirmed") << false << false << false << false;
+}
+
+// A game of patch 1.30 or later reads CustomKeys.txt from the documents
+// folder: the first exit that writes it there says where, with the path,
+// and that the game's hotkeys must be set to custom.
+void TestStartupExit::newerGameIsToldWhereTheFileWent()
+{
+    QFETCH(bool, savedChoices);
+    QFETCH(bool, documentsFile);
+    QFETCH(bool, confirmed);
+    QFETCH(bool, told);
+
+    ShellFixture run;
+    QTemporaryDir home;
+    WorkingFolder::write(QStringLiteral(".build.info"), "");
+    const QString documents = home.path() + QStringLiteral("/Documents");
+    const QString keys =
+        documents + QStringLiteral("/Warcraft III/CustomKeyBindings/CustomKeys.txt");
+    decideCustomKeysLocation(documents);
+    // The next test's folder is a classic one again.
+    const auto classicAgain = qScopeGuard([] { decideCustomKeysLocation(QString()); });
+    if (savedChoices)
+        WorkingFolder::write(QStringLiteral("jzchange.dat"), QByteArray("X\r\n").repeated(38));
+    if (documentsFile) {
+        QVERIFY(QDir().mkpath(QFileInfo(keys).path()));
+        WorkingFolder::write(keys, "[Hpal]\r\nHotkey=T\r\n");
+    }
+    QVERIFY(run.start());
+    if (confirmed)
+        confirmHeroes(run);
+    closeMainMenu(run, false);
+
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(QFileInfo::exists(keys), confirmed || documentsFile);
+    QVERIFY(!WorkingFolder::exists(QStringLiteral("CustomKeys.txt")));
+    QCOMPARE(run.messages().size(), told ? 1 : 0);
+    if (told) {
+        const MessageBox::Shown &message = run.messages().first();
+        QCOMPARE(message.icon, QMessageBox::Information);
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(keys)), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("1.30")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("“自定义”")), qPrintable(message.text));
+    }
 }
 
 void TestStartupExit::closeButtonEndsTheEventLoop()

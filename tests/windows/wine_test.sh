@@ -15,6 +15,10 @@
 #    the units editor shows its Orc letters and, after one change, every
 #    other line of the file is kept byte for byte, as on Linux; the same file
 #    marked read-only is left as it was;
+#  - started in _retail_\x86_64 of a 1.30+ install (.build.info at its root),
+#    it edits the player's CustomKeys.txt in the Windows user's Documents,
+#    backs it up beside itself and leaves none in the game's folder, as the
+#    Linux build does with $HOME/Documents;
 #  - the main menu's pixels equal the Linux build's, and the notice shows its
 #    Chinese text and button with real glyphs.
 # Screenshots of every screen under Wine (and under Linux, for comparison)
@@ -32,8 +36,14 @@ MAX_BYTES=$((24 * 1000 * 1000))
 
 # Wine maps Unix file names through the locale: it must be UTF-8 for the
 # Chinese folder name. No Mono or Gecko installer dialogs in a fresh prefix.
+# Wine links the prefix user's Documents to the documents folder of HOME
+# (HOME itself when it names none): a HOME of the test's own keeps what the
+# program writes there out of the real one.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export WINEPREFIX="$TMP/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export HOME="$TMP/home"
+unset XDG_CONFIG_HOME
+mkdir -p "$HOME"
 
 cleanup() {
     stop_program
@@ -114,6 +124,11 @@ WORK="$LINUX_DIR/races"
 mkdir -p "$WORK"
 races_journey
 check_race_key_lines
+# Qt's documents folder on Linux: $HOME/Documents.
+newer_install "$LINUX_DIR/newer"
+documents_journey "$HOME/Documents"
+check_documents_file "$HOME/Documents"
+cp "$HOME/Documents/Warcraft III/CustomKeyBindings/CustomKeys.txt" "$LINUX_DIR/documents.txt"
 unset QT_QPA_PLATFORM
 pass "Linux journey"
 
@@ -198,6 +213,18 @@ check_read_only_file
 flags=$(cd "$GAME" && wine cmd /c attrib CustomKeys.txt 2>/dev/null | tr -d '\r' | sed 's/[A-Za-z]:\\.*//')
 grep -q R <<<"$flags" || fail "Wine does not show CustomKeys.txt as read-only (attrib: '$flags')"
 pass "a read-only CustomKeys.txt is left as it was, with retry and quit offered"
+
+# A game of patch 1.30 or later reads CustomKeys.txt from the Windows
+# user's documents folder, which holds the player's file.
+newer_install "$TMP/魔兽争霸 III 重制版"
+cp "$EXE" "$WORK/varnok.exe"
+DOCUMENTS="$WINEPREFIX/drive_c/users/$(id -un)/Documents"
+[ -d "$DOCUMENTS" ] || fail "the Wine user has no Documents folder at $DOCUMENTS"
+documents_journey "$DOCUMENTS"
+check_documents_file "$DOCUMENTS"
+cmp -s "$LINUX_DIR/documents.txt" "$DOCUMENTS/Warcraft III/CustomKeyBindings/CustomKeys.txt" ||
+    fail "the documents folder's CustomKeys.txt differs from the Linux build's"
+pass "a 1.30+ install: the player's file in Documents edited in place and backed up, as on Linux"
 
 # --- pixels -------------------------------------------------------------------
 
