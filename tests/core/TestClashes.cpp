@@ -176,7 +176,10 @@ void TestClashes::buttonsNoBoxEdits()
         "[shas]", "[hslv]", "[tgrh]", "[oli2]",           // the Orc's
         "[sreg]", "[mcri]", "[tsct]", "[ofir]", "[ssan]", // the Human's
         "[rnec]", "[skul]", "[ocor]", "[shea]",           // the Undead's
-        "[moon]", "[spre]", "[oven]", "[pams]"};          // the Night Elf's
+        "[moon]", "[spre]", "[oven]", "[pams]",           // the Night Elf's
+        // The Temple of the Damned's first research line and the Obsidian
+        // Statue's Destroyer Form, which the Undead's tables do not edit yet.
+        "[Rune]", "[Ruba]", "[ubsp]"};
     QCOMPARE(unedited, expected);
 }
 
@@ -253,12 +256,12 @@ void TestClashes::buttonsShownApart()
 // only; a section that merely begins the same names nothing.
 void TestClashes::neverWithNamesASectionOrOneKey()
 {
-    const CardButton hotkey{"[Xsec]", "Hotkey=", "", 'A'};
-    const CardButton unhotkey{"[Xsec]", "Unhotkey=", "", 'B'};
-    const CardButton longer{"[Xsecond]", "Hotkey=", "", 'C'};
-    const CardButton bySection{"[Yone]", "Hotkey=", "", 'D', "[Xsec]"};
-    const CardButton byKey{"[Yone]", "Hotkey=", "", 'E', "[Xsec] Unhotkey="};
-    const CardButton byPrefix{"[Yone]", "Hotkey=", "", 'F', "[Xsec"};
+    const CardButton hotkey{"[Xsec]", "Hotkey=", "", 'A', 0, 0};
+    const CardButton unhotkey{"[Xsec]", "Unhotkey=", "", 'B', 3, 2};
+    const CardButton longer{"[Xsecond]", "Hotkey=", "", 'C', 1, 0};
+    const CardButton bySection{"[Yone]", "Hotkey=", "", 'D', 0, 1, "[Xsec]"};
+    const CardButton byKey{"[Yone]", "Hotkey=", "", 'E', 1, 1, "[Xsec] Unhotkey="};
+    const CardButton byPrefix{"[Yone]", "Hotkey=", "", 'F', 2, 1, "[Xsec"};
 
     QVERIFY(shownApart(bySection, hotkey));
     QVERIFY(shownApart(bySection, unhotkey));

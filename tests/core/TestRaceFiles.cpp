@@ -241,12 +241,13 @@ void TestRaceFiles::linesImportedAndEditedInPlace_data()
     QTest::addColumn<QByteArray>("upgrade"); // a three-level upgrade of the same category
     QTest::addColumn<int>("upgradeBox");
 
-    QTest::newRow("human footman")
-        << "human_buildings" << QByteArray("[hfoo]") << 6 << QByteArray("[Rhme]") << 12;
+    QTest::newRow("human footman") << "human_buildings" << QByteArray("[hfoo]") << 6
+                                   << QStringLiteral("步兵") << QByteArray("[Rhme]") << 12;
     QTest::newRow("undead ghoul") << "undead_buildings" << QByteArray("[ugho]") << 6
-                                  << QByteArray("[Rume]") << 14;
+                                  << QStringLiteral("食尸鬼") << QByteArray("[Rume]") << 14;
     QTest::newRow("night elf archer, lower case")
-        << "nightelf_buildings" << QByteArray("[EARC]") << 11 << QByteArray("[Resm]") << 37;
+        << "nightelf_buildings" << QByteArray("[EARC]") << 11 << QStringLiteral("弓箭手")
+        << QByteArray("[Resm]") << 37;
 }
 
 // The player's own file gives a race's letters on the first run, and the
