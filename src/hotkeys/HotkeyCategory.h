@@ -89,6 +89,7 @@ constexpr RecipeLine key(const char *literal, int box, int times)
 enum class CategoryKind
 {
     Commands,
+    Items, // the neutral buildings' first category, where the races have their commands
     Heroes,
     Units,
     Buildings,
@@ -111,6 +112,17 @@ struct EditorPanel
     constexpr int height() const { return pixelsFromTwips(heightTwips); }
 };
 
+// An editor screen's client area, in pixels: every race's screens are this
+// size; a category whose boxes need more room may be larger, up to the
+// largest size a screen of 1024 x 768 shows whole.
+struct EditorSize
+{
+    int width;
+    int height;
+};
+constexpr EditorSize kEditorSize{797, 546};
+constexpr EditorSize kLargestEditorSize{1024, 700};
+
 struct HotkeyCategory
 {
     const char *id;     // short English name: "commands" (the Orc's), "human_heroes", ...
@@ -126,9 +138,10 @@ struct HotkeyCategory
     // The panels the art tool paints from this table; empty where it paints
     // the screen by hand (the Orc's).
     Table<EditorPanel> panels = {};
+    EditorSize size = kEditorSize;
 
     constexpr char defaultLetter(int box) const { return entries[box].defaultLetter; }
-    // "commands", "heroes", "units" or "buildings", whatever the race.
+    // "commands", "items", "heroes", "units" or "buildings", whatever the race.
     const char *kindId() const;
 };
 

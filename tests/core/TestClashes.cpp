@@ -117,14 +117,24 @@ QStringList describeBox(const QList<BoxClash> &clashes, const char *race = "orc"
 
 // With the game's own letters for the buttons no box edits and the design-time
 // letters for the rest, no card has two buttons on one key: the card table and
-// the recipes agree on which box gives which button its letter.
+// the recipes agree on which box gives which button its letter. The neutral
+// buildings are the exception the game itself ships: the Goblin Merchant's
+// select-hero buttons and its healing scroll on H, and the select-unit
+// buttons beside the mud golem on U at the three camps that sell it.
 void TestClashes::defaultLettersClashNowhere()
 {
     const QList<Clash> clashes = findClashes(LettersInEffect());
     for (const Race &race : Races::all()) {
+        if (&race == Races::byId("neutral"))
+            continue;
         const QStringList found = describeAll(clashes, race.id);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
+    const QStringList merchant{"地精商店: 选择英雄 / 医疗卷轴 (H)",
+                               "地精商店: 取消选定英雄 / 医疗卷轴 (H)"};
+    const QStringList camp{"雇佣兵营地: 选择单位 / 泥潭傀儡 (U)",
+                           "雇佣兵营地: 取消选定单位 / 泥潭傀儡 (U)"};
+    QCOMPARE(describeAll(clashes, "neutral"), merchant + camp + camp + camp);
 }
 
 // A box that feeds no button on any card would edit a letter the game never
@@ -170,16 +180,10 @@ void TestClashes::buttonsNoBoxEdits()
             }
         }
     }
-    // The items the shops sell, the same section wherever they are sold.
-    const QSet<QString> expected{
-        "[plcl]", "[phea]", "[pman]", "[stwp]", "[dust]", // several races' shops
-        "[shas]", "[hslv]", "[tgrh]", "[oli2]",           // the Orc's
-        "[sreg]", "[mcri]", "[tsct]", "[ofir]", "[ssan]", // the Human's
-        "[rnec]", "[skul]", "[ocor]", "[shea]",           // the Undead's
-        "[moon]", "[spre]", "[oven]", "[pams]",           // the Night Elf's
-        // The Temple of the Damned's first research line and the Obsidian
-        // Statue's Destroyer Form, which the Undead's tables do not edit yet.
-        "[Rune]", "[Ruba]", "[ubsp]"};
+    // The shops' items are the neutral items' boxes; left are the Temple of the Damned's first
+    // research line and the Obsidian Statue's Destroyer Form, which the Undead's tables do not edit
+    // yet.
+    const QSet<QString> expected{"[Rune]", "[Ruba]", "[ubsp]"};
     QCOMPARE(unedited, expected);
 }
 
@@ -204,7 +208,9 @@ void TestClashes::namesOnScreen_data()
     QTest::newRow("return, the Human's box") << "苦工"    << "[Ahar] Unhotkey="         << "返送资源";
     QTest::newRow("attack ground, the Human's box") << "粉碎者" << "[CmdAttackGround] Hotkey=" << "攻击地面";
     QTest::newRow("move, the Orc's box")     << "农民"    << "[CmdMove] Hotkey="        << "移动";
-    QTest::newRow("an item, no box")         << "神秘藏宝室" << "[sreg] Hotkey="        << "恢复卷轴";
+    QTest::newRow("an item, the neutral items' box") << "巫毒商店" << "[stwp] Hotkey="  << "回城卷轴";
+    QTest::newRow("kaboom by its level")     << "人工地精" << "[Asd2] Hotkey="          << "卡布恩（2级）";
+    QTest::newRow("the rogue's shadow meld, the Night Elf's box") << "流氓" << "[Ashm] Hotkey=" << "影遁";
     // clang-format on
 }
 
@@ -346,6 +352,16 @@ void TestClashes::clashes_data()
     QTest::newRow("a three-level upgrade on the blacksmith")
         << QStringList{"human_buildings:13=S"} << "human"
         << QStringList{"铁匠铺: 铁剑术 / 黑火药 (S)"};
+    // The neutral cards count every race's boxes, and theirs count on the
+    // race's cards.
+    QTest::newRow("the Orc's move on Q meets the Beastmaster's quilbeast")
+        << QStringList{"commands:0=Q"} << "neutral" << QStringList{"驯兽师: 移动 / 召唤豪猪 (Q)"};
+    QTest::newRow("the Tinker's way back from his robot form on M")
+        << QStringList{"neutral_heroes:8=M"} << "neutral"
+        << QStringList{"修补匠: 移动 / 恢复到修补匠形态 (M)"};
+    QTest::newRow("a scroll sold in five shops on P meets every race's potion")
+        << QStringList{"neutral_items:3=P"} << "orc"
+        << QStringList{"巫毒商店: 生命药水 / 回城卷轴 (P)"};
     QTest::newRow("the undead's attack ground is the Human's")
         << QStringList{"human_commands:8=C"} << "undead"
         << QStringList{"绞肉车: 攻击地面 / 得到尸体 (C)",
@@ -357,8 +373,12 @@ void TestClashes::clashes()
     QFETCH(QStringList, edits);
     QFETCH(QString, race);
     QFETCH(QStringList, expected);
-    const QStringList found =
-        describeAll(findClashes(withEdits(edits)), race.toLatin1().constData());
+    QStringList found = describeAll(findClashes(withEdits(edits)), race.toLatin1().constData());
+    // Those the edits make: not the game's own (the neutral shops' select
+    // buttons).
+    for (const QString &own :
+         describeAll(findClashes(LettersInEffect()), race.toLatin1().constData()))
+        found.removeOne(own);
     QCOMPARE(found, expected);
 }
 

@@ -290,8 +290,9 @@ void TestRaceFiles::linesImportedAndEditedInPlace()
 
 // A fresh folder, 移动 typed as Q on the Human's commands and every editor
 // of every race confirmed as shown: CustomKeys.txt holds every key line of
-// the four races' cards (the shops' items aside) with the Chinese game's
-// letters, as the game's data lists them, and every section once.
+// the four races' and the neutral buildings' cards with the Chinese game's
+// letters, as the game's data lists them, and every section once, an item
+// that several shops sell too.
 void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
 {
     QFile expectedFile(QStringLiteral(VARNOK_KEY_LINES));
@@ -320,6 +321,10 @@ void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
     }
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
         QVERIFY2(it.value() == 1, it.key().constData());
+    // The town portal scroll, which all five shops sell, and the healing
+    // scroll, which two do.
+    QCOMPARE(sections.value("[stwp]"), 1);
+    QCOMPARE(sections.value("[shea]"), 1);
     int checked = 0;
     while (!expectedFile.atEnd()) {
         const QByteArray line = expectedFile.readLine().trimmed();
@@ -329,7 +334,7 @@ void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
         QVERIFY2(written.contains(keyLine), keyLine.constData());
         ++checked;
     }
-    QVERIFY(checked > 400);
+    QVERIFY(checked > 600);
 }
 
 // A batch of stored letters (start-up's loads, the clash marks' other

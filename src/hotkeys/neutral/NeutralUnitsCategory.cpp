@@ -1,0 +1,161 @@
+#include "HotkeyCategory.h"
+#include "NeutralTables.h"
+
+namespace {
+
+// The abilities of the heroes' summons and of the units the neutral buildings
+// sell, in the panel of the first unit that has each; 影遁 is the Night Elf's.
+// clang-format off
+constexpr std::array<HotkeyEntry, 45> kEntries{{
+    // box  label  panel  owner  default  left  top  tab
+    { 0, "卡布恩（1级）", "人工地精", "", 'B',  2805,  1470,  0},
+    { 1, "卡布恩（2级）", "人工地精", "", 'B',  2805,  1860,  1},
+    { 2, "卡布恩（3级）", "人工地精", "", 'B',  2805,  2250,  2},
+    { 3, "驱逐魔法", "风暴", "", 'D',  2805,  3360,  3},
+    { 4, "飓风", "风暴", "", 'C',  2805,  3750,  4},
+    { 5, "疾风步", "风暴", "", 'W',  2805,  4140,  5},
+    { 6, "嘲讽", "大地", "", 'T',  2805,  5250,  6},
+    { 7, "残废", "毁灭守卫", "", 'C',  2805,  6360,  7},
+    { 8, "战争践踏", "毁灭守卫", "", 'T',  2805,  6750,  8},
+    { 9, "火焰雨", "毁灭守卫", "", 'F',  2805,  7140,  9},
+    {10, "闪烁", "灵魂之熊", "", 'B',  2805,  8250, 10},
+    {11, "狂热", "凶恶豪猪", "", 'F',  5685,  1470, 11},
+    {12, "卡布恩", "地精工兵", "", 'B',  5685,  2580, 12},
+    {13, "装载", "地精飞艇", "", 'L',  5685,  3690, 13},
+    {14, "卸载", "地精飞艇", "", 'U',  5685,  4080, 14},
+    {15, "采集", "地精撕裂者", "", 'G',  5685,  5190, 15},
+    {16, "返送资源", "地精撕裂者", "", 'E',  5685,  5580, 16},
+    {17, "医疗", "树魔影子牧师", "", 'E',  5685,  6690, 17},
+    {18, "驱逐魔法", "树魔影子牧师", "", 'B',  5685,  7080, 18},
+    {19, "减速", "泥潭傀儡", "", 'W',  5685,  8190, 19},
+    {20, "净化", "豺狼守望者", "", 'G',  8565,  1470, 20},
+    {21, "嗜血术", "食人鬼魔法师", "", 'B',  8565,  2580, 21},
+    {22, "诱捕", "冰魔猎手", "", 'E',  8565,  3690, 22},
+    {23, "治疗守卫", "尖毛兽医生", "", 'E',  8565,  4800, 23},
+    {24, "野兽幽魂", "尖毛兽医生", "", 'T',  8565,  5190, 24},
+    {25, "精灵之火", "鹰身女妖巫婆", "", 'R',  8565,  6300, 25},
+    {26, "诅咒", "赛特斯之黑暗舞者", "", 'C',  8565,  7410, 26},
+    {27, "影遁", "赛特斯之黑暗舞者", "", 'I',  8565,  7800, 27},
+    {28, "生命恢复", "熊怪萨满", "", 'E',  8565,  8910, 28},
+    {29, "雷霆一击", "雷霆蜥蜴", "", 'L', 11445,  1470, 29},
+    {30, "吞食尸体", "两栖食肉者", "", 'C', 11445,  2580, 30},
+    {31, "法力燃烧", "赛特斯之灵魂盗贼", "", 'N', 11445,  3690, 31},
+    {32, "复活死尸", "赛特斯之灵魂盗贼", "", 'R', 11445,  4080, 32},
+    {33, "暴风雪", "霜冻幽魂", "", 'B', 11445,  5190, 33},
+    {34, "蛛网", "蛛网怪织网者", "", 'W', 11445,  6300, 34},
+    {35, "医疗", "树魔高级牧师", "", 'E', 11445,  7410, 35},
+    {36, "心灵之火", "树魔高级牧师", "", 'F', 11445,  7800, 36},
+    {37, "驱逐魔法", "树魔高级牧师", "", 'B', 11445,  8190, 37},
+    {38, "灼热之箭", "火焰弓箭手", "", 'R', 14325,  1470, 38},
+    {39, "纠缠根须", "马库拉先知", "", 'E', 14325,  2580, 39},
+    {40, "召唤巨虾", "马库拉先知", "", 'R', 14325,  2970, 40},
+    {41, "钻地", "阿卡那瑟德刺人", "", 'B', 14325,  4080, 41},
+    {42, "霜冻护甲", "北极熊怪萨满", "", 'F', 14325,  5190, 42},
+    {43, "冰冻冷箭", "虚无行者", "", 'C', 14325,  6300, 43},
+    {44, "献祭", "达拉内尔暗黑屠杀者", "", 'L', 14325,  7410, 44},
+}};
+
+constexpr std::array<RecipeLine, 109> kRecipe{{
+    section("[Asdg]"), key("Hotkey=", 0), key("Unhotkey=", 0),
+    section("[Asd2]"), key("Hotkey=", 1), key("Unhotkey=", 1),
+    section("[Asd3]"), key("Hotkey=", 2), key("Unhotkey=", 2),
+    section("[Adsm]"), key("Hotkey=", 3),
+    section("[ACcy]"), key("Hotkey=", 4),
+    section("[ANwk]"), key("Hotkey=", 5),
+    section("[ANta]"), key("Hotkey=", 6),
+    section("[ACcr]"), key("Hotkey=", 7),
+    section("[Awrs]"), key("Hotkey=", 8),
+    section("[ACrf]"), key("Hotkey=", 9),
+    section("[ANbl]"), key("Hotkey=", 10),
+    section("[Afzy]"), key("Hotkey=", 11), key("Unhotkey=", 11),
+    section("[Asds]"), key("Hotkey=", 12), key("Unhotkey=", 12),
+    section("[Aloa]"), key("Hotkey=", 13),
+    section("[Adro]"), key("Hotkey=", 14),
+    section("[Ahr3]"), key("Hotkey=", 15), key("Unhotkey=", 16),
+    section("[Anh1]"), key("Hotkey=", 17), key("Unhotkey=", 17),
+    section("[ACdm]"), key("Hotkey=", 18), key("Unhotkey=", 18),
+    section("[ACsw]"), key("Hotkey=", 19), key("Unhotkey=", 19),
+    section("[ACpu]"), key("Hotkey=", 20),
+    section("[ACbb]"), key("Hotkey=", 21), key("Unhotkey=", 21),
+    section("[ACen]"), key("Hotkey=", 22),
+    section("[AChw]"), key("Hotkey=", 23),
+    section("[ACs9]"), key("Hotkey=", 24),
+    section("[ACff]"), key("Hotkey=", 25), key("Unhotkey=", 25),
+    section("[ACcs]"), key("Hotkey=", 26), key("Unhotkey=", 26),
+    section("[Ashm]"), key("Hotkey=", 27),
+    section("[ACr2]"), key("Hotkey=", 28),
+    section("[ACt2]"), key("Hotkey=", 29),
+    section("[ACcn]"), key("Hotkey=", 30),
+    section("[Ambd]"), key("Hotkey=", 31),
+    section("[ACrd]"), key("Hotkey=", 32), key("Unhotkey=", 32),
+    section("[ACbz]"), key("Hotkey=", 33),
+    section("[ACwb]"), key("Hotkey=", 34), key("Unhotkey=", 34),
+    section("[Anh2]"), key("Hotkey=", 35), key("Unhotkey=", 35),
+    section("[ACif]"), key("Hotkey=", 36), key("Unhotkey=", 36),
+    section("[ACd2]"), key("Hotkey=", 37), key("Unhotkey=", 37),
+    section("[ACsa]"), key("Hotkey=", 38), key("Unhotkey=", 38),
+    section("[Aenw]"), key("Hotkey=", 39),
+    section("[Aslp]"), key("Hotkey=", 40),
+    section("[Abu5]"), key("Hotkey=", 41), key("Unhotkey=", 41),
+    section("[ACf2]"), key("Hotkey=", 42),
+    section("[ACcw]"), key("Hotkey=", 43), key("Unhotkey=", 43),
+    section("[ACim]"), key("Hotkey=", 44), key("Unhotkey=", 44),
+}};
+
+constexpr std::array<EditorPanel, 30> kPanels{{
+    // heading  left  top  width  height (twips)
+    {"人工地精", 540, 900, 2760, 1770},
+    {"风暴", 540, 2790, 2760, 1770},
+    {"大地", 540, 4680, 2760, 990},
+    {"毁灭守卫", 540, 5790, 2760, 1770},
+    {"灵魂之熊", 540, 7680, 2760, 990},
+    {"凶恶豪猪", 3420, 900, 2760, 990},
+    {"地精工兵", 3420, 2010, 2760, 990},
+    {"地精飞艇", 3420, 3120, 2760, 1380},
+    {"地精撕裂者", 3420, 4620, 2760, 1380},
+    {"树魔影子牧师", 3420, 6120, 2760, 1380},
+    {"泥潭傀儡", 3420, 7620, 2760, 990},
+    {"豺狼守望者", 6300, 900, 2760, 990},
+    {"食人鬼魔法师", 6300, 2010, 2760, 990},
+    {"冰魔猎手", 6300, 3120, 2760, 990},
+    {"尖毛兽医生", 6300, 4230, 2760, 1380},
+    {"鹰身女妖巫婆", 6300, 5730, 2760, 990},
+    {"赛特斯之黑暗舞者", 6300, 6840, 2760, 1380},
+    {"熊怪萨满", 6300, 8340, 2760, 990},
+    {"雷霆蜥蜴", 9180, 900, 2760, 990},
+    {"两栖食肉者", 9180, 2010, 2760, 990},
+    {"赛特斯之灵魂盗贼", 9180, 3120, 2760, 1380},
+    {"霜冻幽魂", 9180, 4620, 2760, 990},
+    {"蛛网怪织网者", 9180, 5730, 2760, 990},
+    {"树魔高级牧师", 9180, 6840, 2760, 1770},
+    {"火焰弓箭手", 12060, 900, 2760, 990},
+    {"马库拉先知", 12060, 2010, 2760, 1380},
+    {"阿卡那瑟德刺人", 12060, 3510, 2760, 990},
+    {"北极熊怪萨满", 12060, 4620, 2760, 990},
+    {"虚无行者", 12060, 5730, 2760, 990},
+    {"达拉内尔暗黑屠杀者", 12060, 6840, 2760, 990},
+}};
+// clang-format on
+
+static_assert(numberedInOrder(kEntries), "rows are listed by box number");
+static_assert(recipeCoversBoxes<45>(kRecipe), "every box feeds the recipe, and only real boxes do");
+
+constexpr HotkeyCategory kCategory{"neutral_units",
+                                   "单位",
+                                   "中立单位",
+                                   45,
+                                   "zldw.dat",
+                                   "zldwchange.dat",
+                                   Table<HotkeyEntry>::of(kEntries),
+                                   Table<RecipeLine>::of(kRecipe),
+                                   CategoryKind::Units,
+                                   "neutral",
+                                   Table<EditorPanel>::of(kPanels),
+                                   kLargestEditorSize};
+
+} // namespace
+
+const HotkeyCategory &NeutralTables::units()
+{
+    return kCategory;
+}
