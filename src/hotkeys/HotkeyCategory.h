@@ -123,6 +123,35 @@ struct EditorSize
 constexpr EditorSize kEditorSize{797, 546};
 constexpr EditorSize kLargestEditorSize{1024, 700};
 
+// A picture's place on an editor screen, in pixels.
+struct ScreenRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The title plate at the top, centred as on the races' screens; the bottom
+// bar keeps its distance from the bottom, and OK and Cancel theirs from the
+// right edge, so that the races' screens are as they always were.
+constexpr ScreenRect editorTitle(EditorSize size)
+{
+    return {344 + (size.width - kEditorSize.width) / 2, 8, 102, 38};
+}
+constexpr ScreenRect editorRestore(EditorSize size)
+{
+    return {40, size.height - 42, 97, 34};
+}
+constexpr ScreenRect editorOk(EditorSize size)
+{
+    return {size.width - 197, size.height - 42, 80, 34};
+}
+constexpr ScreenRect editorCancel(EditorSize size)
+{
+    return {size.width - 101, size.height - 42, 80, 34};
+}
+
 struct HotkeyCategory
 {
     const char *id;     // short English name: "commands" (the Orc's), "human_heroes", ...
