@@ -25,7 +25,7 @@ private slots:
 
 namespace {
 
-const QList<int> kMainMenuAtRest{1, 2, 3, 4, 9, 11};
+const QList<int> kMainMenuAtRest{1, 2, 3, 4, 9, 11, 16};
 
 // A screen with one pair (1 -> 2), a title picture 3 lying over part of the
 // pair, a second pair (4 -> 5) with companion 6 apart from it, and an entry
@@ -63,13 +63,19 @@ void TestHoverPairs::mainMenuWorkedExample()
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 
     Pointer::moveTo(menu, Pointer::centreOf(menu, 2));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 16}));
 
     // Still over the twin, even when moving on it.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 2) + QPoint(3, 1));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 16}));
 
     Pointer::moveTo(menu, QPoint(200, 360)); // below the race buttons
+    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+
+    // The neutral buildings' plate in the title's band, without a companion.
+    Pointer::moveTo(menu, Pointer::centreOf(menu, 16));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 17}));
+    Pointer::moveTo(menu, QPoint(200, 360));
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 }
 
@@ -81,7 +87,7 @@ void TestHoverPairs::twoPairsHighlightedAtOnce()
     // Straight from the Orc twin onto the help button: no bare surface seen.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
     Pointer::moveTo(menu, Pointer::centreOf(menu, 11));
-    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12, 16}));
 
     Pointer::moveTo(menu, QPoint(5, 5));
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);

@@ -101,7 +101,7 @@ void TestNavigation::hiddenScreensArePreparedAfterTheFirstFrame()
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
     QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(visiblePictures(screens.screen(ScreenNames::mainMenu())),
-             (QList<int>{1, 2, 3, 4, 9, 11}));
+             (QList<int>{1, 2, 3, 4, 9, 11, 16}));
     QVERIFY(run.messages().isEmpty());
 }
 
@@ -173,8 +173,9 @@ void TestNavigation::menusComeBackWithTheClickedButtonHighlighted_data()
     QTest::addColumn<QList<int>>("highlighted");
 
     QTest::newRow("from the category menu")
-        << 1 << ScreenNames::categoryMenu() << 9 << QList<int>{2, 3, 4, 5, 9, 11};
-    QTest::newRow("from help") << 11 << ScreenNames::help() << 1 << QList<int>{1, 2, 3, 4, 9, 12};
+        << 1 << ScreenNames::categoryMenu() << 9 << QList<int>{2, 3, 4, 5, 9, 11, 16};
+    QTest::newRow("from help") << 11 << ScreenNames::help() << 1
+                               << QList<int>{1, 2, 3, 4, 9, 12, 16};
 }
 
 void TestNavigation::menusComeBackWithTheClickedButtonHighlighted()
@@ -192,7 +193,7 @@ void TestNavigation::menusComeBackWithTheClickedButtonHighlighted()
     QCOMPARE(visiblePictures(menu), highlighted);
 
     Pointer::moveTo(menu, QPoint(5, 5));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 16}));
 }
 
 void TestNavigation::categoryMenuIsFreshAfterAnEditor()
@@ -225,7 +226,7 @@ void TestNavigation::helpOpenedTwice()
 
         QVERIFY(pressAll(run, {on(ScreenNames::help(), 1)}));
         QCOMPARE(run.states(), QStringLiteral("SLULLLL"));
-        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 12}));
+        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 12, 16}));
     }
 }
 
@@ -283,6 +284,7 @@ void TestNavigation::everyRaceLeadsToItsEditors_data()
     QTest::newRow("人族") << "human" << 4;
     QTest::newRow("不死") << "undead" << 2;
     QTest::newRow("精灵") << "nightelf" << 3;
+    QTest::newRow("中立") << "neutral" << 16;
 }
 
 // Each race button leads to the race's category menu, whose buttons open the
@@ -310,7 +312,10 @@ void TestNavigation::everyRaceLeadsToItsEditors()
         QCOMPARE(run.screens().state(editor), ScreenState::Shown);
         QCOMPARE(run.screens().state(menu), ScreenState::Unloaded);
         QCOMPARE(ShellFixture::visibleScreens(), 1);
-        QVERIFY(pressAll(run, {onEditor(editor, i == 3 ? kEditorOk : kEditorCancel)}));
+        // OK and Cancel keep their distance from a larger editor's corner.
+        const ScreenRect bar = i == 3 ? editorOk(editors[i]->size) : editorCancel(editors[i]->size);
+        const QPoint centre(bar.left + bar.width / 2, bar.top + bar.height / 2);
+        QVERIFY(pressAll(run, {onEditor(editor, centre)}));
         QCOMPARE(run.screens().state(editor), ScreenState::Unloaded);
         QCOMPARE(run.screens().state(menu), ScreenState::Shown);
     }
