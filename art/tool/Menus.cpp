@@ -233,7 +233,7 @@ QImage Menus::helpBackground()
           QStringLiteral("mlchange.dat 等  保存你的选择"),
           QStringLiteral("按过确定后, 关闭主菜单时写出 CustomKeys.txt")}},
         {QStringLiteral("使用方法"),
-         {QStringLiteral("主菜单选一个种族, 再选命令、英雄等类别"),
+         {QStringLiteral("主菜单选种族或中立(酒馆、营地、物品), 再选类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
           QStringLiteral("按确定保存; 恢复默认还原初始按键"),
           QStringLiteral("红框: 与同卡按钮同键, 鼠标停留可看详情")}},
