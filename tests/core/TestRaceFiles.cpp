@@ -25,6 +25,7 @@ private slots:
     void onlyConfirmedRacesAreWritten_data();
     void onlyConfirmedRacesAreWritten();
     void sharedLetterSavesItsOwner();
+    void neutralMirrorSavesTheNightElfsBox();
     void unchangedSharedLetterLeavesTheOwner();
     void sharedLetterIsAllOrNothing_data();
     void sharedLetterIsAllOrNothing();
@@ -84,6 +85,10 @@ void TestRaceFiles::onlyConfirmedRacesAreWritten_data()
     QTest::newRow("the Orc earlier, the Undead now")
         << QStringList{"undead_buildings"} << QStringList{"mlchange.dat"}
         << QStringList{"orc", "undead"};
+    QTest::newRow("the neutral items alone")
+        << QStringList{"neutral_items"} << QStringList{} << QStringList{"neutral"};
+    QTest::newRow("the Orc now, the neutral buildings earlier")
+        << QStringList{"units"} << QStringList{"zljzchange.dat"} << QStringList{"orc", "neutral"};
 }
 
 void TestRaceFiles::onlyConfirmedRacesAreWritten()
@@ -141,6 +146,36 @@ void TestRaceFiles::sharedLetterSavesItsOwner()
     QCOMPARE(written.count("[CmdMove]"), 1);
     QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
     QCOMPARE(written, raceFragments(Races::orc()) + raceFragments(*Races::byId("human")));
+}
+
+// The rogue's 影遁 on the neutral units is the Night Elf's 暗影融合 box: a
+// change there is saved in the Night Elf's files, and [Ashm] is written once,
+// by the Night Elf's fragment.
+void TestRaceFiles::neutralMirrorSavesTheNightElfsBox()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &neutralUnits = category("neutral_units");
+    const HotkeyCategory &nightElfUnits = category("nightelf_units");
+    const int meld = SharedSections::mirrors(neutralUnits).value(0, -1);
+    QCOMPARE(SharedSections::sourceOf(neutralUnits, meld), (BoxRef{&nightElfUnits, 11}));
+    PlainLetters letters(neutralUnits);
+    loadCategory(neutralUnits, letters);
+    letters.setLetter(meld, "K");
+    const CategoryConfirm confirm = confirmCategory(neutralUnits, letters);
+    QVERIFY(confirm.ok());
+    QCOMPARE(confirm.confirmed.size(), 2);
+    QCOMPARE(confirm.confirmed[1].category, &nightElfUnits);
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("jldwchange.dat")).value(11),
+             QByteArray("K"));
+    QVERIFY(!WorkingFolder::read("zldw.dat").contains("[Ashm]"));
+
+    QVERIFY(finishRun().assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    QCOMPARE(written.count("[Ashm]"), 1);
+    QVERIFY(written.contains("[Ashm]\r\nHotkey=K\r\n"));
+    QCOMPARE(written,
+             raceFragments(*Races::byId("nightelf")) + raceFragments(*Races::byId("neutral")));
 }
 
 void TestRaceFiles::unchangedSharedLetterLeavesTheOwner()
