@@ -21,8 +21,8 @@ struct CardButton
     // Its place on the card's grid: column 0 to 3 from the left, row 0 to 2
     // from the top; kNoPlace in both where the game's data gives it none
     // (some of a shop's items).
-    int column;
-    int row;
+    signed char column;
+    signed char row;
     // A button of the same card that never shows at the same time as this
     // one, so the two never clash: its section, "[otbk]", or its section and
     // key, "[Ahar] Unhotkey=", where one section holds both buttons. Some take

@@ -484,8 +484,8 @@ void TestCategoryTables::cardPlaces()
     for (const CardButton &b : card->buttons) {
         if (QStringLiteral("%1 %2").arg(QLatin1String(b.section), QLatin1String(b.key)) != button)
             continue;
-        QCOMPARE(b.column, column);
-        QCOMPARE(b.row, row);
+        QCOMPARE(int(b.column), column);
+        QCOMPARE(int(b.row), row);
         return;
     }
     QFAIL("no such button");
