@@ -65,6 +65,8 @@ const Screen kScreens[] = {
     {"不死族单位", 797, 546},   {"不死族建筑", 797, 546},
     {"暗夜精灵菜单", 601, 402}, {"暗夜精灵命令", 797, 546}, {"暗夜精灵英雄", 797, 546},
     {"暗夜精灵单位", 797, 546}, {"暗夜精灵建筑", 797, 546},
+    {"中立菜单", 601, 402},     {"中立物品", 797, 546},     {"中立英雄", 1024, 700},
+    {"中立单位", 1024, 700},    {"中立建筑", 1024, 700},
 };
 // clang-format on
 
@@ -101,16 +103,18 @@ std::vector<Step> journey()
     {
         const char *button;
         int x;
+        int y;
         const char *menu;
-        const char *editors[4]; // commands, heroes, buildings, units
+        const char *editors[4]; // commands (the neutral buildings' items), heroes, buildings, units
         int rounds;
     };
     // clang-format off
     const Race races[] = {
-        {"兽族", 67,  "副菜单",       {"兽族命令", "兽族英雄", "兽族建筑", "兽族单位"}, 4},
-        {"人族", 323, "人族菜单",     {"人族命令", "人族英雄", "人族建筑", "人族单位"}, 2},
-        {"不死", 195, "不死族菜单",   {"不死族命令", "不死族英雄", "不死族建筑", "不死族单位"}, 2},
-        {"精灵", 451, "暗夜精灵菜单", {"暗夜精灵命令", "暗夜精灵英雄", "暗夜精灵建筑", "暗夜精灵单位"}, 2},
+        {"兽族", 67,  331, "副菜单",       {"兽族命令", "兽族英雄", "兽族建筑", "兽族单位"}, 4},
+        {"人族", 323, 331, "人族菜单",     {"人族命令", "人族英雄", "人族建筑", "人族单位"}, 2},
+        {"不死", 195, 331, "不死族菜单",   {"不死族命令", "不死族英雄", "不死族建筑", "不死族单位"}, 2},
+        {"精灵", 451, 331, "暗夜精灵菜单", {"暗夜精灵命令", "暗夜精灵英雄", "暗夜精灵建筑", "暗夜精灵单位"}, 2},
+        {"中立", 323, 258, "中立菜单",     {"中立物品", "中立英雄", "中立建筑", "中立单位"}, 2},
     };
     // clang-format on
     const char *buttons[] = {"命令", "英雄", "建筑", "单位"};
@@ -124,7 +128,7 @@ std::vector<Step> journey()
     for (const Race &race : races) {
         if (orcOnly && &race != races)
             break;
-        const Step toMenu{"主菜单", race.button, race.x, 331, race.menu};
+        const Step toMenu{"主菜单", race.button, race.x, race.y, race.menu};
         const Step back{race.menu, "后退", 520, 353, "主菜单"};
         steps.push_back(toMenu);
         steps.push_back(back);
@@ -138,7 +142,11 @@ std::vector<Step> journey()
                 const char *editor = race.editors[e];
                 steps.push_back({race.menu, buttons[e], 139, ys[e], editor});
                 const bool ok = (e + round) % 2 == 1;
-                steps.push_back({editor, ok ? "确定" : "取消", ok ? 640 : 736, 521, race.menu});
+                // OK and Cancel keep their distance from a larger editor's
+                // bottom right corner.
+                const Screen &shown = screenNamed(editor);
+                steps.push_back({editor, ok ? "确定" : "取消", shown.width - (ok ? 157 : 61),
+                                 shown.height - 25, race.menu});
             }
         }
         steps.push_back(back);

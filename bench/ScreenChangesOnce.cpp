@@ -4,6 +4,7 @@
 // Under valgrind --tool=callgrind each change is dumped on its own, named
 // after it (bench/callgrind.sh sums them up); run plainly it just walks.
 #include "ProgramSetup.h"
+#include "Race.h"
 #include "ScreenManager.h"
 #include "ScreenNames.h"
 #include "Screens.h"
@@ -76,6 +77,25 @@ QList<Step> journey()
         }
     }
     steps.append(back);
+    // The neutral buildings' menu and editors: the plate in the title's band,
+    // then each editor left once by Cancel and once by OK. Their editors
+    // number their pictures as every race's but the Orc's.
+    const QString neutralMenu = QStringLiteral("中立菜单");
+    steps.append({mainMenu(), 16, neutralMenu, "neutral"});
+    const Editor neutral[] = {{QStringLiteral("中立物品"), 1, 2, 4},
+                              {QStringLiteral("中立英雄"), 3, 2, 4},
+                              {QStringLiteral("中立建筑"), 5, 2, 4},
+                              {QStringLiteral("中立单位"), 7, 2, 4}};
+    for (int round = 0; round < 2; ++round) {
+        for (int e = 0; e < 4; ++e) {
+            const Editor &editor = neutral[e];
+            steps.append({neutralMenu, editor.button, editor.name, "editor"});
+            const bool ok = (e + round) % 2 == 1;
+            steps.append(
+                {editor.name, ok ? editor.ok : editor.cancel, neutralMenu, ok ? "ok" : "cancel"});
+        }
+    }
+    steps.append({neutralMenu, 9, mainMenu(), "back"});
     return steps;
 }
 
@@ -104,10 +124,13 @@ int main(int argc, char *argv[])
     CALLGRIND_DUMP_STATS_AT("start-up");
     // What the program does in idle time after the first frame, before the
     // first click can come (under valgrind, wall time runs far slower).
-    const QString names[] = {ScreenNames::mainMenu(), ScreenNames::categoryMenu(),
-                             ScreenNames::help(),     ScreenNames::commands(),
-                             ScreenNames::heroes(),   ScreenNames::units(),
-                             ScreenNames::buildings()};
+    // The other races' menus, the neutral buildings' among them, are made
+    // ready then too.
+    QStringList names{ScreenNames::mainMenu(), ScreenNames::categoryMenu(), ScreenNames::help(),
+                      ScreenNames::commands(), ScreenNames::heroes(),       ScreenNames::units(),
+                      ScreenNames::buildings()};
+    for (const Race &race : Races::all())
+        names.append(QString::fromUtf8(race.menuScreen));
     processUntil([&] {
         for (const QString &name : names) {
             if (!screens.screen(name) || !screens.screen(name)->isPrepared())

@@ -4,6 +4,7 @@
 
 #include "hotkeys/Race.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,6 +95,14 @@ QImage plate(const QString &name, const PlateColours &colours, const QColor &lig
     drawPlate(p, colours);
     QFont font = Paint::serif(19, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+    // A longer name (an editor's title, 暗夜精灵命令) closes up, then shrinks,
+    // until it fits between the rivets.
+    while (QFontMetricsF(font).horizontalAdvance(name) > 76 && font.pixelSize() > 11) {
+        if (font.letterSpacing() > 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 1);
+        else
+            font.setPixelSize(font.pixelSize() - 1);
+    }
     Paint::goldText(p, QRectF(2.5, 0, 102, 37), Qt::AlignCenter, name, font, light, dark, 0);
     p.end();
     return hardenAlpha(image.convertToFormat(QImage::Format_ARGB32));

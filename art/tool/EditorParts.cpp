@@ -20,30 +20,37 @@ QRectF EditorParts::boxRect(const HotkeyEntry &entry)
     return QRectF(entry.left(), entry.top(), kBoxWidth, kBoxHeight);
 }
 
-QImage EditorParts::frame(std::uint32_t seed)
+QRectF EditorParts::parchment(EditorSize size)
 {
-    QImage image = Paint::canvas(800, 551, QColor(40, 34, 30));
+    return QRectF(10, 56, size.width - 20, size.height - 112);
+}
+
+QImage EditorParts::frame(std::uint32_t seed, EditorSize size)
+{
+    const int width = size.width + 3;
+    const int height = size.height + 5;
+    QImage image = Paint::canvas(width, height, QColor(40, 34, 30));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Paint::stone(p, QRectF(0, 0, 800, 551), QColor(52, 44, 38), seed);
+    Paint::stone(p, QRectF(0, 0, width, height), QColor(52, 44, 38), seed);
 
     // Bronze rules under the header and above the footer.
-    for (const qreal y : {50.0, 497.0}) {
+    for (const qreal y : {50.0, qreal(size.height - 49)}) {
         QLinearGradient rule(QPointF(0, y - 2), QPointF(0, y + 2));
         rule.setColorAt(0, QColor(240, 196, 110));
         rule.setColorAt(1, QColor(90, 56, 22));
-        p.fillRect(QRectF(8, y - 1.5, 781, 3), rule);
+        p.fillRect(QRectF(8, y - 1.5, size.width - 16, 3), rule);
     }
     // A dark bed behind the title plate.
-    Paint::panel(p, QRectF(ScreenLayout::kTitle).adjusted(-24, -4, 24, 4), QColor(16, 12, 10, 170),
-                 QColor(170, 120, 56, 200), 10);
+    Paint::panel(p, ScreenLayout::rectOf(editorTitle(size)).adjusted(-24, -4, 24, 4),
+                 QColor(16, 12, 10, 170), QColor(170, 120, 56, 200), 10);
     // And behind the bottom bar.
-    for (const QRect &r : {ScreenLayout::kRestore, ScreenLayout::kOk, ScreenLayout::kCancel}) {
-        Paint::panel(p, QRectF(r).adjusted(-4, -4, 4, 4), QColor(12, 10, 8, 150),
+    for (const ScreenRect &r : {editorRestore(size), editorOk(size), editorCancel(size)}) {
+        Paint::panel(p, ScreenLayout::rectOf(r).adjusted(-4, -4, 4, 4), QColor(12, 10, 8, 150),
                      QColor(150, 104, 48, 160), 7);
     }
 
-    Paint::parchment(p, QRectF(10, 56, 777, 434), seed + 1);
+    Paint::parchment(p, parchment(size), seed + 1);
     p.end();
     Paint::grain(image, 5, seed + 2);
     return image;

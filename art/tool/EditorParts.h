@@ -6,10 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "hotkeys/HotkeyCategory.h"
+
 #include <cstdint>
 
 class QPainter;
-struct HotkeyEntry;
 
 // The pieces every editor background is built from: the stone frame with
 // its parchment, panels, banners, red names and the rows beside the boxes.
@@ -24,8 +25,13 @@ const QColor kPanelRim(120, 80, 34, 210);
 QString text(const char *utf8);
 QRectF boxRect(const HotkeyEntry &entry);
 
-// Stone frame, header and footer strips and the parchment sheet in between.
-QImage frame(std::uint32_t seed);
+// Stone frame, header and footer strips and the parchment sheet in between,
+// for a screen of the given size: 3 pixels wider and 5 taller, as every
+// editor's background is.
+QImage frame(std::uint32_t seed, EditorSize size = kEditorSize);
+
+// The parchment of a screen of that size, where the panels go.
+QRectF parchment(EditorSize size);
 
 void panel(QPainter &p, const QRectF &r);
 

@@ -22,6 +22,7 @@ std::uint32_t seedOf(const HotkeyCategory &category)
     std::uint32_t kind = 4;
     switch (category.kind) {
     case CategoryKind::Commands:
+    case CategoryKind::Items:
         kind = 1;
         break;
     case CategoryKind::Heroes:

@@ -59,7 +59,7 @@ QString purpose(const HotkeyCategory &category, int box)
 QImage HeroesEditor::background(const HotkeyCategory &category, std::uint32_t seed,
                                 QStringList &crowded)
 {
-    QImage image = frame(seed);
+    QImage image = frame(seed, category.size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -6,6 +6,8 @@
 #include "Scenery.h"
 #include "ScreenLayout.h"
 
+#include "hotkeys/Race.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -84,13 +86,15 @@ QImage Menus::mainBackground()
                     QStringLiteral("Varnok"), title, QColor(255, 226, 150), QColor(180, 110, 36),
                     2.0);
 
-    // A fading gold rule with a diamond runs on from the title.
-    QLinearGradient flourish(QPointF(196, 0), QPointF(500, 0));
+    // A fading gold rule with a diamond runs on from the title, and ends
+    // before the neutral buildings' plate.
+    const qreal flourishEnd = ScreenLayout::kNeutralButton.left() - 14;
+    QLinearGradient flourish(QPointF(196, 0), QPointF(flourishEnd, 0));
     flourish.setColorAt(0, QColor(230, 180, 90, 220));
     flourish.setColorAt(1, QColor(230, 180, 90, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(flourish);
-    p.drawRect(QRectF(196, band.center().y() + 8, 304, 1.5));
+    p.drawRect(QRectF(196, band.center().y() + 8, flourishEnd - 196, 1.5));
     QPainterPath diamond;
     diamond.moveTo(196, band.center().y() + 3.5);
     diamond.lineTo(201.5, band.center().y() + 8.75);
@@ -107,6 +111,10 @@ QImage Menus::mainBackground()
         Paint::panel(p, QRectF(r).adjusted(-5, -5, 5, 5), QColor(10, 8, 6, 140),
                      QColor(140, 100, 50, 150), 8);
 
+    // The neutral buildings' plate sits in the band, on a bed of its own.
+    Paint::panel(p, QRectF(ScreenLayout::kNeutralButton).adjusted(-5, -3, 5, 1),
+                 QColor(10, 8, 6, 150), QColor(140, 100, 50, 150), 8);
+
     Paint::emblem(p, QRectF(372, 42, 140, 110));
     smallButtonBed(p, ScreenLayout::kMainHelp, ScreenLayout::kMainClose);
     p.end();
@@ -115,18 +123,29 @@ QImage Menus::mainBackground()
     return image;
 }
 
-void Menus::categoryPanel(QPainter &p, const QColor &fill, const QColor &rim, const QColor &glow)
+QStringList Menus::descriptions(const Race &race)
+{
+    if (race.commands->kind == CategoryKind::Items) {
+        return {QStringLiteral("各族商店与地精商店的物品"),
+                QStringLiteral("酒馆英雄的技能学习,使用"), QStringLiteral("酒馆,实验室,营地的雇佣"),
+                QStringLiteral("召唤物及雇佣兵的技能,魔法")};
+    }
+    return {QStringLiteral("所有单位及英雄的动作命令"), QStringLiteral("英雄的各类技能学习,使用"),
+            QStringLiteral("建筑的各项生产能力,兵种,升级"),
+            QStringLiteral("各单位兵种的技能,魔法")};
+}
+
+void Menus::categoryPanel(QPainter &p, const QColor &fill, const QColor &rim, const QColor &glow,
+                          const QStringList &descriptions)
 {
     // The left panel with the four buttons and their descriptions.
     Paint::panel(p, QRectF(26, 20, 226, 344), fill, rim, 14);
-    const char *descriptions[4] = {"所有单位及英雄的动作命令", "英雄的各类技能学习,使用",
-                                   "建筑的各项生产能力,兵种,升级", "各单位兵种的技能,魔法"};
     for (int i = 0; i < 4; ++i) {
         const QRectF button(ScreenLayout::kCategoryButtons[i]);
         Scenery::glow(p, button.center(), 64, glow);
         Paint::outlinedText(p, QRectF(30, button.bottom() + 5, 218, 18), Qt::AlignCenter,
-                            QString::fromUtf8(descriptions[i]), Paint::sans(13, false),
-                            QColor(242, 226, 186), QColor(0, 0, 0, 160), 1.0);
+                            descriptions.value(i), Paint::sans(13, false), QColor(242, 226, 186),
+                            QColor(0, 0, 0, 160), 1.0);
     }
     // The small box behind the back button.
     Paint::panel(p, QRectF(ScreenLayout::kBack).adjusted(-12, -10, 12, 10), fill, rim, 10);
@@ -165,7 +184,8 @@ QImage Menus::categoryBackground()
 
     Paint::emblem(p, QRectF(440, 14, 150, 118));
 
-    categoryPanel(p, QColor(10, 8, 12, 170), QColor(190, 140, 70, 220), QColor(255, 170, 70, 40));
+    categoryPanel(p, QColor(10, 8, 12, 170), QColor(190, 140, 70, 220), QColor(255, 170, 70, 40),
+                  descriptions(Races::orc()));
     p.end();
     Paint::vignette(image, 0.3);
     Paint::grain(image, 4, 25);
@@ -223,7 +243,7 @@ QImage Menus::helpBackground()
           QStringLiteral("mlchange.dat 等  保存你的选择"),
           QStringLiteral("按过确定后, 关闭主菜单时写出 CustomKeys.txt")}},
         {QStringLiteral("使用方法"),
-         {QStringLiteral("主菜单选一个种族, 再选命令、英雄等类别"),
+         {QStringLiteral("主菜单选种族或中立(酒馆、营地、物品), 再选类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
           QStringLiteral("按确定保存; 恢复默认还原初始按键"),
           QStringLiteral("红框: 与同卡按钮同键, 鼠标停留可看详情")}},

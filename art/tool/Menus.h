@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 struct Race;
@@ -20,8 +21,12 @@ QImage raceMenuBackground(const Race &race);
 // The file the race's menu loads.
 QString raceMenuFile(const Race &race);
 
+// What the four buttons of a race's menu cover, top to bottom.
+QStringList descriptions(const Race &race);
+
 // The panel every race menu shares: the places of the four category
 // buttons with their captions, and the bed of the back button.
-void categoryPanel(QPainter &p, const QColor &fill, const QColor &rim, const QColor &glow);
+void categoryPanel(QPainter &p, const QColor &fill, const QColor &rim, const QColor &glow,
+                   const QStringList &descriptions);
 
 } // namespace Menus

@@ -74,7 +74,8 @@ void unitPanel(QPainter &p, QStringList &crowded, const HotkeyCategory &category
 QImage PanelEditor::background(const HotkeyCategory &category, std::uint32_t seed,
                                QStringList &crowded)
 {
-    QImage image = frame(seed);
+    const EditorSize size = category.size;
+    QImage image = frame(seed, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -83,9 +84,11 @@ QImage PanelEditor::background(const HotkeyCategory &category, std::uint32_t see
     qreal bottom = 0;
     for (const EditorPanel &panel : category.panels)
         bottom = std::max(bottom, rectOf(panel).bottom());
-    const qreal inkTop = std::max(bottom + 8, 340.0);
-    if (484 - inkTop >= 80)
-        InkScenes::draw(p, QRectF(24, inkTop, 749, 484 - inkTop), category.raceId);
+    const qreal inkBottom = size.height - 62;
+    const qreal inkTop = std::max(bottom + 8, qreal(size.height - 206));
+    if (inkBottom - inkTop >= 80)
+        InkScenes::draw(p, QRectF(24, inkTop, size.width - 48, inkBottom - inkTop),
+                        category.raceId);
     for (const EditorPanel &panel : category.panels) {
         if (commands)
             commandsPanel(p, crowded, category, panel);

@@ -132,6 +132,26 @@ const Look kLooks[] = {
                    {240, 244, 255}, kNone,           {200, 210, 240}},
     {"小精灵",     {200, 240, 255}, {30, 50, 90},    {0, 0, 0},       Face::Wisp,  Ghostly,
                    kNone,           kNone,           {150, 220, 255}},
+
+    // The Tavern's heroes and the neutral buildings' units.
+    {"中立",       {150, 130, 100}, {90, 60, 40},    {110, 80, 50},   Face::Human, Hood | Robe,
+                   kNone,           kNone,           kNone},
+    {"炼金术士",   {120, 166, 70},  {70, 110, 40},   {120, 90, 50},   Face::Orc,   TrollEars | Goggles | Robe,
+                   kNone,           kNone,           {200, 160, 60}},
+    {"修补匠",     {116, 160, 66},  {90, 80, 70},    {130, 120, 110}, Face::Orc,   TrollEars | Goggles | Helmet | Plate,
+                   kNone,           kNone,           {190, 150, 70}},
+    {"火焰巨魔",   {210, 96, 30},   {90, 20, 10},    {120, 40, 20},   Face::Stone, Tattoos | Ghostly | Spikes,
+                   kNone,           {255, 236, 120}, {255, 200, 60}},
+    {"娜迦女海巫", {80, 160, 150},  {20, 70, 100},   {40, 110, 120},  Face::Human, ElfEars | LongHair | Fangs | Plate,
+                   {70, 40, 130},   {255, 230, 120}, {220, 190, 90}},
+    {"黑暗游侠",   {196, 196, 214}, {40, 30, 50},    {50, 40, 60},    Face::Human, ElfEars | Hood | LongHair | Robe,
+                   {230, 230, 240}, {255, 70, 60},   kNone},
+    {"熊猫酒仙",   {232, 226, 210}, {120, 60, 30},   {150, 70, 30},   Face::Snout, WolfEars | Beard | Headband | Robe,
+                   {50, 40, 36},    kNone,           {200, 40, 30}},
+    {"深渊魔王",   {150, 62, 42},   {70, 20, 20},    {80, 40, 30},    Face::Orc,   DemonHorns | Tusks | Spikes | Plate,
+                   kNone,           {255, 210, 70},  {60, 40, 36}},
+    {"驯兽师",     {120, 130, 96},  {60, 80, 40},    {100, 70, 40},   Face::Orc,   Tusks | Mohawk | Beard | Spikes,
+                   {40, 30, 24},    kNone,           kNone},
 };
 // clang-format on
 
@@ -140,8 +160,11 @@ const struct
 {
     const char *raceId;
     const char *look;
-} kRaceLooks[] = {
-    {"orc", "苦工"}, {"human", "人族"}, {"undead", "不死族"}, {"nightelf", "暗夜精灵"}};
+} kRaceLooks[] = {{"orc", "苦工"},
+                  {"human", "人族"},
+                  {"undead", "不死族"},
+                  {"nightelf", "暗夜精灵"},
+                  {"neutral", "中立"}};
 
 const Look *find(const QString &name)
 {

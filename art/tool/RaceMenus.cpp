@@ -1,6 +1,6 @@
-// The race menus of the Humans, the Undead and the Night Elves: the Orc's
-// panel of buttons in front of each race's own scene and colours, with the
-// race's name on a banner under the emblem.
+// The race menus of the Humans, the Undead, the Night Elves and the neutral
+// buildings: the Orc's panel of buttons in front of each one's own scene
+// and colours, with its name on a banner under the emblem.
 
 #include "Menus.h"
 
@@ -99,6 +99,64 @@ void nightElfScene(QPainter &p)
     Scenery::motes(p, QRectF(260, 150, 342, 200), 46, 66, QColor(140, 230, 255));
 }
 
+// A crossroads at dusk: a tavern with lit windows and a hanging sign, a
+// goblin laboratory's chimney and a camp of tents, a zeppelin overhead.
+void neutralScene(QPainter &p)
+{
+    Scenery::sky(p, QRectF(0, 0, kWidth, 330), QColor(20, 14, 30), QColor(96, 56, 60),
+                 QColor(236, 150, 70));
+    Scenery::glow(p, QPointF(420, 280), 210, QColor(255, 170, 80, 110));
+    Scenery::ridge(p, kWidth, 250, 50, kHeight, QColor(84, 56, 52), QColor(50, 34, 34), 71, 20);
+    const QColor dark(30, 20, 22);
+    const QColor light(255, 200, 110);
+    // The goblins' zeppelin: a long balloon over a small gondola.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 40, 44));
+    p.drawEllipse(QRectF(330, 70, 84, 30));
+    p.setBrush(dark);
+    p.drawRect(QRectF(360, 100, 24, 8));
+    p.setPen(QPen(dark, 1.2));
+    p.drawLine(QPointF(364, 99), QPointF(362, 104));
+    p.drawLine(QPointF(380, 99), QPointF(382, 104));
+    p.setPen(Qt::NoPen);
+    // The laboratory: a squat tower with a smoking chimney.
+    Scenery::tower(p, QRectF(540, 196, 40, 118), dark);
+    p.setBrush(dark);
+    p.drawRect(QRectF(566, 168, 9, 32));
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(QColor(120, 110, 110, 90 - i * 18));
+        p.drawEllipse(QPointF(572 + i * 7, 160 - i * 14), 7 + i * 3, 6 + i * 2);
+    }
+    // The tavern: a broad hall with a pitched roof and warm windows.
+    QPainterPath roof;
+    roof.moveTo(372, 250);
+    roof.lineTo(430, 206);
+    roof.lineTo(488, 250);
+    roof.closeSubpath();
+    p.setBrush(QColor(40, 24, 22));
+    p.drawPath(roof);
+    p.setBrush(dark);
+    p.drawRect(QRectF(380, 248, 100, 66));
+    for (const qreal x : {392.0, 418.0, 448.0}) {
+        Scenery::glow(p, QPointF(x + 7, 272), 14, QColor(255, 190, 90, 120));
+        p.setBrush(light);
+        p.drawRect(QRectF(x, 264, 14, 14));
+    }
+    p.setBrush(QColor(12, 8, 8));
+    p.drawRect(QRectF(464, 284, 12, 30));
+    // Its sign on a bracket.
+    p.setBrush(dark);
+    p.drawRect(QRectF(482, 256, 18, 2));
+    p.setBrush(QColor(120, 74, 30));
+    p.drawRect(QRectF(488, 259, 12, 10));
+    // The mercenaries' tents beside the road.
+    Scenery::hut(p, QPointF(304, 312), 40, QColor(64, 36, 28));
+    Scenery::hut(p, QPointF(338, 316), 28, QColor(58, 32, 24));
+    Scenery::hut(p, QPointF(516, 318), 34, QColor(58, 32, 24));
+    Scenery::ridge(p, kWidth, 320, 16, kHeight, QColor(30, 20, 20), QColor(14, 10, 10), 72, 9);
+    Scenery::sparks(p, QRectF(280, 180, 322, 150), 30, 73);
+}
+
 struct RaceMenu
 {
     const char *raceId;
@@ -120,6 +178,8 @@ const RaceMenu kMenus[] = {
      {214, 255, 180}, {70, 150, 70},   {38, 20, 54, 225},  55},
     {"nightelf", nightElfScene, {14, 8, 32, 180},  {180, 160, 236, 220}, {170, 150, 255, 44},
      {240, 232, 255}, {140, 110, 210}, {30, 20, 70, 225},  67},
+    {"neutral",  neutralScene,  {20, 12, 10, 180}, {220, 170, 90, 230},  {255, 190, 100, 44},
+     {255, 226, 160}, {190, 120, 40},  {60, 34, 20, 225},  75},
 };
 // clang-format on
 
@@ -162,7 +222,7 @@ QImage Menus::raceMenuBackground(const Race &race)
     menu->scene(p);
     Paint::emblem(p, QRectF(440, 14, 150, 118));
     titleBanner(p, *menu, QString::fromUtf8(race.name));
-    categoryPanel(p, menu->panelFill, menu->panelRim, menu->buttonGlow);
+    categoryPanel(p, menu->panelFill, menu->panelRim, menu->buttonGlow, descriptions(race));
     p.end();
     Paint::vignette(image, 0.3);
     Paint::grain(image, 4, menu->grainSeed);

@@ -179,6 +179,25 @@ const Rule kRules[] = {
     {"机车", Symbol::Wheel},      {"肉车", Symbol::Wheel},    {"狮鹫", Symbol::Wing},
     {"龙鹰", Symbol::Wing},       {"奇美拉", Symbol::Wing},   {"角鹰", Symbol::Wing},
     {"龙", Symbol::Wing},
+    // The neutral buildings': the shops' items, the camps' mercenaries.
+    {"药水", Symbol::Drop},       {"医疗剂", Symbol::Drop},   {"卷轴", Symbol::Book},
+    {"之球", Symbol::Orb},        {"权杖", Symbol::Star},     {"头骨", Symbol::Skull},
+    {"妖棍", Symbol::Bone},       {"之靴", Symbol::Arrow},    {"护身符", Symbol::Ankh},
+    {"圆环", Symbol::Crown},      {"尘土", Symbol::Cloud},    {"月亮石", Symbol::Moon},
+    {"小玩艺", Symbol::Gear},     {"象牙", Symbol::Tower},    {"再训练", Symbol::Book},
+    {"卡布恩", Symbol::Flame},    {"选择", Symbol::Arrow},    {"取消", Symbol::Stop},
+    {"地精", Symbol::Gear},       {"飞艇", Symbol::Cloud},    {"工厂", Symbol::Gear},
+    {"火箭", Symbol::Flame},      {"工程", Symbol::Gear},     {"酸性", Symbol::Drop},
+    {"化学", Symbol::Cloud},      {"点金", Symbol::Coin},     {"燃灰", Symbol::Flame},
+    {"火山", Symbol::Flame},      {"炎魔", Symbol::Flame},    {"魔法护盾", Symbol::Shield},
+    {"龙卷风", Symbol::Swirl},    {"沉默", Symbol::Mask},     {"汲取", Symbol::Orb},
+    {"符咒", Symbol::Mask},       {"呼吸", Symbol::Flame},    {"醉", Symbol::Cloud},
+    {"火土", Symbol::Swirl},      {"火焰雨", Symbol::Flame},  {"嚎叫", Symbol::Wave},
+    {"分裂", Symbol::Axe},        {"魔鬼", Symbol::Skull},    {"熊", Symbol::Paw},
+    {"豪猪", Symbol::Spikes},     {"战鹰", Symbol::Wing},     {"惊吓", Symbol::Wave},
+    {"巨魔", Symbol::Flame},      {"女海巫", Symbol::Wave},   {"游侠", Symbol::Bow},
+    {"酒仙", Symbol::Drop},       {"魔王", Symbol::Horns},      {"驯兽", Symbol::Paw},
+    {"营地", Symbol::Hut},        {"酒馆", Symbol::Hut},      {"实验室", Symbol::Gear},
 };
 // clang-format on
 

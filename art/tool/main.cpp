@@ -89,12 +89,26 @@ void writeMenus(Output &out)
     out.gif(QStringLiteral("close.gif"), Buttons::closeButton(Look::Normal));
     out.gif(QStringLiteral("close_red.gif"), Buttons::closeButton(Look::Highlighted));
 
-    // Every race's editors of a kind share the title plate of the Orc's.
-    for (const HotkeyCategory *category : Races::orc().menuOrder()) {
-        const QString file = QStringLiteral("category_") + QString::fromLatin1(category->kindId());
-        const QString title = QString::fromUtf8(category->title);
-        out.gif(file + ".gif", Buttons::categoryPlate(title, Look::Normal));
-        out.gif(file + "_bright.gif", Buttons::categoryPlate(title, Look::Highlighted));
+    // The menus' plates, one pair per kind of category (the Orc's, and the
+    // neutral buildings' items). The Orc's editors show the bright one as
+    // their title; the other races' editors a plate that names the screen.
+    QStringList kinds;
+    for (const Race &race : Races::all()) {
+        for (const HotkeyCategory *category : race.menuOrder()) {
+            const QString kind = QString::fromLatin1(category->kindId());
+            if (!kinds.contains(kind)) {
+                kinds << kind;
+                const QString file = QStringLiteral("category_") + kind;
+                const QString title = QString::fromUtf8(category->title);
+                out.gif(file + ".gif", Buttons::categoryPlate(title, Look::Normal));
+                out.gif(file + "_bright.gif", Buttons::categoryPlate(title, Look::Highlighted));
+            }
+            if (&race != &Races::orc()) {
+                out.gif(
+                    QStringLiteral("title_") + QString::fromLatin1(category->id) + ".gif",
+                    Buttons::categoryPlate(QString::fromUtf8(category->screen), Look::Highlighted));
+            }
+        }
     }
 
     out.jpeg(QStringLiteral("back.jpg"), Buttons::barButton(80, 34, "后退", Look::Normal));

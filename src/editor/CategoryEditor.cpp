@@ -17,12 +17,13 @@
 
 CategoryEditor::CategoryEditor(const HotkeyCategory &category, ScreenManager &screens,
                                std::shared_ptr<HeldLetters> held)
-    : SkinnedScreen(QString::fromUtf8(category.screen), EditorGeometry::kClientSize,
+    : SkinnedScreen(QString::fromUtf8(category.screen), EditorGeometry::clientSize(category),
                     editorBackground(category)),
       m_category(category), m_screens(screens), m_unbuilt(category),
       m_boxes(new EntryBoxGroup(this)), m_clashMarks(category, *m_boxes, std::move(held))
 {
-    addPicture(EditorGeometry::kTitlePicture, EditorGeometry::kTitle, editorTitleImage(category));
+    addPicture(EditorGeometry::kTitlePicture, EditorGeometry::title(category),
+               editorTitleImage(category));
     addBottomBar();
     setCloseAction([this] { cancel(); });
 }
@@ -55,13 +56,16 @@ CategoryLetters &CategoryEditor::letters()
 void CategoryEditor::addBottomBar()
 {
     const EditorPictures &pictures = editorPictures(m_category);
-    addPicture(pictures.restore, EditorGeometry::kRestore, QStringLiteral(":/art/restore.jpg"));
-    addPicture(pictures.restoreBright, EditorGeometry::kRestore,
+    addPicture(pictures.restore, EditorGeometry::restore(m_category),
+               QStringLiteral(":/art/restore.jpg"));
+    addPicture(pictures.restoreBright, EditorGeometry::restore(m_category),
                QStringLiteral(":/art/restore_bright.jpg"));
-    addPicture(pictures.ok, EditorGeometry::kOk, QStringLiteral(":/art/ok.jpg"));
-    addPicture(pictures.okBright, EditorGeometry::kOk, QStringLiteral(":/art/ok_bright.jpg"));
-    addPicture(pictures.cancel, EditorGeometry::kCancel, QStringLiteral(":/art/cancel.jpg"));
-    addPicture(pictures.cancelBright, EditorGeometry::kCancel,
+    addPicture(pictures.ok, EditorGeometry::ok(m_category), QStringLiteral(":/art/ok.jpg"));
+    addPicture(pictures.okBright, EditorGeometry::ok(m_category),
+               QStringLiteral(":/art/ok_bright.jpg"));
+    addPicture(pictures.cancel, EditorGeometry::cancel(m_category),
+               QStringLiteral(":/art/cancel.jpg"));
+    addPicture(pictures.cancelBright, EditorGeometry::cancel(m_category),
                QStringLiteral(":/art/cancel_bright.jpg"));
 
     addHoverPair({pictures.restore, pictures.restoreBright, {}, [this] { restoreDefaults(); }});

@@ -1,6 +1,7 @@
 #include "EditorPictures.h"
 
 #include "HotkeyCategory.h"
+#include "Race.h"
 
 #include <cstring>
 
@@ -50,5 +51,47 @@ QString editorBackground(const HotkeyCategory &category)
 
 QString editorTitleImage(const HotkeyCategory &category)
 {
-    return QStringLiteral(":/art/category_%1_bright.gif").arg(QLatin1String(category.kindId()));
+    if (&Races::of(category) == &Races::orc())
+        return QStringLiteral(":/art/category_%1_bright.gif").arg(QLatin1String(category.kindId()));
+    return QStringLiteral(":/art/title_%1.gif").arg(QLatin1String(category.id));
 }
+
+namespace {
+
+QRect rectOf(const ScreenRect &r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+} // namespace
+
+QSize EditorGeometry::clientSize(const HotkeyCategory &category)
+{
+    return QSize(category.size.width, category.size.height);
+}
+
+QRect EditorGeometry::title(const HotkeyCategory &category)
+{
+    return rectOf(editorTitle(category.size));
+}
+
+QRect EditorGeometry::restore(const HotkeyCategory &category)
+{
+    return rectOf(editorRestore(category.size));
+}
+
+QRect EditorGeometry::ok(const HotkeyCategory &category)
+{
+    return rectOf(editorOk(category.size));
+}
+
+QRect EditorGeometry::cancel(const HotkeyCategory &category)
+{
+    return rectOf(editorCancel(category.size));
+}
+
+// The races' screens stay where they always were.
+static_assert(editorTitle(kEditorSize).left == EditorGeometry::kTitle.left() &&
+              editorRestore(kEditorSize).top == EditorGeometry::kRestore.top() &&
+              editorOk(kEditorSize).left == EditorGeometry::kOk.left() &&
+              editorCancel(kEditorSize).left == EditorGeometry::kCancel.left());

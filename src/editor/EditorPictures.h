@@ -10,7 +10,9 @@
 
 struct HotkeyCategory;
 
-// The parts of an editor screen that are the same on all four screens.
+// The parts of an editor screen: at these places on every race's screens,
+// and on a larger screen centred (the title) or as far from the bottom and
+// right edges (the bottom bar).
 namespace EditorGeometry {
 
 constexpr QSize kClientSize(797, 546);
@@ -19,6 +21,12 @@ constexpr QRect kRestore(40, 504, 97, 34);
 constexpr QRect kOk(600, 504, 80, 34);
 constexpr QRect kCancel(696, 504, 80, 34);
 constexpr int kTitlePicture = 1;
+
+QSize clientSize(const HotkeyCategory &category);
+QRect title(const HotkeyCategory &category);
+QRect restore(const HotkeyCategory &category);
+QRect ok(const HotkeyCategory &category);
+QRect cancel(const HotkeyCategory &category);
 
 } // namespace EditorGeometry
 
@@ -41,6 +49,7 @@ struct EditorPictures
 // The row for the category.
 const EditorPictures &editorPictures(const HotkeyCategory &category);
 
-// Picture files, embedded under :/art/.
+// Picture files, embedded under :/art/. The title plate names the screen
+// ("人族命令"); the Orc's say the category alone, as they always did.
 QString editorBackground(const HotkeyCategory &category);
 QString editorTitleImage(const HotkeyCategory &category);

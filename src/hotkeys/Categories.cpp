@@ -8,6 +8,8 @@ const char *HotkeyCategory::kindId() const
     switch (kind) {
     case CategoryKind::Commands:
         return "commands";
+    case CategoryKind::Items:
+        return "items";
     case CategoryKind::Heroes:
         return "heroes";
     case CategoryKind::Units:

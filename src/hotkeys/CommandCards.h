@@ -18,6 +18,11 @@ struct CardButton
     const char *key;     // "Hotkey=", "Unhotkey=" or "Researchhotkey="
     const char *name;    // UTF-8
     char defaultLetter;  // what the game uses when CustomKeys.txt says nothing
+    // Its place on the card's grid: column 0 to 3 from the left, row 0 to 2
+    // from the top; kNoPlace in both where the game's data gives it none
+    // (some of a shop's items).
+    signed char column;
+    signed char row;
     // A button of the same card that never shows at the same time as this
     // one, so the two never clash: its section, "[otbk]", or its section and
     // key, "[Ahar] Unhotkey=", where one section holds both buttons. Some take
@@ -26,12 +31,19 @@ struct CardButton
     const char *neverWith = nullptr;
 };
 
+constexpr int kNoPlace = -1;
+constexpr int kCardColumns = 4;
+constexpr int kCardRows = 3;
+
 struct CommandCard
 {
     const char *owner; // the game's id of the unit, building or hero
     const char *name;  // the game's Chinese name for the card
     // The name the editor screens give its unit, hero or building ("萨满"
-    // for the Shaman), or the game's where no screen shows it.
+    // for the Shaman), or the game's where no screen shows it. A hero's learn
+    // card takes the hero's, a worker's build menu the heading of its panel
+    // (农民建造), an uprooted ancient the ancient's, so that a hint names each
+    // once.
     const char *label;
     bool building; // a building's card; otherwise a unit's, hero's or summon's
     Table<CardButton> buttons;
@@ -49,6 +61,19 @@ constexpr bool cardsTileButtons(const std::array<CommandCard, C> &cards,
         next += c.buttons.size;
     }
     return next == buttons.data() + buttons.size();
+}
+
+// Every button has a place on the grid, or none in both column and row.
+template <std::size_t B> constexpr bool placesOnCard(const std::array<CardButton, B> &buttons)
+{
+    for (const CardButton &b : buttons) {
+        const bool none = b.column == kNoPlace && b.row == kNoPlace;
+        const bool onGrid =
+            b.column >= 0 && b.column < kCardColumns && b.row >= 0 && b.row < kCardRows;
+        if (!none && !onGrid)
+            return false;
+    }
+    return true;
 }
 
 namespace CommandCards {

@@ -89,6 +89,7 @@ constexpr RecipeLine key(const char *literal, int box, int times)
 enum class CategoryKind
 {
     Commands,
+    Items, // the neutral buildings' first category, where the races have their commands
     Heroes,
     Units,
     Buildings,
@@ -111,6 +112,46 @@ struct EditorPanel
     constexpr int height() const { return pixelsFromTwips(heightTwips); }
 };
 
+// An editor screen's client area, in pixels: every race's screens are this
+// size; a category whose boxes need more room may be larger, up to the
+// largest size a screen of 1024 x 768 shows whole.
+struct EditorSize
+{
+    int width;
+    int height;
+};
+constexpr EditorSize kEditorSize{797, 546};
+constexpr EditorSize kLargestEditorSize{1024, 700};
+
+// A picture's place on an editor screen, in pixels.
+struct ScreenRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The title plate at the top, centred as on the races' screens; the bottom
+// bar keeps its distance from the bottom, and OK and Cancel theirs from the
+// right edge, so that the races' screens are as they always were.
+constexpr ScreenRect editorTitle(EditorSize size)
+{
+    return {344 + (size.width - kEditorSize.width) / 2, 8, 102, 38};
+}
+constexpr ScreenRect editorRestore(EditorSize size)
+{
+    return {40, size.height - 42, 97, 34};
+}
+constexpr ScreenRect editorOk(EditorSize size)
+{
+    return {size.width - 197, size.height - 42, 80, 34};
+}
+constexpr ScreenRect editorCancel(EditorSize size)
+{
+    return {size.width - 101, size.height - 42, 80, 34};
+}
+
 struct HotkeyCategory
 {
     const char *id;     // short English name: "commands" (the Orc's), "human_heroes", ...
@@ -126,9 +167,10 @@ struct HotkeyCategory
     // The panels the art tool paints from this table; empty where it paints
     // the screen by hand (the Orc's).
     Table<EditorPanel> panels = {};
+    EditorSize size = kEditorSize;
 
     constexpr char defaultLetter(int box) const { return entries[box].defaultLetter; }
-    // "commands", "heroes", "units" or "buildings", whatever the race.
+    // "commands", "items", "heroes", "units" or "buildings", whatever the race.
     const char *kindId() const;
 };
 

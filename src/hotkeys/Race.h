@@ -14,6 +14,8 @@ struct Race
     const char *name;       // Chinese, as the screens and messages say it: "兽族"
     const char *buttonName; // the two characters on its main-menu button: "不死"
     const char *menuScreen; // its category menu: "副菜单", "人族菜单"
+    // The first category on its menu: the races' commands; the neutral
+    // buildings' items.
     const HotkeyCategory *commands;
     const HotkeyCategory *heroes;
     const HotkeyCategory *units;
@@ -42,7 +44,9 @@ struct Race
 namespace Races {
 
 // Every race, in the order of the main menu's first button on: the Orc
-// first, whose sections a section shared with other races belongs to.
+// first, whose sections a section shared with other races belongs to, and
+// the neutral buildings last, so that every section a race's cards have is
+// the race's, and the neutral boxes for it mirrors.
 const std::vector<Race> &all();
 
 // The first race, whose sections a section shared with others belongs to.

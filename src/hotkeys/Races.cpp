@@ -1,6 +1,7 @@
 #include "Race.h"
 
 #include "human/HumanTables.h"
+#include "neutral/NeutralTables.h"
 #include "nightelf/NightElfTables.h"
 #include "orc/OrcTables.h"
 #include "undead/UndeadTables.h"
@@ -23,6 +24,9 @@ const std::vector<Race> &Races::all()
         {"nightelf", "暗夜精灵", "精灵", "暗夜精灵菜单",
          &NightElfTables::commands(), &NightElfTables::heroes(),
          &NightElfTables::units(),    &NightElfTables::buildings(), NightElfTables::cards()},
+        {"neutral",  "中立",     "中立", "中立菜单",
+         &NeutralTables::items(),     &NeutralTables::heroes(),
+         &NeutralTables::units(),     &NeutralTables::buildings(),  NeutralTables::cards()},
     };
     // clang-format on
     return races;

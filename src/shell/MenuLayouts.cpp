@@ -18,7 +18,9 @@ constexpr int kCategoryMenuClose = 10;
 constexpr int kHelpClose = 2;
 
 // clang-format off
-constexpr std::array<LayoutPicture, 12> kMainMenuPictures{{
+// The neutral buildings' plate stands in the title's band above the race
+// plates, centred at (323, 258).
+constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
     {1,  240,  4680, 1530, 570,  "race_orc.gif"},
     {5,  240,  4680, 1530, 570,  "race_orc_red.gif"},
     {2,  2160, 4680, 1530, 570,  "race_undead.gif"},
@@ -27,21 +29,26 @@ constexpr std::array<LayoutPicture, 12> kMainMenuPictures{{
     {7,  4080, 4680, 1530, 570,  "race_human_red.gif"},
     {3,  6000, 4680, 1530, 570,  "race_nightelf.gif"},
     {8,  6000, 4680, 1530, 570,  "race_nightelf_red.gif"},
+    {16, 4080, 3585, 1530, 570,  "race_neutral.gif"},
+    {17, 4080, 3585, 1530, 570,  "race_neutral_red.gif"},
     {11, 6960, 240,  225,  255,  "help.gif"},
     {12, 6960, 240,  225,  255,  "help_red.gif"},
     {9,  7320, 240,  225,  255,  "close.gif"},
     {10, 7320, 240,  225,  255,  "close_red.gif"},
 }};
 
-constexpr std::array<LayoutButton, 6> kMainMenuButtons{{
+constexpr std::array<LayoutButton, 7> kMainMenuButtons{{
     {1,  5,  0,  hideAndShow("副菜单")},
     {2,  6,  0,  hideAndShow("不死族菜单")},
     {4,  7,  0,  hideAndShow("人族菜单")},
     {3,  8,  0,  hideAndShow("暗夜精灵菜单")},
+    {16, 17, 0,  hideAndShow("中立菜单")},
     {11, 12, 0,  hideAndShow(kHelp)},
     {9,  10, 0,  exitProgramStep()},
 }};
 
+// The Orc's; every race's menu takes its first plate from its first
+// category's kind (the neutral buildings' items).
 constexpr std::array<LayoutPicture, 10> kCategoryMenuPictures{{
     {1,  1320, 600,  1530, 570, "category_commands.gif"},
     {2,  1320, 600,  1530, 570, "category_commands_bright.gif"},
@@ -128,6 +135,9 @@ const MenuLayout &raceMenu(const Race &race)
     struct Built
     {
         QByteArray background;
+        QByteArray firstPlate;
+        QByteArray firstPlateBright;
+        std::array<LayoutPicture, 10> pictures;
         std::array<LayoutButton, 5> buttons;
         MenuLayout layout;
     };
@@ -140,6 +150,9 @@ const MenuLayout &raceMenu(const Race &race)
             entry.background = &race == &Races::orc()
                                    ? QByteArray("category_background.jpg")
                                    : QByteArray(race.id) + "_menu_background.jpg";
+            const QByteArray kind = QByteArray("category_") + race.commands->kindId();
+            entry.firstPlate = kind + ".gif";
+            entry.firstPlateBright = kind + "_bright.gif";
             const auto editors = race.menuOrder();
             for (std::size_t i = 0; i < editors.size(); ++i) {
                 const int twin = kCategoryMenuTwins[i];
@@ -150,11 +163,14 @@ const MenuLayout &raceMenu(const Race &race)
         // The layouts point into the list's own entries, which no longer move.
         for (qsizetype r = 0; r < layouts.size(); ++r) {
             Built &entry = layouts[r];
+            entry.pictures = kCategoryMenuPictures;
+            entry.pictures[0].resource = entry.firstPlate.constData();
+            entry.pictures[1].resource = entry.firstPlateBright.constData();
             entry.layout = {Races::all()[static_cast<std::size_t>(r)].menuScreen,
                             9015,
                             6030,
                             entry.background.constData(),
-                            Table<LayoutPicture>::of(kCategoryMenuPictures),
+                            Table<LayoutPicture>::of(entry.pictures),
                             Table<LayoutButton>::of(entry.buttons),
                             kCategoryMenuClose};
         }

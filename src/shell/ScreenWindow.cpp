@@ -34,8 +34,14 @@ void ScreenWindow::makeRoomFor(const QSize &size)
         if (screen)
             placeInside(screen);
     }
-    if (isVisible())
+    // A larger screen made ready while another is shown (the neutral
+    // buildings' editors, once their menu is up): the shape follows the
+    // shown screens to their new places, and the window, centred again,
+    // keeps them where the player sees them.
+    if (isVisible()) {
+        updateLook();
         centreOnDisplay();
+    }
 }
 
 void ScreenWindow::adopt(SkinnedScreen *screen)

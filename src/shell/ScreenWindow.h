@@ -26,8 +26,10 @@ public:
     ScreenWindow();
     ~ScreenWindow() override;
 
-    // Grows the window so that a screen of this size fits. Screens are loaded
-    // before the first show, so the window has its final size when it appears.
+    // Grows the window so that a screen of this size fits. The screens loaded
+    // at start-up give it its size before it appears; a larger one made ready
+    // later (the neutral buildings' editors) grows it around the screen shown,
+    // which stays where it is on the display.
     void makeRoomFor(const QSize &size);
     // Makes the screen a hidden child of the window; a child already is one.
     void adopt(SkinnedScreen *screen);

@@ -66,8 +66,10 @@ void TestArtFiles::pictureHasSizeAndFormat_data()
     for (const Race &race : Races::all()) {
         menu(MenuLayouts::raceMenu(race), QSize(602, 403));
         for (const HotkeyCategory *category : race.menuOrder()) {
-            sizes.insert(art(editorBackground(*category)), QSize(800, 551));
-            sizes.insert(art(editorTitleImage(*category)), EditorGeometry::kTitle.size());
+            // 3 pixels wider and 5 taller than the screen, as the Orc's.
+            sizes.insert(art(editorBackground(*category)),
+                         EditorGeometry::clientSize(*category) + QSize(3, 5));
+            sizes.insert(art(editorTitleImage(*category)), EditorGeometry::title(*category).size());
         }
     }
     const struct

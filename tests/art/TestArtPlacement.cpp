@@ -30,9 +30,10 @@ void TestArtPlacement::picturesLandWhereTheArtExpects_data()
     QTest::addColumn<QList<QRect>>("places");
 
     using namespace ScreenLayout;
-    QTest::newRow("main menu") << ScreenNames::mainMenu() << QList<int>{1, 2, 4, 3, 11, 9}
+    QTest::newRow("main menu") << ScreenNames::mainMenu() << QList<int>{1, 2, 4, 3, 16, 11, 9}
                                << QList<QRect>{kRaceButtons[0], kRaceButtons[1], kRaceButtons[2],
-                                               kRaceButtons[3], kMainHelp,       kMainClose};
+                                               kRaceButtons[3], kNeutralButton,  kMainHelp,
+                                               kMainClose};
     QTest::newRow("help") << ScreenNames::help() << QList<int>{1} << QList<QRect>{kHelpClose};
     for (const Race &race : Races::all()) {
         QTest::newRow(race.menuScreen)
@@ -45,7 +46,10 @@ void TestArtPlacement::picturesLandWhereTheArtExpects_data()
                 << QString::fromUtf8(category->screen)
                 << QList<int>{EditorGeometry::kTitlePicture, numbers.restore, numbers.ok,
                               numbers.cancel}
-                << QList<QRect>{kTitle, kRestore, kOk, kCancel};
+                << QList<QRect>{rectOf(editorTitle(category->size)).toRect(),
+                                rectOf(editorRestore(category->size)).toRect(),
+                                rectOf(editorOk(category->size)).toRect(),
+                                rectOf(editorCancel(category->size)).toRect()};
         }
     }
 }

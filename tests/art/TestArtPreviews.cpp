@@ -31,25 +31,40 @@ struct Screen
     const HotkeyCategory *category;
 };
 
-const QRect kTitle(344, 8, 102, 38);
-const std::vector<Placed> bottomBar()
+QRect rectOf(const ScreenRect &r)
 {
-    return {{"restore.jpg", {40, 504, 97, 34}},
-            {"ok.jpg", {600, 504, 80, 34}},
-            {"cancel.jpg", {696, 504, 80, 34}}};
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+// The bottom bar and the title of an editor of the category's size: a race's
+// title plate names its screen, the Orc's its category.
+std::vector<Placed> editorPictures(const HotkeyCategory &category)
+{
+    const EditorSize size = category.size;
+    const std::string title = &Races::of(category) == &Races::orc()
+                                  ? std::string("category_") + category.kindId() + "_bright.gif"
+                                  : std::string("title_") + category.id + ".gif";
+    return {{"restore.jpg", rectOf(editorRestore(size))},
+            {"ok.jpg", rectOf(editorOk(size))},
+            {"cancel.jpg", rectOf(editorCancel(size))},
+            {title, rectOf(editorTitle(size))}};
 }
 
 std::vector<Screen> screens()
 {
     const std::vector<Placed> mainPictures = {
-        {"race_orc.gif", {16, 312, 102, 38}},    {"race_undead.gif", {144, 312, 102, 38}},
-        {"race_human.gif", {272, 312, 102, 38}}, {"race_nightelf.gif", {400, 312, 102, 38}},
-        {"help.gif", {464, 16, 15, 17}},         {"close.gif", {488, 16, 15, 17}}};
+        {"race_orc.gif", {16, 312, 102, 38}},     {"race_undead.gif", {144, 312, 102, 38}},
+        {"race_human.gif", {272, 312, 102, 38}},  {"race_nightelf.gif", {400, 312, 102, 38}},
+        {"help.gif", {464, 16, 15, 17}},          {"close.gif", {488, 16, 15, 17}},
+        {"race_neutral.gif", {272, 239, 102, 38}}};
     // The pointer over the Night Elves' plate, with help and close lit.
     std::vector<Placed> mainHover = mainPictures;
     mainHover[3] = {"race_nightelf_red.gif", {400, 312, 102, 38}};
     mainHover[4] = {"help_red.gif", {464, 16, 15, 17}};
     mainHover[5] = {"close_red.gif", {488, 16, 15, 17}};
+
+    std::vector<Placed> neutralHover = mainPictures;
+    neutralHover[6] = {"race_neutral_red.gif", {272, 239, 102, 38}};
 
     const std::vector<Placed> categoryPictures = {
         {"category_commands.gif", {88, 40, 102, 38}},
@@ -61,24 +76,24 @@ std::vector<Screen> screens()
     std::vector<Screen> all = {
         {"main", "main_background.jpg", {517, 383}, mainPictures, nullptr},
         {"main_hover", "main_background.jpg", {517, 383}, mainHover, nullptr},
+        {"main_neutral_hover", "main_background.jpg", {517, 383}, neutralHover, nullptr},
         {"help", "help_background.jpg", {399, 445}, {{"close.gif", {376, 8, 15, 17}}}, nullptr},
     };
     // Each race's menu, then its editors with their titles lit.
     for (const Race &race : Races::all()) {
         const std::string id = race.id;
+        std::vector<Placed> menuPictures = categoryPictures;
+        menuPictures[0].picture = std::string("category_") + race.commands->kindId() + ".gif";
         all.push_back({id + "_menu",
                        MenuLayouts::raceMenu(race).background,
                        {601, 402},
-                       categoryPictures,
+                       menuPictures,
                        nullptr});
         for (const HotkeyCategory *category : race.menuOrder()) {
-            std::vector<Placed> pictures = bottomBar();
-            pictures.push_back(
-                {std::string("category_") + category->kindId() + "_bright.gif", kTitle});
             all.push_back({category->id,
                            std::string(category->id) + "_background.jpg",
-                           {797, 546},
-                           pictures,
+                           {category->size.width, category->size.height},
+                           editorPictures(*category),
                            category});
         }
     }
@@ -256,7 +271,7 @@ void TestArtPreviews::tablePanelsHoldTheirRows_data()
 void TestArtPreviews::tablePanelsHoldTheirRows()
 {
     QFETCH(const HotkeyCategory *, category);
-    const QRect parchment(10, 56, 777, 434);
+    const QRect parchment(10, 56, category->size.width - 20, category->size.height - 112);
     const auto rectOf = [](const EditorPanel &panel) {
         return QRect(panel.left(), panel.top(), panel.width(), panel.height());
     };
@@ -282,7 +297,8 @@ void TestArtPreviews::tablePanelsHoldTheirRows()
 }
 
 // The heroes painter sets portrait, name and rows on the Orc's two-by-two
-// grid; every race's heroes screen keeps its boxes and panels there.
+// grid; every race's heroes screen keeps its boxes and panels there. The
+// Tavern's eight heroes stand three to a row on a larger screen.
 void TestArtPreviews::heroesScreensKeepTheOrcGrid()
 {
     const QRect grid[4] = {QRect(20, 72, 354, 190), QRect(406, 72, 354, 190),
@@ -290,6 +306,10 @@ void TestArtPreviews::heroesScreensKeepTheOrcGrid()
     const HotkeyCategory &orc = Categories::heroes();
     for (const Race &race : Races::all()) {
         const HotkeyCategory &heroes = *race.heroes;
+        if (&race == Races::byId("neutral")) {
+            QCOMPARE(heroes.panels.size, 8);
+            continue;
+        }
         QCOMPARE(heroes.entries.size, orc.entries.size);
         for (int i = 0; i < heroes.entries.size; ++i) {
             QCOMPARE(boxRect(heroes.entries[i]), boxRect(orc.entries[i]));

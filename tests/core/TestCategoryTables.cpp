@@ -25,6 +25,10 @@ private slots:
     void sharedSectionsHaveOneOwner();
     void mirrorsFollowOneBoxOfTheirOwner();
     void panelsHoldTheirRows();
+    void cardLabels_data();
+    void cardLabels();
+    void cardPlaces_data();
+    void cardPlaces();
 };
 
 void TestCategoryTables::records_data()
@@ -67,6 +71,24 @@ void TestCategoryTables::records_data()
         << human("human_buildings") << "建筑"
         << "人族建筑" << 45 << 91 << "rzjz.dat"
         << "rzjzchange.dat" << QByteArray("PBUCWUFRKDLASGPAGCNRBAMLFMECSBRGSPBGOTMLMDGCH");
+    // The neutral buildings', with the Chinese game's letters (召唤熊 on G).
+    QTest::newRow("neutral items")
+        << human("neutral_items") << "物品"
+        << "中立物品" << 30 << 60 << "zlwp.dat"
+        << "zlwpchange.dat" << QByteArray("CPMTDHREVFNSHGLNEVARKBSOVCENRI");
+    QTest::newRow("neutral heroes")
+        << human("neutral_heroes") << "英雄"
+        << "中立英雄" << 33 << 97 << "zlyx.dat"
+        << "zlyxchange.dat" << QByteArray("EBRTFREBTCBWVFRNTEBDCFDBEFTCDGQWT");
+    QTest::newRow("neutral units")
+        << human("neutral_units") << "单位"
+        << "中立单位" << 45 << 109 << "zldw.dat"
+        << "zldwchange.dat" << QByteArray("BBBDCWTCTFBFBLUGEEBWGBEETRCIELCNRBWEFBRERBFCL");
+    QTest::newRow("neutral buildings")
+        << human("neutral_buildings") << "建筑"
+        << "中立建筑" << 59 << 116 << "zljz.dat"
+        << "zljzchange.dat"
+        << QByteArray("XZOGRNISUUHHRSZGBPMUBWGOBTORMWSFTMFSWFNRAGHKHBWGRDTBDWFFDVS");
 }
 
 void TestCategoryTables::records()
@@ -120,14 +142,20 @@ void TestCategoryTables::buildingsAltarTabsBottomUp()
 
 void TestCategoryTables::boxesStayOnTheScreenAndApart()
 {
-    // The editors' client area is 797 x 546, with the bottom bar from y = 504.
+    // Within the editor's client area (797 x 546 for every race's), above
+    // the bottom bar, which begins 42 pixels above its bottom edge.
     for (const HotkeyCategory *category : Categories::all()) {
+        const EditorSize size = category->size;
+        QVERIFY(size.width >= kEditorSize.width && size.height >= kEditorSize.height);
+        QVERIFY(size.width <= kLargestEditorSize.width && size.height <= kLargestEditorSize.height);
+        if (&Races::of(*category) != Races::byId("neutral"))
+            QVERIFY(size.width == kEditorSize.width && size.height == kEditorSize.height);
         QList<QPair<int, int>> seen;
         for (const HotkeyEntry &entry : category->entries) {
             QCOMPARE(entry.leftTwips % 15, 0);
             QCOMPARE(entry.topTwips % 15, 0);
-            QVERIFY(entry.left() >= 0 && entry.left() + kBoxWidth <= 797);
-            QVERIFY(entry.top() >= 46 && entry.top() + kBoxHeight <= 504);
+            QVERIFY(entry.left() >= 0 && entry.left() + kBoxWidth <= size.width);
+            QVERIFY(entry.top() >= 46 && entry.top() + kBoxHeight <= size.height - 42);
             for (const auto &other : seen) {
                 const bool apart = qAbs(other.first - entry.left()) >= kBoxWidth ||
                                    qAbs(other.second - entry.top()) >= kBoxHeight;
@@ -152,12 +180,15 @@ void TestCategoryTables::racesListTheirCategories()
     QStringList ids;
     for (const Race &race : Races::all())
         ids.append(QString::fromLatin1(race.id));
-    QCOMPARE(ids, (QStringList{"orc", "human", "undead", "nightelf"}));
+    // The neutral buildings last, so that a section a race has is the race's.
+    QCOMPARE(ids, (QStringList{"orc", "human", "undead", "nightelf", "neutral"}));
     QCOMPARE(&Races::orc(), &Races::all().front());
 
     QSet<QString> files;
     for (const Race &race : Races::all()) {
-        QCOMPARE(race.commands->kind, CategoryKind::Commands);
+        const bool neutral = &race == &Races::all().back();
+        // The neutral buildings' first category is their items.
+        QCOMPARE(race.commands->kind, neutral ? CategoryKind::Items : CategoryKind::Commands);
         QCOMPARE(race.heroes->kind, CategoryKind::Heroes);
         QCOMPARE(race.units->kind, CategoryKind::Units);
         QCOMPARE(race.buildings->kind, CategoryKind::Buildings);
@@ -171,7 +202,7 @@ void TestCategoryTables::racesListTheirCategories()
             }
         }
     }
-    QCOMPARE(static_cast<int>(Categories::all().size()), 16);
+    QCOMPARE(static_cast<int>(Categories::all().size()), 20);
 }
 
 namespace {
@@ -199,9 +230,9 @@ QHash<QString, int> printedKeyLines(QHash<QString, int> *sections)
 
 } // namespace
 
-// Every lettered button of every race's cards, the shops' items aside, is
-// printed by exactly one fragment, and every section once: the game reads
-// one [CmdMove] for every race.
+// Every lettered button of every card, the neutral buildings' and the
+// shops' items too, is printed by exactly one fragment, and every section
+// once: the game reads one [CmdMove] for every race.
 void TestCategoryTables::everyCardKeyLinePrintedOnce()
 {
     QHash<QString, int> sections;
@@ -211,25 +242,15 @@ void TestCategoryTables::everyCardKeyLinePrintedOnce()
     for (auto it = lines.cbegin(); it != lines.cend(); ++it)
         QVERIFY2(it.value() == 1, qPrintable(it.key()));
 
-    int items = 0;
     for (const CommandCard *card : CommandCards::all()) {
-        // A shop sells items; its other buttons are the race's.
-        bool shop = false;
-        for (const CardButton &button : card->buttons)
-            shop = shop || qstrcmp(button.section, "[Anei]") == 0;
         for (const CardButton &button : card->buttons) {
             const QString line = QString::fromLatin1(button.section) + QLatin1Char(' ') +
                                  QString::fromLatin1(button.key);
-            if (shop && !lines.contains(line) && QChar(button.section[1]).isLower()) {
-                ++items;
-                continue;
-            }
             QVERIFY2(
                 lines.contains(line),
                 qPrintable(QStringLiteral("%1 on %2").arg(line, QString::fromUtf8(card->name))));
         }
     }
-    QVERIFY(items > 0);
 }
 
 void TestCategoryTables::sharedSectionsHaveOneOwner_data()
@@ -251,6 +272,18 @@ void TestCategoryTables::sharedSectionsHaveOneOwner_data()
                                       << "undead_commands";
     QTest::newRow("[Aro1]") << "[Aro1]"
                             << "nightelf_buildings";
+    // The neutral buildings own what no race's cards have; the rogue's
+    // shadow meld is the Night Elf's.
+    QTest::newRow("[Ashm]") << "[Ashm]"
+                            << "nightelf_units";
+    QTest::newRow("an item several shops sell") << "[stwp]"
+                                                << "neutral_items";
+    QTest::newRow("a Tavern hero's skill") << "[ANsq]"
+                                           << "neutral_heroes";
+    QTest::newRow("a summon's ability") << "[Asdg]"
+                                        << "neutral_units";
+    QTest::newRow("a camp's select button") << "[Ane2]"
+                                            << "neutral_buildings";
 }
 
 void TestCategoryTables::sharedSectionsHaveOneOwner()
@@ -269,7 +302,7 @@ void TestCategoryTables::mirrorsFollowOneBoxOfTheirOwner()
     QVERIFY(SharedSections::mirrors(Categories::commands()).isEmpty());
     const int orcBoxes[] = {0, 1, 2, 3, 4, 5, 6, 9};
     for (const Race &race : Races::all()) {
-        if (&race == &Races::orc())
+        if (&race == &Races::orc() || race.commands->kind != CategoryKind::Commands)
             continue;
         for (int box = 0; box < 8; ++box) {
             const BoxRef source = SharedSections::sourceOf(*race.commands, box);
@@ -278,6 +311,15 @@ void TestCategoryTables::mirrorsFollowOneBoxOfTheirOwner()
                      QString::fromUtf8(Categories::commands().entries[orcBoxes[box]].label));
         }
     }
+    // The neutral units' 影遁 (the rogue's) is the Night Elf's 暗影融合, and
+    // mirrors nothing else.
+    const HotkeyCategory &neutralUnits = *Categories::byId("neutral_units");
+    const QList<int> neutralMirrors = SharedSections::mirrors(neutralUnits);
+    QCOMPARE(neutralMirrors.size(), 1);
+    QCOMPARE(SharedSections::sourceOf(neutralUnits, neutralMirrors.first()).category,
+             Categories::byId("nightelf_units"));
+    for (const char *id : {"neutral_items", "neutral_heroes", "neutral_buildings"})
+        QVERIFY2(SharedSections::mirrors(*Categories::byId(id)).isEmpty(), id);
     for (const HotkeyCategory *category : Categories::all()) {
         QString section;
         for (int i = 0; i < category->lineRecipe.size; ++i) {
@@ -309,10 +351,12 @@ void TestCategoryTables::panelsHoldTheirRows()
             continue;
         }
         QVERIFY(category->panels.size > 0);
+        // The parchment, between the title's band and the bottom bar's.
+        const QRect parchment(10, 56, category->size.width - 20, category->size.height - 112);
         QList<QRect> panels;
         for (const EditorPanel &panel : category->panels) {
             const QRect rect(panel.left(), panel.top(), panel.width(), panel.height());
-            QVERIFY(QRect(10, 56, 777, 434).contains(rect));
+            QVERIFY2(parchment.contains(rect), panel.heading);
             for (const QRect &other : std::as_const(panels))
                 QVERIFY2(!other.intersects(rect), panel.heading);
             panels.append(rect);
@@ -330,6 +374,114 @@ void TestCategoryTables::panelsHoldTheirRows()
             QVERIFY2(holders == 1, entry.label);
         }
     }
+}
+
+namespace {
+
+const CommandCard *cardOf(const QString &owner, const QString &name)
+{
+    for (const CommandCard *card : CommandCards::all()) {
+        if (QLatin1String(card->owner) == owner && QString::fromUtf8(card->name) == name)
+            return card;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A card goes by the name the screens give it, so that a hint names a hero
+// once, whether the clash is on his card or his learn card.
+void TestCategoryTables::cardLabels_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("a hero's learn card") << "Hamg"
+                                         << "大魔法师 · 学习技能"
+                                         << "大魔法师";
+    QTest::newRow("the Orc's short names") << "Otch"
+                                           << "牛头人酋长 · 学习技能"
+                                           << "牛头酋长";
+    QTest::newRow("a Tavern hero's learn card") << "Nbst"
+                                                << "驯兽师 · 学习技能"
+                                                << "驯兽师";
+    QTest::newRow("the peon's build menu") << "opeo"
+                                           << "苦工 · 建造"
+                                           << "农民建造";
+    QTest::newRow("the acolyte's build menu") << "uaco"
+                                              << "侍僧 · 建造"
+                                              << "侍僧建造";
+    QTest::newRow("the wisp's build menu") << "ewsp"
+                                           << "小精灵 · 建造"
+                                           << "小精灵建造";
+    QTest::newRow("an uprooted ancient") << "etrp"
+                                         << "远古守护者 · 拔根"
+                                         << "远古守护者";
+    QTest::newRow("a camp by its tileset") << "nmr5"
+                                           << "雇佣兵营地"
+                                           << "灰谷营地";
+    QTest::newRow("a camp two tilesets share") << "nmr9"
+                                               << "雇佣兵营地"
+                                               << "城邦·村庄营地";
+}
+
+void TestCategoryTables::cardLabels()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    const CommandCard *card = cardOf(owner, name);
+    QVERIFY(card);
+    QCOMPARE(QString::fromUtf8(card->label), label);
+}
+
+// Each button's place on its card, as the game's data gives it, or none.
+void TestCategoryTables::cardPlaces_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("button"); // "[section] key="
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("move, top left") << "opeo"
+                                    << "苦工"
+                                    << "[CmdMove] Hotkey=" << 0 << 0;
+    QTest::newRow("gather, right of the middle row") << "opeo"
+                                                     << "苦工"
+                                                     << "[Ahar] Hotkey=" << 3 << 1;
+    QTest::newRow("the quilbeast, bottom row") << "Nbst"
+                                               << "驯兽师"
+                                               << "[ANsq] Hotkey=" << 1 << 2;
+    QTest::newRow("a learn card's top row") << "Nbst"
+                                            << "驯兽师 · 学习技能"
+                                            << "[ANsq] Researchhotkey=" << 1 << 0;
+    QTest::newRow("the Temple's new research") << "utod"
+                                               << "诅咒神庙"
+                                               << "[Rune] Hotkey=" << 0 << 2;
+    QTest::newRow("an item without a place") << "ngme"
+                                             << "地精商店"
+                                             << "[bspd] Hotkey=" << kNoPlace << kNoPlace;
+}
+
+void TestCategoryTables::cardPlaces()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, name);
+    QFETCH(QString, button);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    const CommandCard *card = cardOf(owner, name);
+    QVERIFY(card);
+    for (const CardButton &b : card->buttons) {
+        if (QStringLiteral("%1 %2").arg(QLatin1String(b.section), QLatin1String(b.key)) != button)
+            continue;
+        QCOMPARE(int(b.column), column);
+        QCOMPARE(int(b.row), row);
+        return;
+    }
+    QFAIL("no such button");
 }
 
 QTEST_GUILESS_MAIN(TestCategoryTables)

@@ -121,14 +121,24 @@ QStringList describeBox(const QList<BoxClash> &clashes, const char *race = "orc"
 
 // With the game's own letters for the buttons no box edits and the design-time
 // letters for the rest, no card has two buttons on one key: the card table and
-// the recipes agree on which box gives which button its letter.
+// the recipes agree on which box gives which button its letter. The neutral
+// buildings are the exception the game itself ships: the Goblin Merchant's
+// select-hero buttons and its healing scroll on H, and the select-unit
+// buttons beside the mud golem on U at the three camps that sell it.
 void TestClashes::defaultLettersClashNowhere()
 {
     const QList<Clash> clashes = findClashes(LettersInEffect());
     for (const Race &race : Races::all()) {
+        if (&race == Races::byId("neutral"))
+            continue;
         const QStringList found = describeAll(clashes, race.id);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
+    const QStringList merchant{"地精商店: 选择英雄 / 医疗卷轴 (H)",
+                               "地精商店: 取消选定英雄 / 医疗卷轴 (H)"};
+    const QStringList camp{"雇佣兵营地: 选择单位 / 泥潭傀儡 (U)",
+                           "雇佣兵营地: 取消选定单位 / 泥潭傀儡 (U)"};
+    QCOMPARE(describeAll(clashes, "neutral"), merchant + camp + camp + camp);
 }
 
 // A box that feeds no button on any card would edit a letter the game never
@@ -174,14 +184,9 @@ void TestClashes::buttonsNoBoxEdits()
             }
         }
     }
-    // The items the shops sell, the same section wherever they are sold.
-    const QSet<QString> expected{
-        "[plcl]", "[phea]", "[pman]", "[stwp]", "[dust]", // several races' shops
-        "[shas]", "[hslv]", "[tgrh]", "[oli2]",           // the Orc's
-        "[sreg]", "[mcri]", "[tsct]", "[ofir]", "[ssan]", // the Human's
-        "[rnec]", "[skul]", "[ocor]", "[shea]",           // the Undead's
-        "[moon]", "[spre]", "[oven]", "[pams]"};          // the Night Elf's
-    QCOMPARE(unedited, expected);
+    // Every lettered button has a box: the shops' items are the neutral
+    // items' boxes.
+    QCOMPARE(unedited, QSet<QString>());
 }
 
 // A tooltip names a button as the screens do, by its box's label; only a
@@ -205,7 +210,9 @@ void TestClashes::namesOnScreen_data()
     QTest::newRow("return, the Human's box") << "苦工"    << "[Ahar] Unhotkey="         << "返送资源";
     QTest::newRow("attack ground, the Human's box") << "粉碎者" << "[CmdAttackGround] Hotkey=" << "攻击地面";
     QTest::newRow("move, the Orc's box")     << "农民"    << "[CmdMove] Hotkey="        << "移动";
-    QTest::newRow("an item, no box")         << "神秘藏宝室" << "[sreg] Hotkey="        << "恢复卷轴";
+    QTest::newRow("an item, the neutral items' box") << "巫毒商店" << "[stwp] Hotkey="  << "回城卷轴";
+    QTest::newRow("kaboom by its level")     << "人工地精" << "[Asd2] Hotkey="          << "卡布恩（2级）";
+    QTest::newRow("the rogue's shadow meld, the Night Elf's box") << "流氓" << "[Ashm] Hotkey=" << "影遁";
     // clang-format on
 }
 
@@ -257,12 +264,12 @@ void TestClashes::buttonsShownApart()
 // only; a section that merely begins the same names nothing.
 void TestClashes::neverWithNamesASectionOrOneKey()
 {
-    const CardButton hotkey{"[Xsec]", "Hotkey=", "", 'A'};
-    const CardButton unhotkey{"[Xsec]", "Unhotkey=", "", 'B'};
-    const CardButton longer{"[Xsecond]", "Hotkey=", "", 'C'};
-    const CardButton bySection{"[Yone]", "Hotkey=", "", 'D', "[Xsec]"};
-    const CardButton byKey{"[Yone]", "Hotkey=", "", 'E', "[Xsec] Unhotkey="};
-    const CardButton byPrefix{"[Yone]", "Hotkey=", "", 'F', "[Xsec"};
+    const CardButton hotkey{"[Xsec]", "Hotkey=", "", 'A', 0, 0};
+    const CardButton unhotkey{"[Xsec]", "Unhotkey=", "", 'B', 3, 2};
+    const CardButton longer{"[Xsecond]", "Hotkey=", "", 'C', 1, 0};
+    const CardButton bySection{"[Yone]", "Hotkey=", "", 'D', 0, 1, "[Xsec]"};
+    const CardButton byKey{"[Yone]", "Hotkey=", "", 'E', 1, 1, "[Xsec] Unhotkey="};
+    const CardButton byPrefix{"[Yone]", "Hotkey=", "", 'F', 2, 1, "[Xsec"};
 
     QVERIFY(shownApart(bySection, hotkey));
     QVERIFY(shownApart(bySection, unhotkey));
@@ -347,6 +354,16 @@ void TestClashes::clashes_data()
     QTest::newRow("a three-level upgrade on the blacksmith")
         << QStringList{"human_buildings:13=S"} << "human"
         << QStringList{"铁匠铺: 铁剑术 / 黑火药 (S)"};
+    // The neutral cards count every race's boxes, and theirs count on the
+    // race's cards.
+    QTest::newRow("the Orc's move on Q meets the Beastmaster's quilbeast")
+        << QStringList{"commands:0=Q"} << "neutral" << QStringList{"驯兽师: 移动 / 召唤豪猪 (Q)"};
+    QTest::newRow("the Tinker's way back from his robot form on M")
+        << QStringList{"neutral_heroes:8=M"} << "neutral"
+        << QStringList{"修补匠: 移动 / 恢复到修补匠形态 (M)"};
+    QTest::newRow("a scroll sold in five shops on P meets every race's potion")
+        << QStringList{"neutral_items:3=P"} << "orc"
+        << QStringList{"巫毒商店: 生命药水 / 回城卷轴 (P)"};
     QTest::newRow("the undead's attack ground is the Human's")
         << QStringList{"human_commands:8=C"} << "undead"
         << QStringList{"绞肉车: 攻击地面 / 得到尸体 (C)",
@@ -358,8 +375,12 @@ void TestClashes::clashes()
     QFETCH(QStringList, edits);
     QFETCH(QString, race);
     QFETCH(QStringList, expected);
-    const QStringList found =
-        describeAll(findClashes(withEdits(edits)), race.toLatin1().constData());
+    QStringList found = describeAll(findClashes(withEdits(edits)), race.toLatin1().constData());
+    // Those the edits make: not the game's own (the neutral shops' select
+    // buttons).
+    for (const QString &own :
+         describeAll(findClashes(LettersInEffect()), race.toLatin1().constData()))
+        found.removeOne(own);
     QCOMPARE(found, expected);
 }
 
@@ -508,7 +529,8 @@ void TestClashes::playersFileCountsAsTheGameReadsIt_data()
     const QString purify = QStringLiteral("神秘藏宝室: 小净化药水 / 选择使用者 (%1)");
     QTest::newRow("select user on C meets the item's C")
         << QByteArray() << QStringList{"commands:9=C"} << "human" << QStringList{purify.arg('C')};
-    // An item no box edits counts with the letter the player's file gives it.
+    // An item counts with the letter the game reads: the player's file's,
+    // while the neutral items were never confirmed.
     QTest::newRow("the file puts the item on W")
         << QByteArray("[plcl]\r\nHotkey=W\r\n") << QStringList{"commands:9=C"} << "human"
         << QStringList{};
@@ -536,7 +558,17 @@ void TestClashes::playersFileCountsAsTheGameReadsIt()
     RunStart::begin();
     RunStart::finish();
 
+    // As the clash marks take them: every category not edited here at the
+    // letters its load would show.
     LettersInEffect letters = withEdits(edits);
+    for (const HotkeyCategory *category : Categories::all()) {
+        const QString id = QString::fromLatin1(category->id);
+        const bool edited = std::any_of(edits.cbegin(), edits.cend(), [&id](const QString &e) {
+            return e.startsWith(id + QLatin1Char(':'));
+        });
+        if (!edited)
+            letters.setFromStoredLetters(*category);
+    }
     const PlayerFileKeys &player = playerFileKeys();
     letters.setPlayerFile(player.values, player.kept);
     QCOMPARE(describeAll(findClashes(letters), race.toLatin1().constData()), expected);

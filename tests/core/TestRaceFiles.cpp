@@ -31,6 +31,7 @@ private slots:
     void onlyConfirmedRacesAreWritten_data();
     void onlyConfirmedRacesAreWritten();
     void sharedLetterSavesItsOwner();
+    void neutralMirrorSavesTheNightElfsBox();
     void unchangedSharedLetterLeavesTheOwner();
     void sharedLetterIsAllOrNothing_data();
     void sharedLetterIsAllOrNothing();
@@ -147,6 +148,10 @@ void TestRaceFiles::onlyConfirmedRacesAreWritten_data()
     QTest::newRow("the Orc earlier, the Undead now")
         << QStringList{"undead_buildings"} << QStringList{"mlchange.dat"}
         << QStringList{"orc", "undead"};
+    QTest::newRow("the neutral items alone")
+        << QStringList{"neutral_items"} << QStringList{} << QStringList{"neutral"};
+    QTest::newRow("the Orc now, the neutral buildings earlier")
+        << QStringList{"units"} << QStringList{"zljzchange.dat"} << QStringList{"orc", "neutral"};
 }
 
 void TestRaceFiles::onlyConfirmedRacesAreWritten()
@@ -204,6 +209,36 @@ void TestRaceFiles::sharedLetterSavesItsOwner()
     QCOMPARE(written.count("[CmdMove]"), 1);
     QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
     QCOMPARE(written, raceFragments(Races::orc()) + raceFragments(*Races::byId("human")));
+}
+
+// The rogue's 影遁 on the neutral units is the Night Elf's 暗影融合 box: a
+// change there is saved in the Night Elf's files, and [Ashm] is written once,
+// by the Night Elf's fragment.
+void TestRaceFiles::neutralMirrorSavesTheNightElfsBox()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &neutralUnits = category("neutral_units");
+    const HotkeyCategory &nightElfUnits = category("nightelf_units");
+    const int meld = SharedSections::mirrors(neutralUnits).value(0, -1);
+    QCOMPARE(SharedSections::sourceOf(neutralUnits, meld), (BoxRef{&nightElfUnits, 11}));
+    PlainLetters letters(neutralUnits);
+    loadCategory(neutralUnits, letters);
+    letters.setLetter(meld, "K");
+    const CategoryConfirm confirm = confirmCategory(neutralUnits, letters);
+    QVERIFY(confirm.ok());
+    QCOMPARE(confirm.confirmed.size(), 2);
+    QCOMPARE(confirm.confirmed[1].category, &nightElfUnits);
+    QCOMPARE(WorkingFolder::lines(WorkingFolder::read("jldwchange.dat")).value(11),
+             QByteArray("K"));
+    QVERIFY(!WorkingFolder::read("zldw.dat").contains("[Ashm]"));
+
+    QVERIFY(finishRun().assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    QCOMPARE(written.count("[Ashm]"), 1);
+    QVERIFY(written.contains("[Ashm]\r\nHotkey=K\r\n"));
+    QCOMPARE(written,
+             raceFragments(*Races::byId("nightelf")) + raceFragments(*Races::byId("neutral")));
 }
 
 void TestRaceFiles::unchangedSharedLetterLeavesTheOwner()
@@ -496,8 +531,9 @@ void TestRaceFiles::linesImportedAndEditedInPlace()
 
 // A fresh folder, 移动 typed as Q on the Human's commands and every editor
 // of every race confirmed as shown: CustomKeys.txt holds every key line of
-// the four races' cards (the shops' items aside) with the Chinese game's
-// letters, as the game's data lists them, and every section once.
+// the four races' and the neutral buildings' cards with the Chinese game's
+// letters, as the game's data lists them, and every section once, an item
+// that several shops sell too.
 void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
 {
     QFile expectedFile(QStringLiteral(VARNOK_KEY_LINES));
@@ -526,6 +562,10 @@ void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
     }
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
         QVERIFY2(it.value() == 1, it.key().constData());
+    // The town portal scroll, which all five shops sell, and the healing
+    // scroll, which two do.
+    QCOMPARE(sections.value("[stwp]"), 1);
+    QCOMPARE(sections.value("[shea]"), 1);
     int checked = 0;
     while (!expectedFile.atEnd()) {
         const QByteArray line = expectedFile.readLine().trimmed();
@@ -535,7 +575,7 @@ void TestRaceFiles::everyRaceConfirmedAsShownGivesTheGamesLetters()
         QVERIFY2(written.contains(keyLine), keyLine.constData());
         ++checked;
     }
-    QVERIFY(checked > 400);
+    QVERIFY(checked > 600);
 }
 
 // A batch of stored letters (start-up's loads, the clash marks' other

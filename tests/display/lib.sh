@@ -75,6 +75,7 @@ SCREENS="主菜单 帮助"
 for race in 兽族:副菜单 人族:人族菜单 不死族:不死族菜单 暗夜精灵:暗夜精灵菜单; do
     SCREENS="$SCREENS ${race#*:} ${race%%:*}命令 ${race%%:*}英雄 ${race%%:*}单位 ${race%%:*}建筑"
 done
+SCREENS="$SCREENS 中立菜单 中立物品 中立英雄 中立单位 中立建筑"
 
 # Exactly one of the program's screens is visible.
 only_visible() {
@@ -151,7 +152,8 @@ keys_do_nothing() {
 
 # Opens an editor from the category menu, types keys, takes its screenshot and
 # leaves through OK or Cancel back to the category menu ($MENU_NAME, the
-# Orc's unless set).
+# Orc's unless set). OK and Cancel keep their distance from the bottom right
+# corner of a larger editor: (640, 521) and (736, 521) on a 797 x 546 one.
 #   edit <button x> <button y> <screen> <shot name, or -> ok|cancel <keys...>
 edit() {
     local x=$1 y=$2 screen=$3 name=$4 leave=$5
@@ -161,7 +163,12 @@ edit() {
     only_visible "$screen"
     type_keys "$@"
     [ "$name" = - ] || shot "$EDIT" "$name"
-    if [ "$leave" = ok ]; then press "$EDIT" 640 521; else press "$EDIT" 736 521; fi
+    area "$EDIT"
+    if [ "$leave" = ok ]; then
+        press "$EDIT" $((AREA_W - 157)) $((AREA_H - 25))
+    else
+        press "$EDIT" $((AREA_W - 61)) $((AREA_H - 25))
+    fi
     MENU=$(window "${MENU_NAME:-副菜单}")
 }
 
@@ -270,8 +277,10 @@ first_journey() {
 # Every race in one run, in the fresh folder $WORK: for the Human, the
 # Undead and the Night Elf, the race button, its menu, 移动 typed as Q on its
 # commands (Q again on the later races, which show it already) and every
-# editor confirmed as shown; then the Orc's commands confirmed as shown, back
-# and close. Screenshots of each race's menu and editors go to $SHOTS.
+# editor confirmed as shown; the neutral buildings' button in the title's
+# band, their menu and each of their four editors confirmed as shown; then
+# the Orc's commands confirmed as shown, back and close. Screenshots of each
+# menu and editor go to $SHOTS.
 races_journey() {
     local race x menu title
     start_program
@@ -292,6 +301,19 @@ races_journey() {
         MAIN=$(window 主菜单)
         only_visible 主菜单
     done
+    press "$MAIN" 323 258
+    MENU_NAME=中立菜单
+    MENU=$(window 中立菜单)
+    only_visible 中立菜单
+    shot "$MENU" neutral-menu
+    edit 139 59 中立物品 neutral-items ok
+    keys_do_nothing Escape 6
+    edit 139 139 中立英雄 neutral-heroes ok
+    edit 139 227 中立建筑 neutral-buildings ok
+    edit 139 307 中立单位 neutral-units ok
+    press "$MENU" 520 353
+    MAIN=$(window 主菜单)
+    only_visible 主菜单
     MENU_NAME=副菜单
     press "$MAIN" 67 331
     MENU=$(window 副菜单)
@@ -305,9 +327,9 @@ races_journey() {
     unset MENU_NAME
 }
 
-# After races_journey: every key line of the four races' cards, the shops'
-# items aside, with the Chinese game's letters and 移动 on Q, each section
-# once (tests/display/race-key-lines.txt).
+# After races_journey: every key line of the four races' and the neutral
+# buildings' cards, every shop's items too, with the Chinese game's letters
+# and 移动 on Q, each section once (tests/display/race-key-lines.txt).
 RACE_KEY_LINES="$(dirname "${BASH_SOURCE[0]}")/race-key-lines.txt"
 check_race_key_lines() {
     local keys=$WORK/CustomKeys.txt missing twice

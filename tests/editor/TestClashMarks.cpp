@@ -103,7 +103,11 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
                                << QStringList{"与 苦工 的 建造 (B) 同键",
                                               "与 地穴 的 召唤防守 (B) 同键",
                                               "与 猎头 的 狂暴 (B) 同键",
-                                              "与 剑圣 的 剑圣风暴 (B) 同键", "……另有 14 处同键"};
+                                              "与 剑圣 的 剑圣风暴 (B) 同键", "……另有 28 处同键"};
+    // A neutral box meets the Orc's 移动 on the summon's card.
+    QTest::newRow("kaboom on M, the clockwork goblin's move")
+        << "neutral_units"
+        << "M" << QList<int>{0} << "卡布恩（1级）" << QStringList{"与 人工地精 的 移动 (M) 同键"};
     QTest::newRow("build on E, the peon's return")
         << "commands"
         << "MPSHAOYE" << QList<int>{7} << "建造" << QStringList{"与 苦工 的 返送资源 (E) 同键"};
@@ -163,7 +167,7 @@ void TestClashMarks::otherCategoriesCountAsHeld()
     QCOMPARE(editor->box(4)->clashNotes(),
              (QStringList{"与 剑圣 的 疾风步 (W) 同键", "与 牛头酋长 的 震荡波 (W) 同键",
                           "与 暗影猎手 的 毒蛇守卫 (W) 同键", "与 巫医 的 侦察守卫 (W) 同键",
-                          "……另有 5 处同键"}));
+                          "……另有 10 处同键"}));
     EditorFixture::press(editor, editorPictures(commands).ok);
     QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),
              QByteArray("M\r\nP\r\nS\r\nH\r\nW\r\nO\r\nY\r\nB\r\nR\r\nU\r\n"));

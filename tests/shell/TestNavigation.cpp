@@ -101,7 +101,7 @@ void TestNavigation::hiddenScreensArePreparedAfterTheFirstFrame()
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
     QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(visiblePictures(screens.screen(ScreenNames::mainMenu())),
-             (QList<int>{1, 2, 3, 4, 9, 11}));
+             (QList<int>{1, 2, 3, 4, 9, 11, 16}));
     QVERIFY(run.messages().isEmpty());
 }
 
@@ -172,7 +172,7 @@ void TestNavigation::menusComeBackLitOnlyUnderThePointer_data()
     QTest::newRow("the category menu") << QList<int>{1};
     QTest::newRow("help") << QList<int>{11};
     QTest::newRow("three races, one after the other") << QList<int>{4, 2, 3};
-    QTest::newRow("every race and help") << QList<int>{1, 4, 2, 3, 11};
+    QTest::newRow("every race and help") << QList<int>{1, 4, 2, 3, 16, 11};
 }
 
 // A screen shown again lights the button the pointer rests on, and no other:
@@ -237,7 +237,7 @@ void TestNavigation::helpOpenedTwice()
 
         QVERIFY(pressAll(run, {on(ScreenNames::help(), 1)}));
         QCOMPARE(run.states(), QStringLiteral("SLULLLL"));
-        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11}));
+        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 16}));
     }
 }
 
@@ -295,6 +295,7 @@ void TestNavigation::everyRaceLeadsToItsEditors_data()
     QTest::newRow("人族") << "human" << 4;
     QTest::newRow("不死") << "undead" << 2;
     QTest::newRow("精灵") << "nightelf" << 3;
+    QTest::newRow("中立") << "neutral" << 16;
 }
 
 // Each race button leads to the race's category menu, whose buttons open the
@@ -322,7 +323,10 @@ void TestNavigation::everyRaceLeadsToItsEditors()
         QCOMPARE(run.screens().state(editor), ScreenState::Shown);
         QCOMPARE(run.screens().state(menu), ScreenState::Unloaded);
         QCOMPARE(ShellFixture::visibleScreens(), 1);
-        QVERIFY(pressAll(run, {onEditor(editor, i == 3 ? kEditorOk : kEditorCancel)}));
+        // OK and Cancel keep their distance from a larger editor's corner.
+        const ScreenRect bar = i == 3 ? editorOk(editors[i]->size) : editorCancel(editors[i]->size);
+        const QPoint centre(bar.left + bar.width / 2, bar.top + bar.height / 2);
+        QVERIFY(pressAll(run, {onEditor(editor, centre)}));
         QCOMPARE(run.screens().state(editor), ScreenState::Unloaded);
         QCOMPARE(run.screens().state(menu), ScreenState::Shown);
     }

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "HotkeyCategory.h"
+#include "Race.h"
 
 #include <QScreen>
 
@@ -41,12 +42,13 @@ void TestScreenGeometry::screens_data()
 
     QTest::newRow("main menu") << ScreenNames::mainMenu() << QSize(517, 383)
                                << QList<Placed>{
-                                      {1, {16, 312, 102, 38}},  {5, {16, 312, 102, 38}},
-                                      {2, {144, 312, 102, 38}}, {6, {144, 312, 102, 38}},
-                                      {4, {272, 312, 102, 38}}, {7, {272, 312, 102, 38}},
-                                      {3, {400, 312, 102, 38}}, {8, {400, 312, 102, 38}},
-                                      {11, {464, 16, 15, 17}},  {12, {464, 16, 15, 17}},
-                                      {9, {488, 16, 15, 17}},   {10, {488, 16, 15, 17}},
+                                      {1, {16, 312, 102, 38}},   {5, {16, 312, 102, 38}},
+                                      {2, {144, 312, 102, 38}},  {6, {144, 312, 102, 38}},
+                                      {4, {272, 312, 102, 38}},  {7, {272, 312, 102, 38}},
+                                      {3, {400, 312, 102, 38}},  {8, {400, 312, 102, 38}},
+                                      {11, {464, 16, 15, 17}},   {12, {464, 16, 15, 17}},
+                                      {9, {488, 16, 15, 17}},    {10, {488, 16, 15, 17}},
+                                      {16, {272, 239, 102, 38}}, {17, {272, 239, 102, 38}},
                                   };
     // Every race's category menu has the Orc's layout.
     const QList<Placed> categoryMenu{
@@ -55,7 +57,7 @@ void TestScreenGeometry::screens_data()
         {7, {88, 288, 102, 38}},  {8, {88, 288, 102, 38}}, {9, {480, 336, 80, 34}},
         {10, {480, 336, 80, 34}},
     };
-    for (const char *menu : {"副菜单", "人族菜单", "不死族菜单", "暗夜精灵菜单"})
+    for (const char *menu : {"副菜单", "人族菜单", "不死族菜单", "暗夜精灵菜单", "中立菜单"})
         QTest::newRow(menu) << QString::fromUtf8(menu) << QSize(601, 402) << categoryMenu;
     QTest::newRow("help") << ScreenNames::help() << QSize(399, 445)
                           << QList<Placed>{{1, {376, 8, 15, 17}}, {2, {376, 8, 15, 17}}};
@@ -108,7 +110,15 @@ void TestScreenGeometry::editorScreensHaveTheirClientSize()
         const QString name = QString::fromUtf8(category->screen);
         const SkinnedScreen *editor = run.screens().load(name);
         QVERIFY2(editor, qPrintable(name));
-        QCOMPARE(editor->size(), QSize(797, 546));
+        // Every race's 797 x 546; the neutral heroes, units and buildings
+        // larger, for their boxes.
+        const bool race = &Races::of(*category) != Races::byId("neutral");
+        const QSize size(category->size.width, category->size.height);
+        QCOMPARE(editor->size(), size);
+        if (race || category->kind == CategoryKind::Items)
+            QCOMPARE(size, QSize(797, 546));
+        else
+            QCOMPARE(size, QSize(1024, 700));
     }
 }
 

@@ -440,6 +440,20 @@ void TestScreenManager::theWindowFollowsItsScreens()
     QVERIFY(window->isVisible());
     QCOMPARE(window->mask(), QRegion(0, 0, 80, 60));
     QCOMPARE(window->windowTitle(), QStringLiteral("large"));
+
+    // A larger screen loaded while one is shown: the window grows around
+    // it, the shown screen stays where it was on the display, and the
+    // window shows that screen alone, at its new place inside.
+    run.screens.registerScreen(QStringLiteral("larger"), [](ScreenManager &) {
+        return new RecordingScreen(QStringLiteral("larger"), {}, QSize(120, 90));
+    });
+    SkinnedScreen *large = run.screens.screen(QStringLiteral("large"));
+    const QPoint onDisplay = large->mapToGlobal(QPoint(0, 0));
+    run.screens.load(QStringLiteral("larger"));
+    QCOMPARE(window->size(), QSize(120, 90));
+    QCOMPARE(large->geometry(), QRect(20, 15, 80, 60));
+    QCOMPARE(window->mask(), QRegion(20, 15, 80, 60));
+    QVERIFY((large->mapToGlobal(QPoint(0, 0)) - onDisplay).manhattanLength() <= 2);
 }
 
 QTEST_MAIN(TestScreenManager)

@@ -9,7 +9,8 @@
 #    build leaves after the same journey, and a second run starts from the
 #    saved letters;
 #  - every race in one run (the race buttons, their menus, 移动 typed on each
-#    race's commands, every editor confirmed) leaves every race's key lines,
+#    race's commands, every editor confirmed, the neutral buildings' 中立
+#    and each of their editors confirmed) leaves every key line,
 #    byte for byte as the Linux build leaves them;
 #  - in a folder holding a player's own CustomKeys.txt for all four races,
 #    the units editor shows its Orc letters and, after one change, every
@@ -176,8 +177,9 @@ check_race_key_lines
 same_files "every race" "$LINUX_DIR/races" "$GAME" CustomKeys.txt mlchange.dat \
     rzmlchange.dat rzyxchange.dat rzjzchange.dat rzdwchange.dat \
     bsmlchange.dat bsyxchange.dat bsjzchange.dat bsdwchange.dat \
-    jlmlchange.dat jlyxchange.dat jljzchange.dat jldwchange.dat
-pass "every race: its menu, its editors, 移动 shared, every key line, as on Linux"
+    jlmlchange.dat jlyxchange.dat jljzchange.dat jldwchange.dat \
+    zlwpchange.dat zlyxchange.dat zljzchange.dat zldwchange.dat
+pass "every race and 中立: its menu, its editors, 移动 shared, every key line, as on Linux"
 
 # A game folder that holds the player's own CustomKeys.txt for every race.
 GAME="$TMP/魔兽争霸 III 全种族"
