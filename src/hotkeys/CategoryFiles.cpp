@@ -312,7 +312,8 @@ ConfirmPlan planConfirm(const HotkeyCategory &category, const CategoryLetters &l
     return plan;
 }
 
-CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories)
+CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories,
+                               const QList<FileCommit::NewFile> &alsoWrite)
 {
     // The letters each category had before this run changed them are kept
     // first: the exit compares the player's file with them.
@@ -335,6 +336,8 @@ CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories)
         files.append({QString::fromLatin1(c.category->savedChoicesFile),
                       savedChoicesText(*c.category, letters), Durability::Synced});
     }
+
+    files += alsoWrite;
 
     CategoryConfirm confirm;
     for (const FileCommit::NewFile &file : std::as_const(files))

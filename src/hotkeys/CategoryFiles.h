@@ -154,11 +154,12 @@ struct CategoryConfirm
     bool ok() const { return !confirmed.isEmpty(); }
 };
 
-// All or nothing: the categories' fragments and saved-choices files, in one
-// step (see FileCommit), then keysChanged, once the step is taken. When it
-// is not, keysChanged keeps its value, so a later Cancel really drops the
-// change.
-CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories);
+// All or nothing: the categories' fragments and saved-choices files, and
+// any other files of the program's own given, in one step (see FileCommit),
+// then keysChanged, once the step is taken. When it is not, keysChanged
+// keeps its value, so a later Cancel really drops the change.
+CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories,
+                               const QList<FileCommit::NewFile> &alsoWrite = {});
 
 // saveCategories() of planConfirm()'s categories.
 CategoryConfirm confirmCategory(const HotkeyCategory &category, const CategoryLetters &letters);

@@ -5,6 +5,7 @@
 #include "CommandCards.h"
 #include "CustomKeysLocation.h"
 #include "PlayerLayout.h"
+#include "RunStart.h"
 #include "SharedSections.h"
 
 #include <QDateTime>
@@ -220,7 +221,8 @@ const PlayerFileKeys &playerFileKeys()
     const QFileInfo file(customKeysLocation().path);
     const QString now = file.absoluteFilePath() + QLatin1Char('\n') +
                         QString::number(file.exists() ? file.size() : -1) + QLatin1Char('\n') +
-                        QString::number(file.lastModified().toMSecsSinceEpoch());
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) +
+                        QLatin1Char('\n') + QString::number(RunStart::laidOutCount());
     if (now != identity) {
         identity = now;
         keys.values = playerCustomKeys();

@@ -21,7 +21,7 @@ bool isLeftoverName(const QString &fileName)
     if (!isTemporaryFileOf(fileName, target))
         return false;
     return target == QLatin1String(kCustomKeysFile) || isBackupName(target) ||
-           target == QLatin1String(FileCommit::kRecordFile) || OwnFiles::isCategoryFile(target);
+           target == QLatin1String(FileCommit::kRecordFile) || OwnFiles::isCommittedFile(target);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "OwnFiles.h"
 
+#include "GridLayout.h"
 #include "HotkeyCategory.h"
 
 bool OwnFiles::isCategoryFile(const QString &name)
@@ -14,5 +15,5 @@ bool OwnFiles::isCategoryFile(const QString &name)
 
 bool OwnFiles::isCommittedFile(const QString &name)
 {
-    return isCategoryFile(name);
+    return isCategoryFile(name) || name == QLatin1String(kGridUndoFile);
 }

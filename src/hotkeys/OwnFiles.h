@@ -10,7 +10,8 @@ namespace OwnFiles {
 // A category's fragment or saved-choices file, of any race.
 bool isCategoryFile(const QString &name);
 
-// A file a step of the program makes new (see FileCommit): a category's files.
+// A file a step of the program makes new (see FileCommit): a category's
+// files, and the grid choice's undo file.
 bool isCommittedFile(const QString &name);
 
 } // namespace OwnFiles

@@ -52,6 +52,9 @@ template <typename Found>
 void forEachFollowingPlace(const HotkeyCategory &category, const CustomKeysValues &values,
                            Found found)
 {
+    // A grid choice set all of the category's lines to its boxes' letters.
+    if (RunStart::laidOut(category))
+        return;
     const QList<KeyLine> lines = printedKeyLines(category);
     // Each box's shown line: the first of its lines the file holds, or its
     // first line when the file holds none.

@@ -16,6 +16,7 @@ namespace PlayerLayout {
 
 // The places (by placeKey) of the categories' printed key lines that only
 // follow their box: every place of a box's lines but those of its shown line.
+// None in a category a grid choice laid out in this run.
 QSet<QByteArray> followingPlaces(const QList<const HotkeyCategory *> &categories,
                                  const CustomKeysValues &values);
 

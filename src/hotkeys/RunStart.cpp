@@ -13,6 +13,7 @@ struct RunState
     QHash<const HotkeyCategory *, QList<QByteArray>> lastLoaded;
     QHash<const HotkeyCategory *, QList<QByteArray>> startedWith;
     QSet<const HotkeyCategory *> confirmed;
+    QSet<const HotkeyCategory *> laidOut;
     bool started = false; // start-up has finished
 };
 
@@ -61,6 +62,21 @@ void RunStart::noteBeforeSave(const HotkeyCategory &category)
     RunState &run = state();
     if (!run.startedWith.contains(&category))
         run.startedWith.insert(&category, storedLetters(category));
+}
+
+void RunStart::noteLaidOut(const HotkeyCategory &category)
+{
+    state().laidOut.insert(&category);
+}
+
+bool RunStart::laidOut(const HotkeyCategory &category)
+{
+    return state().laidOut.contains(&category);
+}
+
+int RunStart::laidOutCount()
+{
+    return static_cast<int>(state().laidOut.size());
 }
 
 void RunStart::noteConfirmed(const HotkeyCategory &category)

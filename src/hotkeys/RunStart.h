@@ -35,6 +35,15 @@ QList<QByteArray> letters(const HotkeyCategory &category);
 // the letters its files hold now, before this run changes them.
 void noteBeforeSave(const HotkeyCategory &category);
 
+// A grid choice set every box of the category: each of a button's lines
+// takes its box's letter at exit, even one the player gave a letter of its
+// own (see PlayerLayout).
+void noteLaidOut(const HotkeyCategory &category);
+bool laidOut(const HotkeyCategory &category);
+// How many categories are laid out: what was read of the player's layout
+// before one more was is out of date.
+int laidOutCount();
+
 // Called for every category whose files a confirmation wrote.
 void noteConfirmed(const HotkeyCategory &category);
 bool confirmed(const HotkeyCategory &category);
