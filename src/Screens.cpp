@@ -1,5 +1,6 @@
 #include "Screens.h"
 
+#include "GridScreen.h"
 #include "HotkeyCategory.h"
 #include "MainMenuScreen.h"
 #include "MenuLayout.h"
@@ -77,6 +78,13 @@ void registerScreens(ScreenManager &screens)
     // The letters each editor last loaded or saved, which the others' clash
     // marks count while it is not loaded.
     auto held = std::make_shared<HeldLetters>();
+    screens.registerScreen(ScreenNames::grid(), [held](ScreenManager &manager) {
+        return new GridScreen(manager, [&manager, held](const QList<ConfirmedLetters> &saved) {
+            for (const ConfirmedLetters &c : saved)
+                held->insert(c.category, c.letters);
+            CategoryEditor::showSaved(manager, saved);
+        });
+    });
     for (const Race &race : Races::all()) {
         screens.registerScreen(QString::fromUtf8(race.menuScreen), [&race](ScreenManager &manager) {
             return new RaceMenuScreen(race, manager);

@@ -145,7 +145,11 @@ QImage smallButton(bool cross, Buttons::Look look)
 
 QImage Buttons::racePlate(const Race &race, Look look)
 {
-    const QString name = plateName(race);
+    return menuPlate(plateName(race), look);
+}
+
+QImage Buttons::menuPlate(const QString &name, Look look)
+{
     const bool red = look == Look::Highlighted;
     const PlateColours colours =
         red ? PlateColours{QColor(170, 40, 32), QColor(120, 22, 18), QColor(70, 10, 8),

@@ -18,6 +18,8 @@ enum class Look
 // 102 x 38 race plate: dark blue-grey with the race's short name in pale
 // letters, or red.
 QImage racePlate(const Race &race, Look look);
+// The same plate with any short name: the main menu's 网格.
+QImage menuPlate(const QString &name, Look look);
 
 // 102 x 38 bronze category plate: dim gold letters, or bright ones.
 QImage categoryPlate(const QString &name, Look look);

@@ -111,15 +111,69 @@ QImage Menus::mainBackground()
         Paint::panel(p, QRectF(r).adjusted(-5, -5, 5, 5), QColor(10, 8, 6, 140),
                      QColor(140, 100, 50, 150), 8);
 
-    // The neutral buildings' plate sits in the band, on a bed of its own.
-    Paint::panel(p, QRectF(ScreenLayout::kNeutralButton).adjusted(-5, -3, 5, 1),
-                 QColor(10, 8, 6, 150), QColor(140, 100, 50, 150), 8);
+    // The neutral buildings' and the grid's plates sit in the band, each on
+    // a bed of its own.
+    for (const QRect &r : {ScreenLayout::kNeutralButton, ScreenLayout::kGridButton})
+        Paint::panel(p, QRectF(r).adjusted(-5, -3, 5, 1), QColor(10, 8, 6, 150),
+                     QColor(140, 100, 50, 150), 8);
 
     Paint::emblem(p, QRectF(372, 42, 140, 110));
     smallButtonBed(p, ScreenLayout::kMainHelp, ScreenLayout::kMainClose);
     p.end();
     Paint::vignette(image, 0.35);
     Paint::grain(image, 4, 16);
+    return image;
+}
+
+QImage Menus::gridBackground()
+{
+    QImage image = Paint::canvas(360, 316);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Scenery::sky(p, QRectF(0, 0, 360, 316), QColor(16, 20, 34), QColor(26, 34, 54),
+                 QColor(14, 16, 26));
+    Paint::stone(p, QRectF(0, 0, 360, 316), QColor(26, 30, 44), 37);
+
+    // Title plate "网格", and beside it the card's grid with its keys.
+    const QRectF plate(24, 14, 122, 46);
+    Paint::panel(p, plate, QColor(60, 38, 18, 240), QColor(220, 170, 90), 8);
+    QFont titleFont = Paint::serif(26, true);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 10);
+    Paint::goldText(p, plate.adjusted(10, 0, 0, -2), Qt::AlignCenter, QStringLiteral("网格"),
+                    titleFont, QColor(255, 230, 150), QColor(190, 120, 40), 1.5);
+    const char *keys[3] = {"QWER", "ASDF", "ZXCV"};
+    const QFont keyFont = Paint::sans(11, true);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QRectF key(226 + column * 27, 10 + row * 18, 24, 16);
+            Paint::panel(p, key, QColor(40, 30, 22, 230), QColor(200, 150, 80, 200), 3);
+            p.setFont(keyFont);
+            p.setPen(QColor(255, 226, 150));
+            p.drawText(key, Qt::AlignCenter, QString(QLatin1Char(keys[row][column])));
+        }
+    }
+    Paint::outlinedText(p, QRectF(24, 62, 320, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("每个按钮改用它在命令卡上的位置对应的键"),
+                        Paint::sans(12, false), QColor(232, 236, 250), QColor(0, 0, 20, 170), 1.0);
+
+    // A bed for every choice, and what it does beside it.
+    const QStringList what = {QStringLiteral("QWER ASDF ZXCV"), QStringLiteral("AZER QSDF WXCV"),
+                              QStringLiteral("QWER ASDF YXCV"), QStringLiteral("游戏原来的字母"),
+                              QStringLiteral("回到上一次之前"), QStringLiteral("什么都不改")};
+    for (int i = 0; i < 6; ++i) {
+        const QRectF choice(ScreenLayout::kGridChoices[i]);
+        Paint::panel(p, choice.adjusted(-4, -3, 4, 3), QColor(10, 8, 6, 150),
+                     QColor(140, 100, 50, 150), 6);
+        Paint::outlinedText(p, QRectF(choice.right() + 12, choice.top(), 118, choice.height()),
+                            Qt::AlignLeft | Qt::AlignVCenter, what.at(i),
+                            Paint::sans(i < 3 ? 11 : 12, i < 3), QColor(226, 232, 248),
+                            QColor(0, 0, 20, 170), 1.0);
+    }
+    // 取消 stands apart from the choices.
+    bronzeRule(p, 24, 336, ScreenLayout::kGridChoices[5].top() - 11);
+    p.end();
+    Paint::vignette(image, 0.25);
+    Paint::grain(image, 3, 32);
     return image;
 }
 

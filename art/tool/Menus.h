@@ -14,6 +14,7 @@ namespace Menus {
 QImage mainBackground();     // 517 x 384
 QImage categoryBackground(); // 602 x 403, the Orc's race menu
 QImage helpBackground();     // 400 x 444
+QImage gridBackground();     // 360 x 316, the 网格 choices' screen
 
 // A race's menu, 602 x 403: the Orc's above, or the race's own scene
 // behind the same panel of buttons.

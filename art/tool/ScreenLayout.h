@@ -15,6 +15,7 @@ namespace ScreenLayout {
 constexpr QRect kRaceButtons[4] = {
     {16, 312, 102, 38}, {144, 312, 102, 38}, {272, 312, 102, 38}, {400, 312, 102, 38}};
 constexpr QRect kNeutralButton{272, 239, 102, 38};
+constexpr QRect kGridButton{400, 239, 102, 38};
 constexpr QRect kMainHelp{464, 16, 15, 17};
 constexpr QRect kMainClose{488, 16, 15, 17};
 
@@ -25,6 +26,10 @@ constexpr QRect kBack{480, 336, 80, 34};
 
 // Help page.
 constexpr QRect kHelpClose{376, 8, 15, 17};
+
+// 网格: five choices and 取消, one under the other.
+constexpr QRect kGridChoices[6] = {{24, 84, 200, 32},  {24, 120, 200, 32}, {24, 156, 200, 32},
+                                   {24, 192, 200, 32}, {24, 228, 200, 32}, {24, 270, 200, 32}};
 
 // Every race's editor screen; a larger one puts them as editorTitle() and
 // the others say.
@@ -37,6 +42,7 @@ constexpr QRect kCancel{696, 504, 80, 34};
 constexpr QRect kMainVisible{0, 0, 517, 383};
 constexpr QRect kCategoryVisible{0, 0, 601, 402};
 constexpr QRect kHelpVisible{0, 0, 399, 444};
+constexpr QRect kGridVisible{0, 0, 360, 316};
 constexpr QRect kEditorVisible{0, 0, 797, 546};
 
 inline QRectF rectOf(const ScreenRect &r)

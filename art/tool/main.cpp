@@ -111,6 +111,21 @@ void writeMenus(Output &out)
         }
     }
 
+    // The main menu's 网格, and its screen of choices.
+    out.gif(QStringLiteral("grid.gif"), Buttons::menuPlate(QStringLiteral("网格"), Look::Normal));
+    out.gif(QStringLiteral("grid_red.gif"),
+            Buttons::menuPlate(QStringLiteral("网格"), Look::Highlighted));
+    out.jpeg(QStringLiteral("grid_background.jpg"), Menus::gridBackground());
+    const std::pair<const char *, const char *> choices[] = {
+        {"grid_qwerty", "网格 QWERTY"}, {"grid_azerty", "网格 AZERTY"},
+        {"grid_qwertz", "网格 QWERTZ"}, {"grid_game", "游戏默认"},
+        {"grid_undo", "撤销"},          {"grid_cancel", "取消"}};
+    for (const auto &[file, caption] : choices) {
+        const QString name = QString::fromLatin1(file);
+        out.jpeg(name + ".jpg", Buttons::barButton(200, 32, caption, Look::Normal));
+        out.jpeg(name + "_bright.jpg", Buttons::barButton(200, 32, caption, Look::Highlighted));
+    }
+
     out.jpeg(QStringLiteral("back.jpg"), Buttons::barButton(80, 34, "后退", Look::Normal));
     out.jpeg(QStringLiteral("back_bright.jpg"),
              Buttons::barButton(80, 34, "后退", Look::Highlighted));

@@ -202,22 +202,27 @@ void CategoryEditor::takeConfirmed(const QList<ConfirmedLetters> &confirmed)
 {
     for (const ConfirmedLetters &c : confirmed)
         m_clashMarks.noteHeld(*c.category, c.letters);
-    // A letter shared with other races changed their categories too: their
-    // loaded editors, hidden now, show it from here on, and so do the
-    // mirrors of it on any other race's loaded editor.
+    showSaved(m_screens, confirmed, &m_category);
+}
+
+void CategoryEditor::showSaved(const ScreenManager &screens, const QList<ConfirmedLetters> &saved,
+                               const HotkeyCategory *except)
+{
+    // The loaded editors, hidden now, show the saved letters from here on,
+    // and so do the mirrors of them on any other race's loaded editor.
     for (const HotkeyCategory *other : Categories::all()) {
-        if (other == &m_category)
+        if (other == except)
             continue;
-        CategoryEditor *editor = loaded(m_screens, *other);
+        CategoryEditor *editor = loaded(screens, *other);
         if (!editor)
             continue;
-        for (const ConfirmedLetters &c : confirmed) {
+        for (const ConfirmedLetters &c : saved) {
             if (c.category == other)
                 editor->letters().setAll(c.letters);
         }
         for (const int box : SharedSections::mirrors(*other)) {
             const BoxRef source = SharedSections::sourceOf(*other, box);
-            for (const ConfirmedLetters &c : confirmed) {
+            for (const ConfirmedLetters &c : saved) {
                 if (c.category == source.category)
                     editor->letters().setLetter(box, c.letters.value(source.box));
             }

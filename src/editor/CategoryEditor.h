@@ -40,6 +40,11 @@ public:
 
     // The category's editor when it is loaded, or nullptr.
     static CategoryEditor *loaded(const ScreenManager &screens, const HotkeyCategory &category);
+    // Letters saved elsewhere (another race's OK, a grid choice): the loaded
+    // editors of those categories, and their mirrors on the others, show
+    // them. `except` is the editor that saved them, which shows them itself.
+    static void showSaved(const ScreenManager &screens, const QList<ConfirmedLetters> &saved,
+                          const HotkeyCategory *except = nullptr);
 
     const HotkeyCategory &category() const { return m_category; }
     int boxCount() const;

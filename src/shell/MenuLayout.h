@@ -16,7 +16,8 @@ struct LayoutPicture
 };
 
 // What a click on a button's twin does: leave this screen (hide or unload)
-// and show the next one, or end the program.
+// and show the next one, end the program, or a step of the screen's own
+// (MenuScreen::ownStep()), numbered by the screen.
 struct ButtonStep
 {
     enum class Kind
@@ -24,6 +25,7 @@ struct ButtonStep
         None,
         Navigate,
         Exit,
+        Own,
     };
     enum class Leave
     {
@@ -34,6 +36,7 @@ struct ButtonStep
     Kind kind;
     Leave leave;
     const char *next; // screen name (UTF-8); only for Navigate
+    int own = 0;      // only for Own
 };
 
 constexpr ButtonStep noAction()
@@ -51,6 +54,10 @@ constexpr ButtonStep unloadAndShow(const char *next)
 constexpr ButtonStep exitProgramStep()
 {
     return {ButtonStep::Kind::Exit, ButtonStep::Leave::Unload, nullptr};
+}
+constexpr ButtonStep ownStep(int number)
+{
+    return {ButtonStep::Kind::Own, ButtonStep::Leave::Unload, nullptr, number};
 }
 
 struct LayoutButton
@@ -83,5 +90,8 @@ const MenuLayout &raceMenu(const Race &race);
 // The Orc's, the program's first.
 const MenuLayout &categoryMenu();
 const MenuLayout &help();
+// 网格: the grid choices, each a step of the screen's own numbered as
+// GridScreen::Choice, and 取消.
+const MenuLayout &gridChoice();
 
 } // namespace MenuLayouts

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char kMainMenu[] = "主菜单";
 constexpr const char kHelp[] = "帮助";
+constexpr const char kGrid[] = "网格";
 
 // The twins whose step a close request takes: close, back and close.
 constexpr int kMainMenuClose = 10;
@@ -18,9 +19,9 @@ constexpr int kCategoryMenuClose = 10;
 constexpr int kHelpClose = 2;
 
 // clang-format off
-// The neutral buildings' plate stands in the title's band above the race
-// plates, centred at (323, 258).
-constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
+// The neutral buildings' plate and the grid's stand in the title's band
+// above the race plates, centred at (323, 258) and (451, 258).
+constexpr std::array<LayoutPicture, 16> kMainMenuPictures{{
     {1,  240,  4680, 1530, 570,  "race_orc.gif"},
     {5,  240,  4680, 1530, 570,  "race_orc_red.gif"},
     {2,  2160, 4680, 1530, 570,  "race_undead.gif"},
@@ -31,18 +32,21 @@ constexpr std::array<LayoutPicture, 14> kMainMenuPictures{{
     {8,  6000, 4680, 1530, 570,  "race_nightelf_red.gif"},
     {16, 4080, 3585, 1530, 570,  "race_neutral.gif"},
     {17, 4080, 3585, 1530, 570,  "race_neutral_red.gif"},
+    {18, 6000, 3585, 1530, 570,  "grid.gif"},
+    {19, 6000, 3585, 1530, 570,  "grid_red.gif"},
     {11, 6960, 240,  225,  255,  "help.gif"},
     {12, 6960, 240,  225,  255,  "help_red.gif"},
     {9,  7320, 240,  225,  255,  "close.gif"},
     {10, 7320, 240,  225,  255,  "close_red.gif"},
 }};
 
-constexpr std::array<LayoutButton, 7> kMainMenuButtons{{
+constexpr std::array<LayoutButton, 8> kMainMenuButtons{{
     {1,  5,  0,  hideAndShow("副菜单")},
     {2,  6,  0,  hideAndShow("不死族菜单")},
     {4,  7,  0,  hideAndShow("人族菜单")},
     {3,  8,  0,  hideAndShow("暗夜精灵菜单")},
     {16, 17, 0,  hideAndShow("中立菜单")},
+    {18, 19, 0,  hideAndShow(kGrid)},
     {11, 12, 0,  hideAndShow(kHelp)},
     {9,  10, 0,  exitProgramStep()},
 }};
@@ -75,6 +79,33 @@ constexpr std::array<LayoutPicture, 2> kHelpPictures{{
 constexpr std::array<LayoutButton, 1> kHelpButtons{{
     {1, 2, 0, unloadAndShow(kMainMenu)},
 }};
+
+// 网格: five choices and 取消, one under the other, each with what it does
+// painted beside it. The choices' steps are numbered as GridScreen::Choice.
+constexpr int kGridClose = 12;
+constexpr std::array<LayoutPicture, 12> kGridPictures{{
+    {1,  360, 1260, 3000, 480, "grid_qwerty.jpg"},
+    {2,  360, 1260, 3000, 480, "grid_qwerty_bright.jpg"},
+    {3,  360, 1800, 3000, 480, "grid_azerty.jpg"},
+    {4,  360, 1800, 3000, 480, "grid_azerty_bright.jpg"},
+    {5,  360, 2340, 3000, 480, "grid_qwertz.jpg"},
+    {6,  360, 2340, 3000, 480, "grid_qwertz_bright.jpg"},
+    {7,  360, 2880, 3000, 480, "grid_game.jpg"},
+    {8,  360, 2880, 3000, 480, "grid_game_bright.jpg"},
+    {9,  360, 3420, 3000, 480, "grid_undo.jpg"},
+    {10, 360, 3420, 3000, 480, "grid_undo_bright.jpg"},
+    {11, 360, 4050, 3000, 480, "grid_cancel.jpg"},
+    {12, 360, 4050, 3000, 480, "grid_cancel_bright.jpg"},
+}};
+
+constexpr std::array<LayoutButton, 6> kGridButtons{{
+    {1,  2,  0, ownStep(0)},
+    {3,  4,  0, ownStep(1)},
+    {5,  6,  0, ownStep(2)},
+    {7,  8,  0, ownStep(3)},
+    {9,  10, 0, ownStep(4)},
+    {11, 12, 0, ownStep(5)},
+}};
 // clang-format on
 
 // Every button names pictures of its own screen, and the close request takes
@@ -103,6 +134,7 @@ constexpr bool buttonsFitPictures(const std::array<LayoutPicture, P> &pictures,
 
 static_assert(buttonsFitPictures(kMainMenuPictures, kMainMenuButtons, kMainMenuClose));
 static_assert(buttonsFitPictures(kHelpPictures, kHelpButtons, kHelpClose));
+static_assert(buttonsFitPictures(kGridPictures, kGridButtons, kGridClose));
 
 constexpr MenuLayout kMainMenuLayout{kMainMenu,
                                      7755,
@@ -119,6 +151,14 @@ constexpr MenuLayout kHelpLayout{kHelp,
                                  Table<LayoutPicture>::of(kHelpPictures),
                                  Table<LayoutButton>::of(kHelpButtons),
                                  kHelpClose};
+
+constexpr MenuLayout kGridLayout{kGrid,
+                                 5400,
+                                 4740,
+                                 "grid_background.jpg",
+                                 Table<LayoutPicture>::of(kGridPictures),
+                                 Table<LayoutButton>::of(kGridButtons),
+                                 kGridClose};
 
 } // namespace
 
@@ -191,6 +231,11 @@ const MenuLayout &categoryMenu()
 const MenuLayout &help()
 {
     return kHelpLayout;
+}
+
+const MenuLayout &gridChoice()
+{
+    return kGridLayout;
 }
 
 } // namespace MenuLayouts

@@ -49,6 +49,9 @@ void MenuScreen::takeStep(const ButtonStep &step)
     case ButtonStep::Kind::Exit:
         exitProgram(m_screens);
         return;
+    case ButtonStep::Kind::Own:
+        ownStep(step.own);
+        return;
     case ButtonStep::Kind::Navigate:
         m_screens.leaveFor(name(),
                            step.leave == ButtonStep::Leave::Hide ? ScreenManager::Leaving::Hide

@@ -22,9 +22,11 @@ public:
 
 protected:
     ScreenManager &screens() const { return m_screens; }
+    // A step of the screen's own (ButtonStep::Kind::Own), by its number.
+    virtual void ownStep(int) {}
 
-private:
     void takeStep(const ButtonStep &step);
 
+private:
     ScreenManager &m_screens;
 };

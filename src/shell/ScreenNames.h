@@ -19,6 +19,10 @@ inline QString help()
 {
     return QStringLiteral("帮助");
 }
+inline QString grid()
+{
+    return QStringLiteral("网格");
+}
 inline QString commands()
 {
     return QStringLiteral("兽族命令");

@@ -164,6 +164,7 @@ void SkinnedScreen::pictureMoved(Picture *picture)
         if (pair.normal == picture->number()) {
             highlightPair(pair);
             m_litBy = picture->lastMove();
+            onPairLit(pair);
             return;
         }
     }

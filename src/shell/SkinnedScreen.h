@@ -109,6 +109,9 @@ public:
     void setPlaced() { m_placed = true; }
 
 protected:
+    // A pair the pointer has just lit; a screen whose buttons are choices,
+    // one at a time, puts the others out here.
+    virtual void onPairLit(const HoverPair &) {}
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

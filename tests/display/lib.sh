@@ -540,3 +540,36 @@ check_documents_file() {
     found=$(find "$WORK/../.." -name 'CustomKeys*')
     [ -z "$found" ] || fail "CustomKeys files in the game's folder: $found"
 }
+
+# 网格 on the main menu, Return takes QWERTY, Return answers the summary, and
+# the close button writes CustomKeys.txt.
+grid_journey() {
+    start_program
+    MAIN=$(window 主菜单)
+    press "$MAIN" 451 258
+    GRID=$(window 网格)
+    shot "$GRID" grid
+    xdotool key Return
+    NOTICE=$(window Varnok)
+    shot "$NOTICE" grid-summary
+    xdotool key Return
+    MAIN=$(window 主菜单)
+    press "$MAIN" 495 24
+    wait_for_exit
+}
+
+# After grid_journey: every key line with a place carries its place's key
+# (tests/display/grid-key-lines.txt), each section once.
+GRID_KEY_LINES="$(dirname "${BASH_SOURCE[0]}")/grid-key-lines.txt"
+check_grid_key_lines() {
+    local keys=$WORK/CustomKeys.txt missing twice
+    [ -f "$keys" ] || fail "CustomKeys.txt was not written"
+    twice=$(tr -d '\r' <"$keys" | grep '^\[' | sort | uniq -d)
+    [ -z "$twice" ] || fail "sections written twice: $twice"
+    missing=$(awk '
+        NR == FNR { sub(/\r$/, ""); if (/^\[/) section = $0; else have[section " " $0] = 1; next }
+        /^#/ || NF == 0 { next }
+        { line = $2 " " $3; if (!(line in have)) print $0 }' "$keys" "$GRID_KEY_LINES")
+    [ -z "$missing" ] || fail "CustomKeys.txt after 网格 lacks: $(head -n 5 <<<"$missing")"
+    [ -f "$WORK/varnok-undo.dat" ] || fail "网格 kept no letters to undo"
+}

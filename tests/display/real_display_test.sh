@@ -74,6 +74,13 @@ mkdir "$WORK"
 races_journey
 check_race_key_lines
 
+# --- 网格: every button on the key of its place --------------------------------
+
+WORK="$ROOT/grid"
+mkdir "$WORK"
+grid_journey
+check_grid_key_lines
+
 # --- a player's own CustomKeys.txt for every race ----------------------------
 
 WORK="$ROOT/players"

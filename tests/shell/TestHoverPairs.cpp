@@ -27,7 +27,7 @@ private slots:
 
 namespace {
 
-const QList<int> kMainMenuAtRest{1, 2, 3, 4, 9, 11, 16};
+const QList<int> kMainMenuAtRest{1, 2, 3, 4, 9, 11, 16, 18};
 
 // A screen with one pair (1 -> 2), a title picture 3 lying over part of the
 // pair, a second pair (4 -> 5) with companion 6 apart from it, and an entry
@@ -65,18 +65,18 @@ void TestHoverPairs::mainMenuWorkedExample()
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 
     Pointer::moveTo(menu, Pointer::centreOf(menu, 2));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 16}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 16, 18}));
 
     // Still over the twin, even when moving on it.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 2) + QPoint(3, 1));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 16}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 3, 4, 6, 9, 11, 16, 18}));
 
     Pointer::moveTo(menu, QPoint(200, 360)); // below the race buttons
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 
     // The neutral buildings' plate in the title's band, without a companion.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 16));
-    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 17}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 17, 18}));
     Pointer::moveTo(menu, QPoint(200, 360));
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 }
@@ -89,7 +89,7 @@ void TestHoverPairs::twoPairsHighlightedAtOnce()
     // Straight from the Orc twin onto the help button: no bare surface seen.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
     Pointer::moveTo(menu, Pointer::centreOf(menu, 11));
-    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12, 16}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12, 16, 18}));
 
     Pointer::moveTo(menu, QPoint(5, 5));
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
@@ -101,9 +101,10 @@ void TestHoverPairs::shownAgainLightsOnlyUnderThePointer_data()
 {
     QTest::addColumn<int>("under"); // the picture the pointer rests on, 0 for none
     QTest::addColumn<QList<int>>("visible");
-    QTest::newRow("on the help button") << 11 << QList<int>{1, 2, 3, 4, 9, 12, 16};
-    QTest::newRow("on the Orc's button") << 1 << QList<int>{2, 3, 4, 5, 9, 11, 16};
-    QTest::newRow("on the neutral button") << 16 << QList<int>{1, 2, 3, 4, 9, 11, 17};
+    QTest::newRow("on the help button") << 11 << QList<int>{1, 2, 3, 4, 9, 12, 16, 18};
+    QTest::newRow("on the Orc's button") << 1 << QList<int>{2, 3, 4, 5, 9, 11, 16, 18};
+    QTest::newRow("on the neutral button") << 16 << QList<int>{1, 2, 3, 4, 9, 11, 17, 18};
+    QTest::newRow("on the grid button") << 18 << QList<int>{1, 2, 3, 4, 9, 11, 16, 19};
     QTest::newRow("on the bare surface") << 0 << kMainMenuAtRest;
 }
 
@@ -117,7 +118,7 @@ void TestHoverPairs::shownAgainLightsOnlyUnderThePointer()
     // Two buttons lit, as after leaving by one of them and crossing another.
     Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
     Pointer::moveTo(menu, Pointer::centreOf(menu, 3));
-    QCOMPARE(visiblePictures(menu), (QList<int>{2, 4, 5, 8, 9, 11, 16}));
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 4, 5, 8, 9, 11, 16, 18}));
 
     menu->lightOnlyUnder(under ? Pointer::centreOf(menu, under) : QPoint(200, 360));
     QCOMPARE(visiblePictures(menu), visible);

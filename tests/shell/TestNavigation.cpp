@@ -101,7 +101,7 @@ void TestNavigation::hiddenScreensArePreparedAfterTheFirstFrame()
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
     QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(visiblePictures(screens.screen(ScreenNames::mainMenu())),
-             (QList<int>{1, 2, 3, 4, 9, 11, 16}));
+             (QList<int>{1, 2, 3, 4, 9, 11, 16, 18}));
     QVERIFY(run.messages().isEmpty());
 }
 
@@ -237,7 +237,7 @@ void TestNavigation::helpOpenedTwice()
 
         QVERIFY(pressAll(run, {on(ScreenNames::help(), 1)}));
         QCOMPARE(run.states(), QStringLiteral("SLULLLL"));
-        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 16}));
+        QCOMPARE(visiblePictures(menu), (QList<int>{1, 2, 3, 4, 9, 11, 16, 18}));
     }
 }
 

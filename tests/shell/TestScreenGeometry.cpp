@@ -49,6 +49,7 @@ void TestScreenGeometry::screens_data()
                                       {11, {464, 16, 15, 17}},   {12, {464, 16, 15, 17}},
                                       {9, {488, 16, 15, 17}},    {10, {488, 16, 15, 17}},
                                       {16, {272, 239, 102, 38}}, {17, {272, 239, 102, 38}},
+                                      {18, {400, 239, 102, 38}}, {19, {400, 239, 102, 38}},
                                   };
     // Every race's category menu has the Orc's layout.
     const QList<Placed> categoryMenu{
@@ -61,6 +62,13 @@ void TestScreenGeometry::screens_data()
         QTest::newRow(menu) << QString::fromUtf8(menu) << QSize(601, 402) << categoryMenu;
     QTest::newRow("help") << ScreenNames::help() << QSize(399, 445)
                           << QList<Placed>{{1, {376, 8, 15, 17}}, {2, {376, 8, 15, 17}}};
+    // Five choices and 取消, each a normal picture and its twin.
+    QList<Placed> grid;
+    for (int i = 0; i < 6; ++i) {
+        const QRect place(24, i < 5 ? 84 + 36 * i : 270, 200, 32);
+        grid << Placed{2 * i + 1, place} << Placed{2 * i + 2, place};
+    }
+    QTest::newRow("grid") << ScreenNames::grid() << QSize(360, 316) << grid;
 }
 
 void TestScreenGeometry::screens()

@@ -1,0 +1,185 @@
+#include "GridScreen.h"
+
+#include "FileErrorText.h"
+#include "GridLayout.h"
+#include "MenuLayout.h"
+#include "MessageBox.h"
+#include "SaveStepText.h"
+#include "ScreenManager.h"
+#include "ScreenNames.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kChoices = 6;
+
+GridChoice gridChoiceOf(GridScreen::Choice choice)
+{
+    switch (choice) {
+    case GridScreen::Choice::Azerty:
+        return GridChoice::Azerty;
+    case GridScreen::Choice::Qwertz:
+        return GridChoice::Qwertz;
+    case GridScreen::Choice::GameLetters:
+        return GridChoice::GameLetters;
+    case GridScreen::Choice::Undo:
+        return GridChoice::Undo;
+    case GridScreen::Choice::Qwerty:
+    case GridScreen::Choice::Cancel:
+        break;
+    }
+    return GridChoice::Qwerty;
+}
+
+// The keyboard's three rows, as the summary shows them.
+QString rowsOf(GridChoice keyboard)
+{
+    QStringList rows;
+    for (int row = 0; row < kCardRows; ++row) {
+        QString keys;
+        for (int column = 0; column < kCardColumns; ++column)
+            keys += QLatin1Char(gridKey(keyboard, column, row));
+        rows.append(keys);
+    }
+    return rows.join(QStringLiteral(" / "));
+}
+
+QString keyboardName(GridChoice keyboard)
+{
+    switch (keyboard) {
+    case GridChoice::Azerty:
+        return QStringLiteral("AZERTY");
+    case GridChoice::Qwertz:
+        return QStringLiteral("QWERTZ");
+    default:
+        break;
+    }
+    return QStringLiteral("QWERTY");
+}
+
+const QString kHowToUndo = QStringLiteral("要改回原来的字母，在主菜单点“网格”，选“撤销”。");
+const QString kWhenWritten = QStringLiteral("关闭主菜单时写进 CustomKeys.txt。");
+
+// How many letters the choice changed, and what it did.
+QString summary(const GridResult &result)
+{
+    if (result.letters == 0)
+        return QStringLiteral("没有要改的字母：每个按钮已经是这样了。");
+    const QString count = QString::number(result.letters);
+    switch (result.choice) {
+    case GridChoice::GameLetters:
+        return QStringLiteral("已把 %1 个字母改回游戏原来的字母。").arg(count) + kWhenWritten +
+               QStringLiteral("\n\n") + kHowToUndo;
+    case GridChoice::Undo:
+        return QStringLiteral("已撤销上一次的选择，改回了 %1 个字母。").arg(count) + kWhenWritten +
+               QStringLiteral("\n\n再选一次“撤销”，又会改回来。");
+    default:
+        break;
+    }
+    return QStringLiteral("已按网格 %1 改了 %2 个字母：每个按钮用它在命令卡上的位置对应的键"
+                          "（%3）。")
+               .arg(keyboardName(result.choice), count, rowsOf(result.choice)) +
+           kWhenWritten + QStringLiteral("\n\n") + kHowToUndo;
+}
+
+} // namespace
+
+GridScreen::GridScreen(ScreenManager &screens, Saved saved)
+    : MenuScreen(MenuLayouts::gridChoice(), screens), m_saved(std::move(saved))
+{
+}
+
+void GridScreen::onActivated()
+{
+    select(0);
+}
+
+void GridScreen::ownStep(int number)
+{
+    choose(Choice(number));
+}
+
+void GridScreen::select(int index)
+{
+    m_selected = (index % kChoices + kChoices) % kChoices;
+    resetHover();
+    highlightPair(hoverPairs().at(m_selected));
+}
+
+void GridScreen::onPairLit(const HoverPair &pair)
+{
+    for (int index = 0; index < hoverPairs().size(); ++index) {
+        if (hoverPairs().at(index).normal == pair.normal)
+            select(index);
+    }
+}
+
+void GridScreen::mouseMoveEvent(QMouseEvent *event)
+{
+    // The bare surface puts the buttons out, but one choice stays lit.
+    MenuScreen::mouseMoveEvent(event);
+    select(m_selected);
+}
+
+void GridScreen::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Backtab:
+        select(m_selected - 1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+        select(m_selected + 1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        choose(selected());
+        return;
+    case Qt::Key_Escape:
+        choose(Choice::Cancel);
+        return;
+    default:
+        break;
+    }
+    MenuScreen::keyPressEvent(event);
+}
+
+void GridScreen::leave()
+{
+    screens().leaveFor(name(), ScreenManager::Leaving::Unload, ScreenNames::mainMenu());
+}
+
+void GridScreen::choose(Choice choice)
+{
+    if (choice == Choice::Cancel) {
+        leave();
+        return;
+    }
+    const GridResult result = applyGrid(gridChoiceOf(choice));
+    if (result.choice == GridChoice::Undo && !result.undo.found) {
+        MessageBox::show(this, QMessageBox::Information, QStringLiteral("Varnok"),
+                         QStringLiteral("还没有可以撤销的选择。"));
+        return;
+    }
+    if (!result.undo.result.ok()) {
+        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
+                         describeFileError(result.undo.result) +
+                             QStringLiteral("\n\n没有撤销，所有字母都没有改动。"));
+        return;
+    }
+    if (!result.saved.files.isEmpty() && !result.saved.ok()) {
+        // Nothing was saved: the choice can be tried again, or left.
+        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
+                         saveStepText(result.saved));
+        return;
+    }
+    if (m_saved && !result.saved.confirmed.isEmpty())
+        m_saved(result.saved.confirmed);
+    if (!result.saved.waiting.isEmpty())
+        MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
+                         saveStepText(result.saved));
+    MessageBox::show(this, QMessageBox::Information, QStringLiteral("Varnok"), summary(result));
+    leave();
+}
