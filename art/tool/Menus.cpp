@@ -299,7 +299,7 @@ QImage Menus::helpBackground()
         {QStringLiteral("使用方法"),
          {QStringLiteral("主菜单选种族或中立(酒馆、营地、物品), 再选类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
-          QStringLiteral("按确定保存; 恢复默认还原初始按键"),
+          QStringLiteral("确定保存, 恢复默认还原; 网格一键按位置排键, 可撤销"),
           QStringLiteral("红框: 与同卡按钮同键, 鼠标停留可看详情")}},
     };
     for (int b = 0; b < 2; ++b) {

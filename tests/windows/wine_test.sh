@@ -125,6 +125,10 @@ WORK="$LINUX_DIR/races"
 mkdir -p "$WORK"
 races_journey
 check_race_key_lines
+WORK="$LINUX_DIR/grid"
+mkdir -p "$WORK"
+grid_journey
+check_grid_key_lines
 # Qt's documents folder on Linux: $HOME/Documents.
 newer_install "$LINUX_DIR/newer"
 documents_journey "$HOME/Documents"
@@ -180,6 +184,17 @@ same_files "every race" "$LINUX_DIR/races" "$GAME" CustomKeys.txt mlchange.dat \
     jlmlchange.dat jlyxchange.dat jljzchange.dat jldwchange.dat \
     zlwpchange.dat zlyxchange.dat zljzchange.dat zldwchange.dat
 pass "every race and 中立: its menu, its editors, 移动 shared, every key line, as on Linux"
+
+# 网格: one choice saves every category and the undo file in one step,
+# through Windows' own renames, and the exit writes each key of its place.
+GAME="$TMP/魔兽争霸 III 网格"
+mkdir -p "$GAME"
+cp "$EXE" "$GAME/varnok.exe"
+WORK="$GAME"
+grid_journey
+check_grid_key_lines
+same_files "grid" "$LINUX_DIR/grid" "$GAME" CustomKeys.txt varnok-undo.dat mlchange.dat
+pass "网格: every key on its place, saved and written as on Linux"
 
 # A game folder that holds the player's own CustomKeys.txt for every race.
 GAME="$TMP/魔兽争霸 III 全种族"
