@@ -50,11 +50,13 @@ protected:
                 for (const HotkeyCategory *category : Races::orc().menuOrder())
                     first.append(QString::fromUtf8(category->screen));
                 screens.prepareLoaded(first);
-                // The other races' menus, which the main menu leads to; their
-                // editors once their menu is shown.
+                // The other races' menus and the grid's choices, which the
+                // main menu leads to; the races' editors once their menu is
+                // shown.
                 QStringList menus;
                 for (const Race &race : Races::all())
                     menus.append(QString::fromUtf8(race.menuScreen));
+                menus.append(ScreenNames::grid());
                 screens.prepare(menus);
             });
             deleteLater();

@@ -548,6 +548,12 @@ grid_journey() {
     MAIN=$(window 主菜单)
     press "$MAIN" 451 258
     GRID=$(window 网格)
+    # The pointer rests on 网格 QWERTY, the choice lit when the screen opens:
+    # without a window manager (the Wine test's display) the keys go to the
+    # window under the pointer, and the main menu's plate lies outside the
+    # smaller screen.
+    area "$GRID"
+    xdotool mousemove $((AREA_X + 124)) $((AREA_Y + 100))
     shot "$GRID" grid
     xdotool key Return
     NOTICE=$(window Varnok)
