@@ -79,9 +79,14 @@ CustomKeysLocation locateCustomKeys(const QString &workingFolder, const QString 
 
 const CustomKeysLocation &customKeysLocation()
 {
-    if (!decided())
+    if (!decided()) {
+        // The system is asked for the documents folder only where it is
+        // needed: a classic folder, the usual case, starts without it.
+        const bool newer = isBuildInfoInstall(QDir::currentPath());
         decideCustomKeysLocation(
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+            newer ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                  : QString());
+    }
     return *decided();
 }
 
