@@ -5,6 +5,7 @@
 #include "MainMenuScreen.h"
 #include "MenuLayout.h"
 #include "MenuScreen.h"
+#include "ProgramSetup.h"
 #include "Race.h"
 #include "RaceMenuScreen.h"
 #include "ScreenManager.h"
@@ -46,6 +47,7 @@ protected:
             ScreenManager &screens = m_screens;
             // The main menu lives as long as the run; the manager outlives it.
             QTimer::singleShot(kPrepareAfterMs, watched, [&screens] {
+                installQtTranslation();
                 QStringList first{ScreenNames::categoryMenu(), ScreenNames::help()};
                 for (const HotkeyCategory *category : Races::orc().menuOrder())
                     first.append(QString::fromUtf8(category->screen));

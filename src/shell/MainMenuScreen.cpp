@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -20,12 +21,29 @@ QIcon programIcon()
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// The icon is read a moment after the first frame, which its PNG decoder
+// would otherwise hold up; no player sees the taskbar that soon.
+constexpr int kIconAfterMs = 50;
+
 } // namespace
 
 MainMenuScreen::MainMenuScreen(ScreenManager &screens)
     : MenuScreen(MenuLayouts::mainMenu(), screens)
 {
-    setWindowIcon(programIcon());
+}
+
+void MainMenuScreen::onActivated()
+{
+    MenuScreen::onActivated();
+    if (m_iconAsked)
+        return;
+    m_iconAsked = true;
+    QTimer::singleShot(kIconAfterMs, this, [this] {
+        setWindowIcon(programIcon());
+        // The window takes the shown screen's icon.
+        if (isVisible())
+            window()->setWindowIcon(windowIcon());
+    });
 }
 
 QList<FileResult> MainMenuScreen::onLoad()

@@ -12,4 +12,9 @@ public:
     explicit MainMenuScreen(ScreenManager &screens);
 
     QList<FileResult> onLoad() override;
+    // The first show asks for the program icon, a moment later.
+    void onActivated() override;
+
+private:
+    bool m_iconAsked = false;
 };

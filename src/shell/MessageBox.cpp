@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "ProgramSetup.h"
+
 namespace {
 
 MessageBox::TestHook &testHook()
@@ -15,6 +17,7 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, QMessageBox::Icon 
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton)
 {
+    installQtTranslation();
     if (testHook())
         return testHook()(Shown{icon, title, text, buttons});
     QMessageBox box(icon, title, text, buttons, parent);

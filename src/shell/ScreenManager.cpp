@@ -215,10 +215,10 @@ SkinnedScreen *ScreenManager::create(const QString &name)
     const Factory factory = m_factories.value(name);
     if (!factory)
         return nullptr;
-    SkinnedScreen *created = factory(*this);
-    if (created)
-        m_window->makeRoomFor(created->size());
-    return created;
+    // The window makes room for a screen when it takes it in, to prepare
+    // or show it: a start-up that loads the editors hidden keeps a window,
+    // and an image of it, no larger than the main menu's first frame needs.
+    return factory(*this);
 }
 
 void ScreenManager::prepareSpare(const QString &name)

@@ -34,10 +34,8 @@ void ScreenWindow::makeRoomFor(const QSize &size)
         if (screen)
             placeInside(screen);
     }
-    // A larger screen made ready while another is shown (the neutral
-    // buildings' editors, once their menu is up): the shape follows the
-    // shown screens to their new places, and the window, centred again,
-    // keeps them where the player sees them.
+    // A larger screen shown: the shape follows the screens shown to their
+    // new places, and the window, centred again, keeps them centred.
     if (isVisible()) {
         updateLook();
         centreOnDisplay();
@@ -48,7 +46,6 @@ void ScreenWindow::adopt(SkinnedScreen *screen)
 {
     if (screen->parentWidget() == this)
         return;
-    makeRoomFor(screen->size());
     m_stack.removeAll(nullptr);
     screen->setParent(this);
     placeInside(screen);
@@ -58,6 +55,7 @@ void ScreenWindow::adopt(SkinnedScreen *screen)
 void ScreenWindow::present(SkinnedScreen *screen)
 {
     adopt(screen);
+    makeRoomFor(screen->size());
     if (!screen->isPlaced()) {
         centreOnDisplay();
         screen->setPlaced();

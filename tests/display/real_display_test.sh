@@ -26,12 +26,15 @@ export QT_QPA_PLATFORM=xcb
 
 # What Qt asks of the X window manager: no decorations (Motif hints: the
 # decorations flag set and none asked for) and a size that cannot change (the
-# window's, which holds the largest screen).
+# window's, which holds the largest screen shown so far).
 platform_window_checks() {
     xprop -id "$1" _MOTIF_WM_HINTS | grep -Eq "= 0x[0-9a-f]*[2367abef], 0x[0-9a-f]+, 0x0," ||
         fail "main menu asks for decorations: $(xprop -id "$1" _MOTIF_WM_HINTS)"
-    xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: 797 by 546" &&
-        xprop -id "$1" WM_NORMAL_HINTS | grep -q "maximum size: 797 by 546" || fail "main menu is resizable"
+    local hints least most
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    least=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+    most=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+    [ -n "$least" ] && [ "$least" = "$most" ] || fail "main menu is resizable: $hints"
 }
 
 # --- first run --------------------------------------------------------------

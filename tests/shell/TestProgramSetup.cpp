@@ -1,6 +1,7 @@
 // The application set-up that main() runs: message boxes speak Chinese from
 // the translation built into the executable, not from a system folder.
 
+#include "MessageBox.h"
 #include "ProgramSetup.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,10 @@ void TestProgramSetup::initTestCase()
 {
     setUpApplication();
     QVERIFY(!QApplication::quitOnLastWindowClosed());
+    // Qt's texts come with the first message box, whenever it comes.
+    MessageBox::setTestHook([](const MessageBox::Shown &) { return QMessageBox::Ok; });
+    MessageBox::information(nullptr, QStringLiteral("Varnok"), QStringLiteral("注意"));
+    MessageBox::setTestHook({});
 }
 
 void TestProgramSetup::translationIsBuiltIn()

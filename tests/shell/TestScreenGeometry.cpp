@@ -203,7 +203,8 @@ void TestScreenGeometry::onlyTheMainMenuCarriesTheProgramIcon()
     ShellFixture run;
     SkinnedScreen *menu = run.start();
     QVERIFY(menu);
-    QVERIFY(menu->testAttribute(Qt::WA_SetWindowIcon));
+    // Read a moment after the first frame.
+    QTRY_VERIFY(menu->testAttribute(Qt::WA_SetWindowIcon));
     QCOMPARE(menu->windowIcon().pixmap(QSize(76, 80)).size(), QSize(76, 80));
 
     const QString others[] = {ScreenNames::categoryMenu(), ScreenNames::help(),

@@ -419,13 +419,15 @@ void TestScreenManager::theWindowFollowsItsScreens()
         return new RecordingScreen(QStringLiteral("large"), {}, QSize(80, 60));
     });
     registerRecording(run.screens, QStringLiteral("small"));
+    // Loaded hidden, the large screen takes no room yet: the window appears
+    // at the size of the one it shows.
     run.screens.load(QStringLiteral("large"));
     SkinnedScreen *small = run.screens.show(QStringLiteral("small"));
     QWidget *window = run.screens.window();
     QVERIFY(small && QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->size(), QSize(80, 60));
-    QCOMPARE(small->geometry(), QRect(20, 15, 40, 30));
-    QCOMPARE(window->mask(), QRegion(20, 15, 40, 30));
+    QCOMPARE(window->size(), QSize(40, 30));
+    QCOMPARE(small->geometry(), QRect(0, 0, 40, 30));
+    QCOMPARE(window->mask(), QRegion(0, 0, 40, 30));
     QCOMPARE(window->windowTitle(), QStringLiteral("small"));
 
     int closes = 0;
@@ -434,24 +436,37 @@ void TestScreenManager::theWindowFollowsItsScreens()
     QCOMPARE(closes, 1);
     QVERIFY(window->isVisible() && small->isVisible());
 
+    // Shown, it grows the window; the small one sits in the middle.
     run.screens.hide(QStringLiteral("small"));
     QVERIFY(!window->isVisible());
     QVERIFY(run.screens.show(QStringLiteral("large")));
     QVERIFY(window->isVisible());
+    QCOMPARE(window->size(), QSize(80, 60));
+    QCOMPARE(small->geometry(), QRect(20, 15, 40, 30));
     QCOMPARE(window->mask(), QRegion(0, 0, 80, 60));
     QCOMPARE(window->windowTitle(), QStringLiteral("large"));
 
-    // A larger screen loaded while one is shown: the window grows around
-    // it, the shown screen stays where it was on the display, and the
-    // window shows that screen alone, at its new place inside.
+    // A larger screen made ready while one is shown leaves the window as it
+    // is, under the player's pointer; shown, it grows the window, all of
+    // them centred in it, the window centred on the display.
     run.screens.registerScreen(QStringLiteral("larger"), [](ScreenManager &) {
         return new RecordingScreen(QStringLiteral("larger"), {}, QSize(120, 90));
     });
     SkinnedScreen *large = run.screens.screen(QStringLiteral("large"));
     const QPoint onDisplay = large->mapToGlobal(QPoint(0, 0));
     run.screens.load(QStringLiteral("larger"));
+    run.screens.prepare({QStringLiteral("larger")});
+    QTRY_VERIFY(run.screens.screen(QStringLiteral("larger"))->isPrepared());
+    QCOMPARE(window->size(), QSize(80, 60));
+    QCOMPARE(large->mapToGlobal(QPoint(0, 0)), onDisplay);
+    run.screens.leaveFor(QStringLiteral("large"), ScreenManager::Leaving::Hide,
+                         QStringLiteral("larger"));
     QCOMPARE(window->size(), QSize(120, 90));
     QCOMPARE(large->geometry(), QRect(20, 15, 80, 60));
+    QCOMPARE(window->mask(), QRegion(0, 0, 120, 90));
+    // Back to the large one: it shows where it showed before.
+    run.screens.leaveFor(QStringLiteral("larger"), ScreenManager::Leaving::Hide,
+                         QStringLiteral("large"));
     QCOMPARE(window->mask(), QRegion(20, 15, 80, 60));
     QVERIFY((large->mapToGlobal(QPoint(0, 0)) - onDisplay).manhattanLength() <= 2);
 }
