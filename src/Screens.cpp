@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QSize>
 #include <QTimer>
 
 #include <memory>
@@ -23,10 +24,21 @@ namespace {
 // Once the main menu has drawn its first frame, the hidden screens are made
 // ready to show, one per pass of the event loop: the category menu and help,
 // which the main menu leads to, then the editors in the category menu's order,
-// and last the main menu's own hidden pictures.
+// and last the main menu's own hidden pictures. First of all the window makes
+// room for the largest screen.
 // It begins a moment after that frame, which the display and the window
 // manager still have to put on the screen; no player clicks that soon.
 constexpr int kPrepareAfterMs = 50;
+
+QSize largestScreen()
+{
+    QSize largest;
+    for (const Race &race : Races::all()) {
+        for (const HotkeyCategory *category : race.startupOrder())
+            largest = largest.expandedTo(QSize(category->size.width, category->size.height));
+    }
+    return largest;
+}
 
 // It watches the whole application from before the main menu exists, since
 // a message about the start-up's files may show it before show() returns.
@@ -47,6 +59,10 @@ protected:
             ScreenManager &screens = m_screens;
             // The main menu lives as long as the run; the manager outlives it.
             QTimer::singleShot(kPrepareAfterMs, watched, [&screens] {
+                // The window appears no larger than the main menu, which is
+                // all its first frame needs; it makes room for every screen
+                // now, so that no later change of screens waits for it.
+                screens.makeRoomFor(largestScreen());
                 installQtTranslation();
                 QStringList first{ScreenNames::categoryMenu(), ScreenNames::help()};
                 for (const HotkeyCategory *category : Races::orc().menuOrder())

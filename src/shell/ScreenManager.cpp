@@ -55,6 +55,11 @@ QWidget *ScreenManager::window() const
     return m_window.get();
 }
 
+void ScreenManager::makeRoomFor(const QSize &size)
+{
+    m_window->makeRoomFor(size);
+}
+
 void ScreenManager::registerScreen(const QString &name, Factory factory)
 {
     m_factories.insert(name, std::move(factory));

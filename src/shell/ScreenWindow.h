@@ -26,10 +26,9 @@ public:
     ScreenWindow();
     ~ScreenWindow() override;
 
-    // Grows the window so that a screen of this size fits. The screens loaded
-    // at start-up give it its size before it appears; a larger one made ready
-    // later (the neutral buildings' editors) grows it around the screen shown,
-    // which stays where it is on the display.
+    // Grows the window so that a screen of this size fits. It appears as
+    // large as its first screen; grown while shown, it grows around the
+    // screens shown, which stay where they are on the display.
     void makeRoomFor(const QSize &size);
     // Makes the screen a hidden child of the window; a child already is one.
     void adopt(SkinnedScreen *screen);

@@ -61,6 +61,23 @@ window() {
     echo "$id"
 }
 
+# The window of a program just started, once it shows the main menu and has
+# made room for the largest screen (a neutral editor, 1024 x 700), which it
+# does a moment after its first frame. The journeys' pointer then never moves
+# while the window is still being moved around the main menu. Prints its id.
+main_menu() {
+    local id info
+    id=$(window 主菜单)
+    for _ in $(seq "$WAIT"); do
+        info=$(xwininfo -id "$id" 2>/dev/null || true)
+        grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" && break
+        sleep 0.1
+    done
+    grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" ||
+        fail "the window did not make room for the largest screen: $(grep -E 'Width|Height' <<<"$info" | tr -s ' \n' ' ')"
+    echo "$id"
+}
+
 # Waits until a window with this title is no longer visible.
 gone() {
     for _ in $(seq "$WAIT"); do
@@ -212,7 +229,7 @@ check_main_menu_window() {
 first_journey() {
     local startup=$1
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     only_visible 主菜单
     mkdir -p "$startup"
     for f in yx.dat dw.dat ml.dat jz.dat; do
@@ -284,7 +301,7 @@ first_journey() {
 races_journey() {
     local race x menu title
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     for race in 人族:323:人族菜单:human 不死族:195:不死族菜单:undead 暗夜精灵:451:暗夜精灵菜单:nightelf; do
         IFS=: read -r title x menu name <<<"$race"
         press "$MAIN" "$x" 331
@@ -353,7 +370,7 @@ check_race_key_lines() {
 # close.
 second_journey() {
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     [ "$(line "$WORK/ml.dat" 2)" = "Hotkey=Q" ] || fail "the second start did not load mlchange.dat"
     press "$MAIN" 67 331
     MENU=$(window 副菜单)
@@ -399,7 +416,7 @@ players_file_journey() {
     local start=${1:-$PLAYERS_FILE} expect=${2:-} notice=${3:-backup-notice}
     cp "$start" "$WORK/CustomKeys.txt"
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     [ "$(line "$WORK/dw.dat" 2)" = "Hotkey=F" ] || fail "start-up did not take the units' letters from CustomKeys.txt"
     press "$MAIN" 67 331
     MENU=$(window 副菜单)
@@ -455,7 +472,7 @@ read_only_journey() {
     cp "$PLAYERS_FILE" "$WORK/CustomKeys.txt"
     chmod a-w "$WORK/CustomKeys.txt"
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     [ "$(line "$WORK/dw.dat" 2)" = "Hotkey=F" ] || fail "start-up did not take the units' letters from the read-only CustomKeys.txt"
     press "$MAIN" 67 331
     MENU=$(window 副菜单)
@@ -499,7 +516,7 @@ documents_journey() {
     mkdir -p "$keys"
     players_file_unshowable "$keys/CustomKeys.txt"
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     [ "$(line "$WORK/ml.dat" 2)" = "Hotkey=M" ] || fail "start-up did not take 移动 from the documents folder's CustomKeys.txt"
     press "$MAIN" 67 331
     MENU=$(window 副菜单)
@@ -545,7 +562,7 @@ check_documents_file() {
 # the close button writes CustomKeys.txt.
 grid_journey() {
     start_program
-    MAIN=$(window 主菜单)
+    MAIN=$(main_menu)
     press "$MAIN" 451 258
     GRID=$(window 网格)
     # The pointer rests on 网格 QWERTY, the choice lit when the screen opens:
