@@ -10,8 +10,11 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -98,31 +101,59 @@ QList<BoxRef> placesOf(const CardButton &button)
     return places.value(lineKey(button.section, button.key));
 }
 
-void addKey(QByteArray &keys, char key)
+// The keys a button can show, one per place of its line at most.
+using Keys = QVarLengthArray<char, 4>;
+
+void addKey(Keys &keys, char key)
 {
     if (key != 0 && !keys.contains(key))
-        keys += key;
+        keys.append(key);
+}
+
+// What a button's keys are read from, fixed by the cards and the recipes:
+// the box of each place of its line, and the names of those places in the
+// player's file (the first place's alone for a button no box edits). Made
+// once per button, as the commands' marks look at hundreds of buttons.
+struct ButtonLine
+{
+    QList<BoxRef> places;
+    QList<QByteArray> placeKeys;
+};
+
+const ButtonLine &lineOf(const CardButton &button)
+{
+    // A node map: a line handed out stays where it is as others are added.
+    static std::unordered_map<const CardButton *, ButtonLine> lines;
+    const auto found = lines.find(&button);
+    if (found != lines.end())
+        return found->second;
+    ButtonLine line;
+    line.places = placesOf(button);
+    const QByteArray section = sectionName(button.section);
+    const QByteArray key = keyName(button.key);
+    const qsizetype count = std::max<qsizetype>(1, line.places.size());
+    for (qsizetype k = 0; k < count; ++k)
+        line.placeKeys.append(placeKey(section, key, static_cast<int>(k)));
+    return lines.emplace(&button, std::move(line)).first->second;
 }
 
 // The keys a button can show, as the game reads them: one per place of its
 // line (an upgrade's levels may differ), each from the box that feeds it or
 // from the player's file where the player's letter stays; for a button no
 // box edits, the file's letter or else the game's own.
-QByteArray keysOf(const CardButton &button, const LettersInEffect &letters)
+Keys keysOf(const CardButton &button, const LettersInEffect &letters)
 {
-    const QList<BoxRef> places = placesOf(button);
-    const QByteArray section = sectionName(button.section);
-    const QByteArray key = keyName(button.key);
-    QByteArray keys;
-    if (places.isEmpty()) {
-        const QByteArray value = letters.fromPlayerFile(placeKey(section, key, 0), true);
+    const ButtonLine &line = lineOf(button);
+    Keys keys;
+    if (line.places.isEmpty()) {
+        const QByteArray value = letters.fromPlayerFile(line.placeKeys.first(), true);
         addKey(keys, value.isNull() ? button.defaultLetter
                                     : keyOf(value.size() == 1 ? value : QByteArray()));
         return keys;
     }
-    for (int k = 0; k < places.size(); ++k) {
-        const QByteArray kept = letters.fromPlayerFile(placeKey(section, key, k), false);
-        const BoxRef &ref = places.at(k);
+    for (qsizetype k = 0; k < line.places.size(); ++k) {
+        const QByteArray kept = letters.fromPlayerFile(line.placeKeys.at(k), false);
+        const BoxRef &ref = line.places.at(k);
         addKey(keys, keyOf(kept.isNull() ? letters.letter(*ref.category, ref.box)
                                          : (kept.size() == 1 ? kept : QByteArray())));
     }
@@ -205,6 +236,8 @@ QByteArray LettersInEffect::fromPlayerFile(const QByteArray &place, bool noBox) 
 {
     if (!noBox)
         return m_kept.value(place);
+    if (m_playerValues.isEmpty())
+        return {};
     // "section\nkey\n0": the line is "section\nkey", its first place the key.
     const QByteArray line = place.left(place.lastIndexOf('\n'));
     const auto found = m_playerValues.constFind(line);
@@ -265,7 +298,7 @@ namespace {
 
 void findClashesOn(const CommandCard &card, const LettersInEffect &letters, QList<Clash> &clashes)
 {
-    QList<QByteArray> keys;
+    QVarLengthArray<Keys, 24> keys;
     keys.reserve(card.buttons.size);
     for (const CardButton &button : card.buttons)
         keys.append(keysOf(button, letters));
