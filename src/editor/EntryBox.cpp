@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 
 namespace {
@@ -103,20 +105,65 @@ EntryBox::EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidge
     m_group.add(this);
 }
 
+// A box at rest (no caret, nothing selected) looks like every other box at
+// rest that holds the same letter with the same mark: an editor of 59 boxes
+// then draws 59 copies of a few small pictures instead of laying out 59
+// texts and frames. The letter is drawn by a line edit of the same make that
+// is never shown, so the picture is what the box itself would draw.
+QPixmap EntryBox::restingLook()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("varnok-box:") + text() + QLatin1Char(':') +
+                        QString::number(palette().color(QPalette::Text).rgba(), 16) +
+                        (m_clashNotes.isEmpty() ? QLatin1String(":") : QLatin1String(":clash:")) +
+                        QString::number(qRound(ratio * 100));
+    if (key == m_lookKey && !m_look.isNull())
+        return m_look;
+    m_lookKey = key;
+    if (QPixmapCache::find(key, &m_look))
+        return m_look;
+    QLineEdit &stamp = m_group.stamp();
+    stamp.setFixedSize(size());
+    stamp.setAlignment(alignment());
+    stamp.setTextMargins(textMargins());
+    stamp.setFrame(hasFrame());
+    stamp.setPalette(palette());
+    stamp.setFont(font());
+    stamp.setText(text());
+    m_look = QPixmap(size() * ratio);
+    m_look.setDevicePixelRatio(ratio);
+    m_look.fill(Qt::transparent);
+    stamp.render(&m_look, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QPainter painter(&m_look);
+    paintFrame(painter);
+    painter.end();
+    QPixmapCache::insert(key, m_look);
+    return m_look;
+}
+
 void EntryBox::paintEvent(QPaintEvent *event)
 {
+    if (!hasFocus() && !hasSelectedText()) {
+        QPainter(this).drawPixmap(0, 0, restingLook());
+        return;
+    }
     QLineEdit::paintEvent(event);
     QPainter painter(this);
+    paintFrame(painter);
+}
+
+void EntryBox::paintFrame(QPainter &painter) const
+{
+    const int w = width();
+    const int h = height();
     if (m_clashNotes.isEmpty()) {
         painter.setPen(kFrame);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(0, 0, w - 1, h - 1);
         return;
     }
     // A clash shows by shape too, for a player who cannot tell red from brown
     // and on a greyscale screenshot: a frame twice as thick and a triangle in
     // the top-right corner, both clear of the centred letter.
-    const int w = width();
-    const int h = height();
     painter.fillRect(0, 0, w, kClashFrame, kClash);
     painter.fillRect(0, h - kClashFrame, w, kClashFrame, kClash);
     painter.fillRect(0, 0, kClashFrame, h, kClash);

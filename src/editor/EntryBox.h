@@ -2,9 +2,11 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QStringList>
 
 class QMenu;
+class QPainter;
 
 class EntryBoxGroup;
 
@@ -59,6 +61,8 @@ private:
         int cursor = 0;
     };
 
+    QPixmap restingLook();
+    void paintFrame(QPainter &painter) const;
     void type(const QString &typed);
     void paste(QClipboard::Mode mode);
     Editing captureEditing() const;
@@ -68,6 +72,9 @@ private:
     int m_index;
     QString m_label;
     QStringList m_clashNotes;
+    // The picture the box last drew at rest, and what it showed.
+    QPixmap m_look;
+    QString m_lookKey;
     bool m_composing = false;
     Editing m_beforeComposition;
 };

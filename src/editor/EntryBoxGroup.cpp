@@ -3,9 +3,21 @@
 #include "EntryBox.h"
 #include "MessageBox.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 EntryBoxGroup::EntryBoxGroup(QObject *parent) : QObject(parent) {}
+
+EntryBoxGroup::~EntryBoxGroup() = default;
+
+QLineEdit &EntryBoxGroup::stamp()
+{
+    if (!m_stamp) {
+        m_stamp = std::make_unique<QLineEdit>();
+        m_stamp->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return *m_stamp;
+}
 
 void EntryBoxGroup::add(EntryBox *box)
 {

@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class EntryBox;
+class QLineEdit;
 
 // The numbered boxes of one editor screen. They hold the category's current
 // letters themselves (there is no second copy), and the group applies the
@@ -17,6 +20,7 @@ class EntryBoxGroup : public QObject, public CategoryLetters
 
 public:
     explicit EntryBoxGroup(QObject *parent = nullptr);
+    ~EntryBoxGroup() override;
 
     // Boxes are numbered in the order they are added, 0 first.
     void add(EntryBox *box);
@@ -38,9 +42,13 @@ public:
 
     static bool isEnglishLetter(const QString &typed);
 
+    // A line edit never shown, which draws the boxes' looks at rest.
+    QLineEdit &stamp();
+
 private:
     void selectAllLater();
 
     QList<EntryBox *> m_boxes;
+    std::unique_ptr<QLineEdit> m_stamp;
     QString m_previousLetter; // scratch: box's first character at the last key
 };

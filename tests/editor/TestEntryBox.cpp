@@ -51,6 +51,8 @@ private slots:
     void letterAlwaysLands();
     void clashMarkShowsWithoutColour_data();
     void clashMarkShowsWithoutColour();
+    void restingBoxShowsWhatItHolds_data();
+    void restingBoxShowsWhatItHolds();
     void emptyBox();
     void keysWithoutCharacterAreOrdinary();
     void compositionOverSelectedLetter();
@@ -347,6 +349,62 @@ void TestEntryBox::clashMarkShowsWithoutColour()
     // Without notes it is plain again.
     marked->setClashNotes({});
     QCOMPARE(marked->grab().toImage().convertToFormat(QImage::Format_Grayscale8), before);
+}
+
+void TestEntryBox::restingBoxShowsWhatItHolds_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<bool>("clash");
+    QTest::newRow("Q") << "Q" << false;
+    QTest::newRow("W") << "W" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("Q, marked") << "Q" << true;
+}
+
+// A box without the caret is drawn from a picture shared by the boxes at rest
+// that hold the same letter. It must show what a line edit of its make draws
+// for what the box holds now, whatever it or another box held before.
+void TestEntryBox::restingBoxShowsWhatItHolds()
+{
+    QFETCH(QString, letter);
+    QFETCH(bool, clash);
+    EntryBox *box = m_row->box(2);
+    focusSelected(0);
+    // Another letter and mark first, drawn and so remembered.
+    box->setText(letter == QStringLiteral("W") ? QStringLiteral("Q") : QStringLiteral("W"));
+    box->setClashNotes(clash ? QStringList() : QStringList{QStringLiteral("同键")});
+    box->grab();
+    box->setText(letter);
+    box->setClashNotes(clash ? QStringList{QStringLiteral("同键")} : QStringList());
+    QVERIFY(!box->hasFocus());
+
+    QLineEdit twin(m_row.get());
+    twin.setFixedSize(box->size());
+    twin.setAlignment(box->alignment());
+    twin.setTextMargins(0, 0, 0, 0);
+    twin.setFrame(false);
+    twin.setPalette(box->palette());
+    twin.setFont(box->font());
+    twin.setText(letter);
+    twin.move(box->x(), box->y() + 25);
+    twin.show();
+
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = twin.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    // Inside the frame and clear of a mark's corner, pixel for pixel.
+    for (int y = 3; y < shown.height() - 3; ++y) {
+        for (int x = 3; x < shown.width() - 9; ++x)
+            QVERIFY2(shown.pixel(x, y) == drawn.pixel(x, y),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+    // The letter is there: some ink, or none in an empty box.
+    bool ink = false;
+    for (int y = 3; y < shown.height() - 3; ++y) {
+        for (int x = 3; x < shown.width() - 9; ++x)
+            ink = ink || qGray(shown.pixel(x, y)) < 160;
+    }
+    QCOMPARE(ink, !letter.isEmpty());
 }
 
 void TestEntryBox::emptyBox()
