@@ -118,6 +118,16 @@ void SkinnedScreen::prepare()
     // which is then done before the player first opens it.
     QImage unseen(size(), QImage::Format_RGB32);
     render(&unseen, QPoint(), QRegion(rect()), RenderFlag::DrawWindowBackground);
+    // That draw leaves out the widgets on it, which on a screen never shown
+    // are not visible yet: each draws itself once on its own, so that its text
+    // is laid out and its look made before the first show too.
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->isVisible() || widget->size().isEmpty())
+            continue;
+        QImage alone(widget->size(), QImage::Format_RGB32);
+        widget->render(&alone, QPoint(), QRegion(), RenderFlag::DrawWindowBackground);
+    }
 }
 
 void SkinnedScreen::reset()
