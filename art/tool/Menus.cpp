@@ -34,6 +34,24 @@ void smallButtonBed(QPainter &p, const QRect &first, const QRect &last)
     Paint::panel(p, bed, QColor(14, 10, 8, 200), QColor(170, 120, 56, 220), 5);
 }
 
+// The night-blue stone of the small menus (help, 网格), its grain by seed.
+void stoneBackdrop(QPainter &p, const QSize &size, int seed)
+{
+    const QRectF all(QPointF(0, 0), size);
+    Scenery::sky(p, all, QColor(16, 20, 34), QColor(26, 34, 54), QColor(14, 16, 26));
+    Paint::stone(p, all, QColor(26, 30, 44), seed);
+}
+
+// A small menu's bronze title plate, its two characters spaced wide.
+void titlePlate(QPainter &p, const QRectF &plate, const QString &title)
+{
+    Paint::panel(p, plate, QColor(60, 38, 18, 240), QColor(220, 170, 90), 8);
+    QFont titleFont = Paint::serif(26, true);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 10);
+    Paint::goldText(p, plate.adjusted(10, 0, 0, -2), Qt::AlignCenter, title, titleFont,
+                    QColor(255, 230, 150), QColor(190, 120, 40), 1.5);
+}
+
 } // namespace
 
 QImage Menus::mainBackground()
@@ -130,17 +148,10 @@ QImage Menus::gridBackground()
     QImage image = Paint::canvas(360, 316);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Scenery::sky(p, QRectF(0, 0, 360, 316), QColor(16, 20, 34), QColor(26, 34, 54),
-                 QColor(14, 16, 26));
-    Paint::stone(p, QRectF(0, 0, 360, 316), QColor(26, 30, 44), 37);
+    stoneBackdrop(p, QSize(360, 316), 37);
 
     // Title plate "网格", and beside it the card's grid with its keys.
-    const QRectF plate(24, 14, 122, 46);
-    Paint::panel(p, plate, QColor(60, 38, 18, 240), QColor(220, 170, 90), 8);
-    QFont titleFont = Paint::serif(26, true);
-    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 10);
-    Paint::goldText(p, plate.adjusted(10, 0, 0, -2), Qt::AlignCenter, QStringLiteral("网格"),
-                    titleFont, QColor(255, 230, 150), QColor(190, 120, 40), 1.5);
+    titlePlate(p, QRectF(24, 14, 122, 46), QStringLiteral("网格"));
     const char *keys[3] = {"QWER", "ASDF", "ZXCV"};
     const QFont keyFont = Paint::sans(11, true);
     for (int row = 0; row < 3; ++row) {
@@ -251,18 +262,11 @@ QImage Menus::helpBackground()
     QImage image = Paint::canvas(400, 444);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Scenery::sky(p, QRectF(0, 0, 400, 444), QColor(16, 20, 34), QColor(26, 34, 54),
-                 QColor(14, 16, 26));
-    Paint::stone(p, QRectF(0, 0, 400, 444), QColor(26, 30, 44), 31);
+    stoneBackdrop(p, QSize(400, 444), 31);
     Paint::emblem(p, QRectF(8, 15, 150, 72));
 
     // Title plate "帮助" at the upper right, clear of the close button.
-    const QRectF plate(232, 26, 122, 46);
-    Paint::panel(p, plate, QColor(60, 38, 18, 240), QColor(220, 170, 90), 8);
-    QFont titleFont = Paint::serif(26, true);
-    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 10);
-    Paint::goldText(p, plate.adjusted(10, 0, 0, -2), Qt::AlignCenter, QStringLiteral("帮助"),
-                    titleFont, QColor(255, 230, 150), QColor(190, 120, 40), 1.5);
+    titlePlate(p, QRectF(232, 26, 122, 46), QStringLiteral("帮助"));
     smallButtonBed(p, ScreenLayout::kHelpClose, ScreenLayout::kHelpClose);
 
     // The blue panel that holds the notes.

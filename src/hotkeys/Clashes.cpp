@@ -25,30 +25,36 @@ QByteArray lineKey(const char *section, const char *key)
     return QByteArray(section) + ' ' + key;
 }
 
+// Calls visit(category, section, line) for every key line a fragment prints:
+// a mirror's line is its owner's, which is printed instead.
+template <typename Visit> void forEachPrintedLine(Visit visit)
+{
+    for (const HotkeyCategory *category : Categories::all()) {
+        const char *section = nullptr;
+        for (int i = 0; i < category->lineRecipe.size; ++i) {
+            const RecipeLine &line = category->lineRecipe[i];
+            if (line.kind == RecipeLine::Kind::Section)
+                section = line.literal;
+            else if (section && SharedSections::prints(*category, i))
+                visit(*category, section, line);
+        }
+    }
+}
+
 // The boxes of every key line the fragments print, by line: one pass over
 // every recipe, so that a card's button is then one lookup.
 QHash<QByteArray, QList<BoxRef>> boxesByLine()
 {
     QHash<QByteArray, QList<BoxRef>> found;
-    for (const HotkeyCategory *category : Categories::all()) {
-        const char *section = nullptr;
-        for (int i = 0; i < category->lineRecipe.size; ++i) {
-            const RecipeLine &line = category->lineRecipe[i];
-            if (line.kind == RecipeLine::Kind::Section) {
-                section = line.literal;
-                continue;
-            }
-            // A mirror's line is its owner's, which counts instead.
-            if (!section || !SharedSections::prints(*category, i))
-                continue;
+    forEachPrintedLine(
+        [&found](const HotkeyCategory &category, const char *section, const RecipeLine &line) {
             QList<BoxRef> &boxes = found[lineKey(section, line.literal)];
             for (int k = 0; k < line.boxCount; ++k) {
-                const BoxRef ref{category, line.boxes[static_cast<std::size_t>(k)]};
+                const BoxRef ref{&category, line.boxes[static_cast<std::size_t>(k)]};
                 if (!boxes.contains(ref))
                     boxes.append(ref);
             }
-        }
-    }
+        });
     return found;
 }
 
@@ -80,22 +86,15 @@ QList<BoxRef> placesOf(const CardButton &button)
 {
     static const QHash<QByteArray, QList<BoxRef>> places = [] {
         QHash<QByteArray, QList<BoxRef>> found;
-        for (const HotkeyCategory *category : Categories::all()) {
-            const char *section = nullptr;
-            for (int i = 0; i < category->lineRecipe.size; ++i) {
-                const RecipeLine &line = category->lineRecipe[i];
-                if (line.kind == RecipeLine::Kind::Section) {
-                    section = line.literal;
-                    continue;
-                }
+        forEachPrintedLine(
+            [&found](const HotkeyCategory &category, const char *section, const RecipeLine &line) {
                 const QByteArray where = lineKey(section, line.literal);
-                if (!section || !SharedSections::prints(*category, i) || found.contains(where))
-                    continue;
+                if (found.contains(where))
+                    return;
                 QList<BoxRef> &boxes = found[where];
                 for (int k = 0; k < line.boxCount; ++k)
-                    boxes.append({category, line.boxes[static_cast<std::size_t>(k)]});
-            }
-        }
+                    boxes.append({&category, line.boxes[static_cast<std::size_t>(k)]});
+            });
         return found;
     }();
     return places.value(lineKey(button.section, button.key));

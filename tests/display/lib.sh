@@ -348,7 +348,10 @@ races_journey() {
 # buildings' cards, every shop's items too, with the Chinese game's letters
 # and 移动 on Q, each section once (tests/display/race-key-lines.txt).
 RACE_KEY_LINES="$(dirname "${BASH_SOURCE[0]}")/race-key-lines.txt"
-check_race_key_lines() {
+
+# CustomKeys.txt in $WORK holds every line of the fixture $1 (lines
+# "<race> [<section>] <key>=<letters>"), and each section once.
+check_key_lines_of() {
     local keys=$WORK/CustomKeys.txt missing twice
     [ -f "$keys" ] || fail "CustomKeys.txt was not written"
     twice=$(tr -d '\r' <"$keys" | grep '^\[' | sort | uniq -d)
@@ -356,8 +359,13 @@ check_race_key_lines() {
     missing=$(awk '
         NR == FNR { sub(/\r$/, ""); if (/^\[/) section = $0; else have[section " " $0] = 1; next }
         /^#/ || NF == 0 { next }
-        { line = $2 " " $3; if (!(line in have)) print $0 }' "$keys" "$RACE_KEY_LINES")
-    [ -z "$missing" ] || fail "CustomKeys.txt lacks: $(head -n 5 <<<"$missing")"
+        { line = $2 " " $3; if (!(line in have)) print $0 }' "$keys" "$1")
+    [ -z "$missing" ] || fail "CustomKeys.txt lacks ($(basename "$1")): $(head -n 5 <<<"$missing")"
+}
+
+check_race_key_lines() {
+    local keys=$WORK/CustomKeys.txt
+    check_key_lines_of "$RACE_KEY_LINES"
     [ "$(grep -c '^\[CmdMove\]' "$keys")" -eq 1 ] && grep -q $'^Hotkey=Q\r$' "$keys" || fail "[CmdMove] is not Q once"
     [ "$(line "$WORK/mlchange.dat" 1)" = Q ] || fail "the Orc's commands did not show Q"
     local fragments
@@ -585,14 +593,6 @@ grid_journey() {
 # (tests/display/grid-key-lines.txt), each section once.
 GRID_KEY_LINES="$(dirname "${BASH_SOURCE[0]}")/grid-key-lines.txt"
 check_grid_key_lines() {
-    local keys=$WORK/CustomKeys.txt missing twice
-    [ -f "$keys" ] || fail "CustomKeys.txt was not written"
-    twice=$(tr -d '\r' <"$keys" | grep '^\[' | sort | uniq -d)
-    [ -z "$twice" ] || fail "sections written twice: $twice"
-    missing=$(awk '
-        NR == FNR { sub(/\r$/, ""); if (/^\[/) section = $0; else have[section " " $0] = 1; next }
-        /^#/ || NF == 0 { next }
-        { line = $2 " " $3; if (!(line in have)) print $0 }' "$keys" "$GRID_KEY_LINES")
-    [ -z "$missing" ] || fail "CustomKeys.txt after 网格 lacks: $(head -n 5 <<<"$missing")"
+    check_key_lines_of "$GRID_KEY_LINES"
     [ -f "$WORK/varnok-undo.dat" ] || fail "网格 kept no letters to undo"
 }
