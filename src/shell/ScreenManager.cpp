@@ -58,6 +58,7 @@ QWidget *ScreenManager::window() const
 void ScreenManager::makeRoomFor(const QSize &size)
 {
     m_window->makeRoomFor(size);
+    m_window->touchImage();
 }
 
 void ScreenManager::registerScreen(const QString &name, Factory factory)

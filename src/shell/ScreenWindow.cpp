@@ -2,10 +2,12 @@
 
 #include "SkinnedScreen.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegion>
 #include <QScreen>
 
@@ -40,6 +42,31 @@ void ScreenWindow::makeRoomFor(const QSize &size)
         updateLook();
         centreOnDisplay();
     }
+}
+
+void ScreenWindow::touchImage()
+{
+    // The window's image grows with it, and the system lends its memory page
+    // by page as it is first written: the first screen drawn where none was
+    // before would wait for every new page (2 to 3 ms for an editor). Writing
+    // the part the mask hides now pays for them while no player waits; what
+    // is shown is left as it is, and nothing is handed to the display.
+    drawNow();
+    QBackingStore *store = backingStore();
+    // Only an image that has taken the window's size, in that draw, is kept.
+    if (!isVisible() || !store || store->size() != size())
+        return;
+    const QRegion shown = shownArea();
+    const QRegion hidden = QRegion(rect()) - shown;
+    if (shown.isEmpty() || hidden.isEmpty())
+        return;
+    store->beginPaint(hidden);
+    if (QPaintDevice *device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.setClipRegion(hidden);
+        painter.fillRect(rect(), Qt::black);
+    }
+    store->endPaint();
 }
 
 void ScreenWindow::adopt(SkinnedScreen *screen)
@@ -152,19 +179,24 @@ void ScreenWindow::placeInside(SkinnedScreen *screen)
     screen->move(place.topLeft());
 }
 
-void ScreenWindow::updateLook()
+QRegion ScreenWindow::shownArea() const
 {
     QRegion shape;
     for (const QPointer<SkinnedScreen> &screen : std::as_const(m_stack)) {
         if (screen && screen->isVisibleTo(this))
             shape += screen->geometry();
     }
+    return shape;
+}
+
+void ScreenWindow::updateLook()
+{
     SkinnedScreen *top = shownScreen();
     if (!top)
         return;
     // Qt sends nothing for the mask or title the window already has; an icon
     // is sent whenever it is set, so it is set only when it changes.
-    setMask(shape);
+    setMask(shownArea());
     setWindowTitle(top->windowTitle());
     // Only a screen that has an icon of its own gives the window one.
     const QIcon icon = top->testAttribute(Qt::WA_SetWindowIcon) ? top->windowIcon() : QIcon();

@@ -30,6 +30,9 @@ public:
     // large as its first screen; grown while shown, it grows around the
     // screens shown, which stay where they are on the display.
     void makeRoomFor(const QSize &size);
+    // Draws what is pending, then makes the window's image ready to the last
+    // page, so that no screen's first show waits for memory.
+    void touchImage();
     // Makes the screen a hidden child of the window; a child already is one.
     void adopt(SkinnedScreen *screen);
     // Shows the screen above the others shown, and the window, active.
@@ -55,6 +58,7 @@ private:
     void centreOnDisplay();
     void placeInside(SkinnedScreen *screen);
     void takeFocus(SkinnedScreen *screen);
+    QRegion shownArea() const;
     void updateLook();
 
     // Adopted screens, the one presented last at the end.

@@ -17,6 +17,7 @@ private slots:
     void screens();
     void editorScreensHaveTheirClientSize();
     void firstShowCentresLaterShowsKeepThePlace();
+    void growingKeepsWhatTheWindowShows();
     void backgroundDrawnUnscaledFromTheTopLeft();
     void onlyTheMainMenuCarriesTheProgramIcon();
     void picturesAreDrawnOverTheBackground();
@@ -175,6 +176,29 @@ void TestScreenGeometry::firstShowCentresLaterShowsKeepThePlace()
     const SkinnedScreen *commands = run.screens().screen(ScreenNames::commands());
     QVERIFY(commands && commands->isVisible());
     QVERIFY(centred(commands));
+}
+
+void TestScreenGeometry::growingKeepsWhatTheWindowShows()
+{
+    // The window grows to the largest screen while the main menu is up, and
+    // readies the rest of its image then: the menu must be whole in it, as
+    // the display is handed it, not painted over.
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    QWidget *window = run.screens().window();
+    QCOMPARE(window->size(), menu->size());
+    run.screens().makeRoomFor(QSize(1024, 700));
+    QCOMPARE(window->size(), QSize(1024, 700));
+    QVERIFY(centred(menu));
+
+    const QImage image = window->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.size(), QSize(1024, 700));
+    const QImage own = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.copy(menu->geometry()), own);
 }
 
 void TestScreenGeometry::backgroundDrawnUnscaledFromTheTopLeft()
