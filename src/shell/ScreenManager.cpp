@@ -109,6 +109,7 @@ SkinnedScreen *ScreenManager::loadAndPresent(const QString &name, QList<FileResu
     if (!fresh && !m_window->lastPointer().isNull())
         target->lightOnlyUnder(target->mapFromGlobal(m_window->lastPointer()));
     m_window->drawNow();
+    m_window->takeTitleAndIcon();
     if (fresh && target)
         note(target->onLoadWrites(), problems);
     return screen(name);

@@ -92,9 +92,13 @@ void ScreenWindow::present(SkinnedScreen *screen)
     screen->show();
     screen->raise();
     takeFocus(screen);
-    updateLook();
-    if (!isVisible())
+    setMask(shownArea());
+    // A window that appears takes its title and icon with it; a shown one
+    // takes them after the frame (takeTitleAndIcon()).
+    if (!isVisible()) {
+        takeTitleAndIcon();
         show();
+    }
     if (!isActiveWindow()) {
         raise();
         activateWindow();
@@ -191,13 +195,20 @@ QRegion ScreenWindow::shownArea() const
 
 void ScreenWindow::updateLook()
 {
+    if (!shownScreen())
+        return;
+    // Qt sends nothing for the mask or title the window already has.
+    setMask(shownArea());
+    takeTitleAndIcon();
+}
+
+void ScreenWindow::takeTitleAndIcon()
+{
     SkinnedScreen *top = shownScreen();
     if (!top)
         return;
-    // Qt sends nothing for the mask or title the window already has; an icon
-    // is sent whenever it is set, so it is set only when it changes.
-    setMask(shownArea());
     setWindowTitle(top->windowTitle());
+    // An icon is sent whenever it is set, so it is set only when it changes.
     // Only a screen that has an icon of its own gives the window one.
     const QIcon icon = top->testAttribute(Qt::WA_SetWindowIcon) ? top->windowIcon() : QIcon();
     if (icon.cacheKey() != windowIcon().cacheKey())

@@ -35,8 +35,15 @@ public:
     void touchImage();
     // Makes the screen a hidden child of the window; a child already is one.
     void adopt(SkinnedScreen *screen);
-    // Shows the screen above the others shown, and the window, active.
+    // Shows the screen above the others shown, and the window, active. A
+    // window already shown keeps its title and icon until
+    // takeTitleAndIcon().
     void present(SkinnedScreen *screen);
+    // Gives the window the shown screen's title and icon. The window manager
+    // takes up both as soon as they change, on the same processors as the
+    // display server (a title it has not shown before the most slowly): done
+    // after a change's frame, that work no longer holds the frame up.
+    void takeTitleAndIcon();
     // Brings shape, title and icon in line with the screens shown after some
     // were hidden, and hides the window when none is left.
     void screensChanged();
