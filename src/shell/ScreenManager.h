@@ -80,8 +80,9 @@ public:
     SkinnedScreen *screen(const QString &name) const;
     // The one window the screens are shown in.
     QWidget *window() const;
-    // Grows the window now so that screens of this size fit; a screen shown
-    // that does not fit yet grows it itself.
+    // Grows the window now so that screens of this size fit, and readies the
+    // whole of its image (ScreenWindow::touchImage()); a screen shown that
+    // does not fit yet grows it itself.
     void makeRoomFor(const QSize &size);
 
     // Ends the process's event loop with exit code 0; tests replace it to
