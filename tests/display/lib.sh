@@ -14,11 +14,31 @@ WAIT=${WAIT:-100}
 
 fail() {
     echo "FAIL: $*" >&2
+    describe_failure >&2
     if [ -s "$XVFB_LOG" ]; then
         echo "Xvfb said:" >&2
         tail -n 20 "$XVFB_LOG" >&2
     fi
     exit 1
+}
+
+# What a failure's reader needs to tell a program that ended or hung from a
+# journey that went astray: whether the program still runs, which of its
+# screens are visible, and a picture of the display beside the journey's.
+describe_failure() {
+    if [ -n "$APP_PID" ]; then
+        if kill -0 "$APP_PID" 2>/dev/null; then echo "the program is still running"; else echo "the program has ended"; fi
+    fi
+    [ -n "${DISPLAY:-}" ] && [ -n "$XVFB_PID" ] || return 0
+    local name visible=""
+    for name in ${SCREENS:-} Varnok 注意!; do
+        xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1 && visible="$visible $name"
+    done
+    echo "visible:${visible:- none of the program's windows}"
+    if [ -n "${SHOTS:-}" ] && [ -d "$SHOTS" ]; then
+        import -window root "$SHOTS/failure.png" 2>/dev/null && echo "the display: $SHOTS/failure.png"
+    fi
+    return 0
 }
 
 # Xvfb picks a free display number itself and tells it through a pipe, so
@@ -63,19 +83,35 @@ window() {
 
 # The window of a program just started, once it shows the main menu and has
 # made room for the largest screen (a neutral editor, 1024 x 700), which it
-# does a moment after its first frame. The journeys' pointer then never moves
-# while the window is still being moved around the main menu. Prints its id.
+# does a moment after its first frame. Growing, cutting the window to the menu
+# again and centring it reach the display one by one (under Wine noticeably
+# apart), so this waits until the menu the player sees, 517 x 383, is centred
+# on the display again: a pointer moved earlier may miss its button. Prints
+# the window's id.
 main_menu() {
     local id info
     id=$(window 主菜单)
     for _ in $(seq "$WAIT"); do
         info=$(xwininfo -id "$id" 2>/dev/null || true)
-        grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" && break
+        if grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" &&
+            main_menu_centred "$id"; then
+            echo "$id"
+            return 0
+        fi
         sleep 0.1
     done
     grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" ||
         fail "the window did not make room for the largest screen: $(grep -E 'Width|Height' <<<"$info" | tr -s ' \n' ' ')"
-    echo "$id"
+    fail "the main menu did not settle in the display's centre: ${AREA_W}x${AREA_H} at $AREA_X,$AREA_Y"
+}
+
+# Whether the window shows the main menu, 517 x 383, centred on the display
+# to a pixel.
+main_menu_centred() {
+    area "$1"
+    local dx=$((AREA_X - (1280 - 517) / 2)) dy=$((AREA_Y - (1024 - 383) / 2))
+    [ "$AREA_W" = 517 ] && [ "$AREA_H" = 383 ] && [ "$dx" -ge -1 ] && [ "$dx" -le 1 ] &&
+        [ "$dy" -ge -1 ] && [ "$dy" -le 1 ]
 }
 
 # Waits until a window with this title is no longer visible.
@@ -214,10 +250,7 @@ line() { sed -n "${2}p" "$1" | tr -d '\r'; }
 
 # The main menu is up: 517 x 383 and centred on the display.
 check_main_menu_window() {
-    area "$1"
-    [ "$AREA_W" = 517 ] && [ "$AREA_H" = 383 ] || fail "main menu is ${AREA_W}x${AREA_H}"
-    [ $((AREA_X - (1280 - 517) / 2)) -le 1 ] && [ $((AREA_X - (1280 - 517) / 2)) -ge -1 ] || fail "main menu x=$AREA_X"
-    [ $((AREA_Y - (1024 - 383) / 2)) -le 1 ] && [ $((AREA_Y - (1024 - 383) / 2)) -ge -1 ] || fail "main menu y=$AREA_Y"
+    main_menu_centred "$1" || fail "main menu is ${AREA_W}x${AREA_H} at $AREA_X,$AREA_Y"
 }
 
 # The first run of the player's journey, in $WORK from a fresh folder:
