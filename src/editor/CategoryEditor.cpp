@@ -120,9 +120,11 @@ void CategoryEditor::setVisible(bool visible)
 void CategoryEditor::reset()
 {
     SkinnedScreen::reset();
-    // Marks first: the letters below must not be marked against the others
-    // as this load's screen has not taken them yet.
-    m_clashMarks.reset();
+    // The letters below must not be marked against the others as this load's
+    // screen has not taken them yet. The marks stay, hidden, until the show
+    // takes the others: with the same letters everywhere, as when the screen
+    // was prepared, they are already right.
+    m_clashMarks.forgetOthers();
     letters().setAll(PlainLetters(m_category).all());
     m_defaults.clear();
 }

@@ -49,11 +49,9 @@ void ClashMarks::noteHeld(const HotkeyCategory &category, const QList<QByteArray
     m_held->insert(&category, letters);
 }
 
-void ClashMarks::reset()
+void ClashMarks::forgetOthers()
 {
     m_tookOthers = false;
-    for (int box = 0; box < m_boxes.count(); ++box)
-        m_boxes.box(box)->setClashNotes({});
 }
 
 void ClashMarks::update()
@@ -61,6 +59,13 @@ void ClashMarks::update()
     if (!m_tookOthers)
         return;
     m_letters.setEdited(m_category, m_boxes.all());
+    // Showing an editor again, with no letter changed anywhere since its
+    // marks were made (in idle time, or on its last show), finds the same
+    // clashes: the show need not look at every card again.
+    if (m_marked && m_markedBoxes == m_boxes.count() && *m_marked == m_letters)
+        return;
+    m_marked = m_letters;
+    m_markedBoxes = m_boxes.count();
     const QList<QList<BoxClash>> byBox = clashesByBox(m_category, m_letters);
     for (int box = 0; box < m_boxes.count() && box < byBox.size(); ++box)
         m_boxes.box(box)->setClashNotes(notes(byBox.at(box)));

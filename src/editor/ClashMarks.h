@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 struct HotkeyCategory;
 class EntryBoxGroup;
@@ -41,9 +42,11 @@ public:
     void noteHeld(const QList<QByteArray> &letters);
     // Notes another category's letters as a confirmation here saved them.
     void noteHeld(const HotkeyCategory &category, const QList<QByteArray> &letters);
-    // Unmarks every box and forgets the others, as before the first
-    // takeOthers().
-    void reset();
+    // Forgets the others, as before the first takeOthers(): the boxes keep
+    // their marks, unchanged until the next takeOthers() and update(), which
+    // make them again only if a letter differs from the one they were made
+    // from.
+    void forgetOthers();
 
     // One line per other button and key: "与 苦工 的 采集 (G) 同键" on one
     // card, "与 移动 (M) 同键 — 所有单位" when every unit shows both, the
@@ -59,5 +62,9 @@ private:
     EntryBoxGroup &m_boxes;
     std::shared_ptr<HeldLetters> m_held;
     LettersInEffect m_letters;
+    // The letters the boxes' marks were made from, and how many boxes
+    // there were.
+    std::optional<LettersInEffect> m_marked;
+    int m_markedBoxes = 0;
     bool m_tookOthers = false;
 };

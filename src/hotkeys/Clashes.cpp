@@ -231,6 +231,12 @@ void LettersInEffect::setPlayerFile(const CustomKeysValues &values,
     m_kept = kept;
 }
 
+bool LettersInEffect::operator==(const LettersInEffect &other) const
+{
+    return m_letters == other.m_letters && m_playerValues == other.m_playerValues &&
+           m_kept == other.m_kept;
+}
+
 QByteArray LettersInEffect::fromPlayerFile(const QByteArray &place, bool noBox) const
 {
     if (!noBox)

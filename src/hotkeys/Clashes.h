@@ -46,6 +46,11 @@ public:
     // the game reads the place from a box, or the file says nothing there.
     QByteArray fromPlayerFile(const QByteArray &place, bool noBox) const;
 
+    // The same letters in every box and the same player's file: the clashes
+    // are the same too.
+    bool operator==(const LettersInEffect &other) const;
+    bool operator!=(const LettersInEffect &other) const { return !(*this == other); }
+
 private:
     QHash<const HotkeyCategory *, QList<QByteArray>> m_letters;
     CustomKeysValues m_playerValues;
