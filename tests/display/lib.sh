@@ -34,7 +34,8 @@ describe_failure() {
     for name in ${SCREENS:-} Varnok 注意!; do
         xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1 && visible="$visible $name"
     done
-    echo "visible:${visible:- none of the program's windows}"
+    [ -n "$visible" ] || visible=" none of the program's windows"
+    echo "visible:$visible"
     if [ -n "${SHOTS:-}" ] && [ -d "$SHOTS" ]; then
         import -window root "$SHOTS/failure.png" 2>/dev/null && echo "the display: $SHOTS/failure.png"
     fi
