@@ -62,10 +62,9 @@ void ClashMarks::update()
     // Showing an editor again, with no letter changed anywhere since its
     // marks were made (in idle time, or on its last show), finds the same
     // clashes: the show need not look at every card again.
-    if (m_marked && m_markedBoxes == m_boxes.count() && *m_marked == m_letters)
+    if (m_marked && *m_marked == m_letters)
         return;
     m_marked = m_letters;
-    m_markedBoxes = m_boxes.count();
     const QList<QList<BoxClash>> byBox = clashesByBox(m_category, m_letters);
     for (int box = 0; box < m_boxes.count() && box < byBox.size(); ++box)
         m_boxes.box(box)->setClashNotes(notes(byBox.at(box)));

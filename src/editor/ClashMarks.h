@@ -62,9 +62,7 @@ private:
     EntryBoxGroup &m_boxes;
     std::shared_ptr<HeldLetters> m_held;
     LettersInEffect m_letters;
-    // The letters the boxes' marks were made from, and how many boxes
-    // there were.
+    // The letters the boxes' marks were made from.
     std::optional<LettersInEffect> m_marked;
-    int m_markedBoxes = 0;
     bool m_tookOthers = false;
 };

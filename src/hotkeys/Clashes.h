@@ -49,7 +49,6 @@ public:
     // The same letters in every box and the same player's file: the clashes
     // are the same too.
     bool operator==(const LettersInEffect &other) const;
-    bool operator!=(const LettersInEffect &other) const { return !(*this == other); }
 
 private:
     QHash<const HotkeyCategory *, QList<QByteArray>> m_letters;

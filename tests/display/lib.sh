@@ -87,27 +87,24 @@ window() {
 # does a moment after its first frame. Growing, cutting the window to the menu
 # again and centring it reach the display one by one (under Wine noticeably
 # apart), so this waits until the menu the player sees, 517 x 383, is centred
-# on the display again: a pointer moved earlier may miss its button. Prints
-# the window's id.
+# on the display to a pixel again: a pointer moved earlier may miss its
+# button. Fails when the window never gets there. Prints the window's id.
 main_menu() {
-    local id info
+    local id size=""
     id=$(window 主菜单)
     for _ in $(seq "$WAIT"); do
-        info=$(xwininfo -id "$id" 2>/dev/null || true)
-        if grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" &&
-            main_menu_centred "$id"; then
+        size=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Width: *//p;s/^ *Height: *//p' | tr '\n' ' ')
+        if [ "$size" = "1024 700 " ] && main_menu_centred "$id"; then
             echo "$id"
             return 0
         fi
         sleep 0.1
     done
-    grep -q '^ *Width: 1024$' <<<"$info" && grep -q '^ *Height: 700$' <<<"$info" ||
-        fail "the window did not make room for the largest screen: $(grep -E 'Width|Height' <<<"$info" | tr -s ' \n' ' ')"
-    fail "the main menu did not settle in the display's centre: ${AREA_W}x${AREA_H} at $AREA_X,$AREA_Y"
+    [ "$size" = "1024 700 " ] || fail "the window did not make room for the largest screen: $size"
+    fail "the main menu is ${AREA_W}x${AREA_H} at $AREA_X,$AREA_Y, not centred on the display"
 }
 
-# Whether the window shows the main menu, 517 x 383, centred on the display
-# to a pixel.
+# Whether the window shows the main menu, 517 x 383, centred on the display.
 main_menu_centred() {
     area "$1"
     local dx=$((AREA_X - (1280 - 517) / 2)) dy=$((AREA_Y - (1024 - 383) / 2))
@@ -249,11 +246,6 @@ wait_for_exit() {
 
 line() { sed -n "${2}p" "$1" | tr -d '\r'; }
 
-# The main menu is up: 517 x 383 and centred on the display.
-check_main_menu_window() {
-    main_menu_centred "$1" || fail "main menu is ${AREA_W}x${AREA_H} at $AREA_X,$AREA_Y"
-}
-
 # The first run of the player's journey, in $WORK from a fresh folder:
 # help and back, the Orc button, commands Q W E with a refused digit and its
 # notice, OK; heroes typed then Cancel; buildings X and units Z with OK; back
@@ -270,7 +262,6 @@ first_journey() {
         [ -f "$WORK/$f" ] || fail "$f was not written at start-up"
         cp "$WORK/$f" "$startup/"
     done
-    check_main_menu_window "$MAIN"
     if declare -F platform_window_checks >/dev/null; then platform_window_checks "$MAIN"; fi
     shot "$MAIN" main-menu
 
