@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "PictureDecoder.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,9 +16,8 @@ Picture::Picture(int number, const QRect &rect, const QString &resource, QWidget
 QPixmap Picture::pixmap() const
 {
     if (!m_decoded) {
-        // QPixmap's file loading goes through the pixmap cache, so pictures
-        // that show the same file share one decoded copy.
-        m_pixmap = QPixmap(m_resource);
+        // Pictures that show the same file share one decoded copy.
+        m_pixmap = PictureDecoder::pixmap(m_resource);
         m_decoded = true;
     }
     return m_pixmap;

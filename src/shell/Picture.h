@@ -33,6 +33,7 @@ public:
     Picture(int number, const QRect &rect, const QString &resource, QWidget *parent);
 
     int number() const { return m_number; }
+    const QString &resource() const { return m_resource; }
     // The image as drawn; decoded on the first call.
     QPixmap pixmap() const;
 

@@ -1,12 +1,15 @@
 #include "ScreenManager.h"
 
 #include "FileProblemNotice.h"
+#include "PictureDecoder.h"
 #include "ScreenWindow.h"
 #include "SkinnedScreen.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,14 +72,14 @@ void ScreenManager::registerScreen(const QString &name, Factory factory)
 SkinnedScreen *ScreenManager::load(const QString &name, QList<FileResult> *problems)
 {
     bool fresh = false;
-    SkinnedScreen *loaded = loadWithoutWrites(name, problems, &fresh);
+    SkinnedScreen *loaded = loadWithoutWrites(name, problems, &fresh, false);
     if (fresh)
         note(loaded->onLoadWrites(), problems);
     return screen(name);
 }
 
 SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileResult> *problems,
-                                                bool *fresh)
+                                                bool *fresh, bool presenting)
 {
     *fresh = false;
     if (SkinnedScreen *loaded = screen(name))
@@ -89,6 +92,10 @@ SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileR
         if (!created)
             return nullptr;
     }
+    // A screen about to be shown has what its first frame draws decoded
+    // while its load runs.
+    if (presenting && !created->isPrepared())
+        PictureDecoder::decodeAhead(created->pictureFiles(SkinnedScreen::Pictures::AtRest));
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
     note(created->onLoad(), problems);
@@ -101,7 +108,7 @@ SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileR
 SkinnedScreen *ScreenManager::loadAndPresent(const QString &name, QList<FileResult> *problems)
 {
     bool fresh = false;
-    const QPointer<SkinnedScreen> target = loadWithoutWrites(name, problems, &fresh);
+    const QPointer<SkinnedScreen> target = loadWithoutWrites(name, problems, &fresh, true);
     if (!target)
         return nullptr;
     present(target);
@@ -184,6 +191,7 @@ void ScreenManager::unload(const QString &name)
 void ScreenManager::unloadAll()
 {
     m_toPrepare.clear();
+    m_preparing.clear();
     const QStringList names = m_loaded.keys();
     for (const QString &name : names)
         unload(name);
@@ -228,36 +236,70 @@ SkinnedScreen *ScreenManager::create(const QString &name)
     return factory(*this);
 }
 
-void ScreenManager::prepareSpare(const QString &name)
+SkinnedScreen *ScreenManager::buildSpare(const QString &name)
 {
     SkinnedScreen *spare = create(name);
     if (!spare)
-        return;
+        return nullptr;
     if (!spare->canReset()) {
         delete spare;
-        return;
+        return nullptr;
     }
     m_window->adopt(spare);
-    spare->prepare();
     m_spare.insert(name, spare);
+    return spare;
 }
 
 void ScreenManager::prepareNext()
 {
-    // One screen per pass, so that a click that comes meanwhile waits for one
-    // screen at most.
+    // One step per pass, so that a click that comes meanwhile waits for one
+    // step at most: building a screen that is not loaded, then, once the
+    // worker has decoded its pictures, drawing it unseen.
+    if (!m_preparing.isEmpty())
+        return;
     while (!m_toPrepare.isEmpty()) {
-        const QString name = m_toPrepare.takeFirst();
+        const QString name = m_toPrepare.first();
         SkinnedScreen *target = screen(name);
-        if (target && !target->isPrepared()) {
-            m_window->adopt(target);
-            target->prepare();
-            break;
+        if (!target)
+            target = m_spare.value(name).data();
+        if (target && target->isPrepared()) {
+            m_toPrepare.removeFirst();
+            continue;
         }
-        if (!target && !m_spare.contains(name) && m_factories.contains(name)) {
-            prepareSpare(name);
-            break;
+        bool built = false;
+        if (!target && m_factories.contains(name)) {
+            target = buildSpare(name);
+            built = target != nullptr;
         }
+        if (!target) {
+            m_toPrepare.removeFirst();
+            continue;
+        }
+        const QStringList files = target->pictureFiles(SkinnedScreen::Pictures::All);
+        const bool decoded = std::all_of(files.cbegin(), files.cend(), PictureDecoder::isReady);
+        if (decoded && !built) {
+            finishPreparing(name);
+            return;
+        }
+        m_preparing = name;
+        PictureDecoder::decodeAhead(files, &m_steps, [this, name] {
+            if (m_preparing == name)
+                finishPreparing(name);
+        });
+        return;
+    }
+}
+
+void ScreenManager::finishPreparing(const QString &name)
+{
+    m_preparing.clear();
+    m_toPrepare.removeAll(name);
+    SkinnedScreen *target = screen(name);
+    if (!target)
+        target = m_spare.value(name).data();
+    if (target && !target->isPrepared()) {
+        m_window->adopt(target);
+        target->prepare();
     }
     if (!m_toPrepare.isEmpty())
         QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });

@@ -33,7 +33,9 @@ class QWidget;
 //
 // prepareLoaded() gets the loaded screens ready to be shown at once (see
 // SkinnedScreen::prepare()), one per pass of the event loop, so that the
-// first visit of a screen costs no more than a later one.
+// first visit of a screen costs no more than a later one. Their pictures are
+// decoded on a worker thread meanwhile (PictureDecoder), so that no pass
+// holds the event loop for a decode.
 class ScreenManager
 {
 public:
@@ -92,14 +94,18 @@ public:
 
 private:
     // Loads the screen unless it is loaded; *fresh tells whether it was
-    // loaded now, in which case its load's writes are still to run.
-    SkinnedScreen *loadWithoutWrites(const QString &name, QList<FileResult> *problems, bool *fresh);
+    // loaded now, in which case its load's writes are still to run. A screen
+    // loaded to be shown has its first frame's pictures decoded meanwhile.
+    SkinnedScreen *loadWithoutWrites(const QString &name, QList<FileResult> *problems, bool *fresh,
+                                     bool presenting);
     // Loads the screen, shows it and draws it; then runs its load's writes.
     SkinnedScreen *loadAndPresent(const QString &name, QList<FileResult> *problems);
     SkinnedScreen *present(SkinnedScreen *target);
     void discard(SkinnedScreen *target);
     void prepareNext();
-    void prepareSpare(const QString &name);
+    void finishPreparing(const QString &name);
+    // Builds the screen to be kept for its first load, when it can be reset.
+    SkinnedScreen *buildSpare(const QString &name);
     SkinnedScreen *create(const QString &name);
 
     QMap<QString, Factory> m_factories;
@@ -107,6 +113,8 @@ private:
     // Unloaded screens kept for their next load.
     QMap<QString, QPointer<SkinnedScreen>> m_spare;
     QStringList m_toPrepare;
+    // The screen whose pictures the worker is decoding for its preparation.
+    QString m_preparing;
     std::unique_ptr<ScreenWindow> m_window;
     // Owns the pending preparation step, which dies with the manager.
     QObject m_steps;

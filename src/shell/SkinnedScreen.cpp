@@ -1,6 +1,7 @@
 #include "SkinnedScreen.h"
 
 #include "Picture.h"
+#include "PictureDecoder.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -130,6 +131,28 @@ void SkinnedScreen::prepare()
     }
 }
 
+QStringList SkinnedScreen::pictureFiles(Pictures which) const
+{
+    QStringList files;
+    if (!m_backgroundFile.isEmpty())
+        files.append(m_backgroundFile);
+    // Which pictures resetHover() leaves visible: each starts visible, the
+    // hover settings then apply in their order.
+    QMap<int, bool> visible;
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
+        visible.insert(it.key(), true);
+    if (which == Pictures::AtRest) {
+        for (const HoverSetting &setting : m_hoverSettings)
+            visible.insert(setting.picture, setting.visible);
+    }
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
+        const QString &file = (*it)->resource();
+        if (visible.value(it.key()) && !file.isEmpty() && !files.contains(file))
+            files.append(file);
+    }
+    return files;
+}
+
 void SkinnedScreen::reset()
 {
     m_litBy = {};
@@ -141,7 +164,7 @@ void SkinnedScreen::reset()
 const QPixmap &SkinnedScreen::background()
 {
     if (m_background.isNull() && !m_backgroundFile.isEmpty()) {
-        m_background = QPixmap(m_backgroundFile);
+        m_background = PictureDecoder::pixmap(m_backgroundFile);
         m_backgroundFile.clear();
     }
     return m_background;

@@ -100,6 +100,15 @@ public:
 
     virtual void prepare();
     bool isPrepared() const { return m_prepared; }
+    // The picture files it draws, the background first (until it is
+    // decoded): all of them, or only those shown at rest (after
+    // resetHover()), which are all its first frame needs.
+    enum class Pictures
+    {
+        All,
+        AtRest,
+    };
+    QStringList pictureFiles(Pictures which) const;
     virtual bool canReset() const { return false; }
     virtual void reset();
 

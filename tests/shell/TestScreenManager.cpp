@@ -3,7 +3,10 @@
 
 #include "ShellFixture.h"
 
+#include "PictureDecoder.h"
 #include "ProgramRun.h"
+
+#include <algorithm>
 
 class TestScreenManager : public QObject
 {
@@ -18,6 +21,7 @@ private slots:
     void startupLoadsInOrderThenClearsTheFlag();
     void resettableScreenIsReusedAsNew();
     void prepareLoadedTakesOneScreenPerPass();
+    void aScreenNotLoadedIsPreparedForItsFirstLoad();
     void leaveForChangesScreensInOneWindow_data();
     void leaveForChangesScreensInOneWindow();
     void theWindowFollowsItsScreens();
@@ -34,8 +38,8 @@ class RecordingScreen : public SkinnedScreen
 {
 public:
     RecordingScreen(const QString &name, QList<FileResult> problems = {},
-                    const QSize &size = QSize(40, 30))
-        : SkinnedScreen(name, size, QString()), m_problems(std::move(problems))
+                    const QSize &size = QSize(40, 30), const QString &background = QString())
+        : SkinnedScreen(name, size, background), m_problems(std::move(problems))
     {
         addPicture(1, QRect(0, 0, 10, 10), QString());
         addPicture(2, QRect(0, 0, 10, 10), QString());
@@ -60,7 +64,11 @@ public:
     void onActivated() override { events.append(name() + QStringLiteral(":activated")); }
     void prepare() override
     {
-        events.append(name() + QStringLiteral(":prepare"));
+        // Its pictures are decoded before, off the event loop.
+        const QStringList files = pictureFiles(Pictures::All);
+        const bool decoded = std::all_of(files.cbegin(), files.cend(), PictureDecoder::isReady);
+        events.append(name() + QStringLiteral(":prepare") +
+                      (decoded ? QString() : QStringLiteral(" (undecoded)")));
         SkinnedScreen::prepare();
     }
 
@@ -332,6 +340,28 @@ void TestScreenManager::prepareLoadedTakesOneScreenPerPass()
     QCOMPARE(run.screens.state(QStringLiteral("a")), ScreenState::Loaded);
     QCOMPARE(run.screens.state(QStringLiteral("b")), ScreenState::Shown);
     QCOMPARE(visiblePictures(run.screens.screen(QStringLiteral("a"))), QList<int>{1});
+}
+
+void TestScreenManager::aScreenNotLoadedIsPreparedForItsFirstLoad()
+{
+    Recording run;
+    int built = 0;
+    run.screens.registerScreen(QStringLiteral("painted"), [&built](ScreenManager &) {
+        ++built;
+        return new ResettableScreen(QStringLiteral("painted"), {}, QSize(40, 30),
+                                    QStringLiteral(":/art/human_units_background.jpg"));
+    });
+    run.screens.prepare({QStringLiteral("painted")});
+    QTRY_COMPARE(events, QStringList{QStringLiteral("painted:prepare")});
+    QCOMPARE(built, 1);
+    QCOMPARE(run.screens.state(QStringLiteral("painted")), ScreenState::Unloaded);
+
+    // Its first load takes it as it is: reset, not built again.
+    QVERIFY(run.screens.show(QStringLiteral("painted")));
+    QCOMPARE(built, 1);
+    QCOMPARE(events,
+             (QStringList{QStringLiteral("painted:prepare"), QStringLiteral("painted:reset"),
+                          QStringLiteral("painted:load"), QStringLiteral("painted:activated")}));
 }
 
 // Records the screens and the window going on and off the display, in order.
