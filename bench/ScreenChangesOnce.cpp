@@ -99,11 +99,11 @@ QList<Step> journey()
     return steps;
 }
 
-void processUntil(const std::function<bool()> &done)
+void processUntil(const std::function<bool()> &done, qint64 limitMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 5000)
+    while (!done() && timer.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
@@ -168,8 +168,11 @@ int main(int argc, char *argv[])
             return to && watch.painted(to);
         });
         CALLGRIND_DUMP_STATS_AT(label.toUtf8().constData());
-        // Whatever the change leaves for later runs before the next click.
+        // Whatever the change leaves for later runs before the next click:
+        // under valgrind, preparing a menu's editors takes far longer than
+        // the moment a player takes to click.
         QTest::qWait(100);
+        processUntil([&] { return !screens.isPreparing(); }, 60000);
         CALLGRIND_ZERO_STATS;
     }
     screens.unloadAll();

@@ -128,8 +128,11 @@ private:
 
     explicit Decoder(QObject *parent) : QObject(parent)
     {
-        // One file after another, in order, beside the GUI thread.
+        // One file after another, in order, beside the GUI thread. The
+        // thread waits for work for the whole run rather than ending after
+        // a while idle, to be started again for the next screen.
         m_pool.setMaxThreadCount(1);
+        m_pool.setExpiryTimeout(-1);
     }
 
     // On the worker thread.

@@ -76,6 +76,8 @@ public:
     // and can be reset is built and prepared unloaded, to be taken by its
     // first load: that load then runs as on a screen left and shown again.
     void prepare(const QStringList &names);
+    // Whether screens are still waiting to be prepared.
+    bool isPreparing() const { return !m_toPrepare.isEmpty(); }
 
     ScreenState state(const QString &name) const;
     // nullptr while the screen is unloaded.
