@@ -61,7 +61,7 @@ public:
         int ticket = -1;
         if (ready) {
             ticket = m_nextTicket++;
-            m_waiting.insert(ticket, {context, context != nullptr, std::move(ready)});
+            m_waiting.insert(ticket, {context, std::move(ready)});
         }
         // A task even with nothing new to decode: the worker takes its tasks
         // in order, so when it reaches this one, the files queued before are
@@ -122,7 +122,6 @@ private:
     struct Waiting
     {
         QPointer<QObject> context;
-        bool hadContext = false;
         std::function<void()> ready;
     };
 
@@ -164,7 +163,7 @@ private:
     void finish(int ticket)
     {
         const Waiting waiting = m_waiting.take(ticket);
-        if (waiting.ready && (!waiting.hadContext || waiting.context))
+        if (waiting.ready && waiting.context)
             waiting.ready();
     }
 
@@ -180,13 +179,18 @@ private:
 
 namespace PictureDecoder {
 
+void decodeAhead(const QStringList &files)
+{
+    if (Decoder *decoder = Decoder::instance())
+        decoder->queue(files, nullptr, {});
+}
+
 void decodeAhead(const QStringList &files, QObject *context, std::function<void()> ready)
 {
-    if (Decoder *decoder = Decoder::instance()) {
+    if (Decoder *decoder = Decoder::instance())
         decoder->queue(files, context, std::move(ready));
-    } else if (ready) {
+    else if (ready && context)
         ready();
-    }
 }
 
 bool isReady(const QString &file)

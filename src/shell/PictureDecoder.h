@@ -18,11 +18,11 @@ class QObject;
 namespace PictureDecoder {
 
 // Queues the files, in order, for the worker; files decoded or queued already
-// are left as they are. `ready`, when given, runs on the GUI thread in a
-// later pass of its event loop once every file has been decoded, unless
-// `context` is gone by then.
-void decodeAhead(const QStringList &files, QObject *context = nullptr,
-                 std::function<void()> ready = {});
+// are left as they are.
+void decodeAhead(const QStringList &files);
+// The same; then `ready` runs on the GUI thread in a later pass of its event
+// loop once every file has been decoded, unless `context` is gone by then.
+void decodeAhead(const QStringList &files, QObject *context, std::function<void()> ready);
 
 // Whether pixmap(file) would return at once, without decoding or waiting.
 bool isReady(const QString &file);

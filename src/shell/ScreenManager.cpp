@@ -236,6 +236,13 @@ SkinnedScreen *ScreenManager::create(const QString &name)
     return factory(*this);
 }
 
+SkinnedScreen *ScreenManager::loadedOrSpare(const QString &name) const
+{
+    if (SkinnedScreen *loaded = screen(name))
+        return loaded;
+    return m_spare.value(name).data();
+}
+
 SkinnedScreen *ScreenManager::buildSpare(const QString &name)
 {
     SkinnedScreen *spare = create(name);
@@ -259,9 +266,7 @@ void ScreenManager::prepareNext()
         return;
     while (!m_toPrepare.isEmpty()) {
         const QString name = m_toPrepare.first();
-        SkinnedScreen *target = screen(name);
-        if (!target)
-            target = m_spare.value(name).data();
+        SkinnedScreen *target = loadedOrSpare(name);
         if (target && target->isPrepared()) {
             m_toPrepare.removeFirst();
             continue;
@@ -294,9 +299,7 @@ void ScreenManager::finishPreparing(const QString &name)
 {
     m_preparing.clear();
     m_toPrepare.removeAll(name);
-    SkinnedScreen *target = screen(name);
-    if (!target)
-        target = m_spare.value(name).data();
+    SkinnedScreen *target = loadedOrSpare(name);
     if (target && !target->isPrepared()) {
         m_window->adopt(target);
         target->prepare();

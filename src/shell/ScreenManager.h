@@ -106,6 +106,8 @@ private:
     void discard(SkinnedScreen *target);
     void prepareNext();
     void finishPreparing(const QString &name);
+    // The loaded screen, or the one kept for its next load; nullptr if neither.
+    SkinnedScreen *loadedOrSpare(const QString &name) const;
     // Builds the screen to be kept for its first load, when it can be reset.
     SkinnedScreen *buildSpare(const QString &name);
     SkinnedScreen *create(const QString &name);

@@ -139,15 +139,13 @@ QStringList SkinnedScreen::pictureFiles(Pictures which) const
     // Which pictures resetHover() leaves visible: each starts visible, the
     // hover settings then apply in their order.
     QMap<int, bool> visible;
-    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
-        visible.insert(it.key(), true);
     if (which == Pictures::AtRest) {
         for (const HoverSetting &setting : m_hoverSettings)
             visible.insert(setting.picture, setting.visible);
     }
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
         const QString &file = (*it)->resource();
-        if (visible.value(it.key()) && !file.isEmpty() && !files.contains(file))
+        if (visible.value(it.key(), true) && !file.isEmpty() && !files.contains(file))
             files.append(file);
     }
     return files;
