@@ -4,7 +4,7 @@
 # named on the command line are installed too (tools/windows.sh adds its own).
 set -eu
 
-PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libgif-dev \
+PACKAGES="cmake g++ ninja-build pkg-config qt6-base-dev libxcb1-dev libgl-dev libgif-dev \
 fonts-noto-cjk qt6-translations-l10n xvfb xdotool x11-utils imagemagick $*"
 
 missing=""

@@ -82,8 +82,11 @@ SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileR
                                                 bool *fresh, bool presenting)
 {
     *fresh = false;
-    if (SkinnedScreen *loaded = screen(name))
+    if (SkinnedScreen *loaded = screen(name)) {
+        if (presenting)
+            m_window->openWayFor(loaded);
         return loaded;
+    }
     SkinnedScreen *created = m_spare.take(name).data();
     if (created) {
         created->reset();
@@ -92,10 +95,13 @@ SkinnedScreen *ScreenManager::loadWithoutWrites(const QString &name, QList<FileR
         if (!created)
             return nullptr;
     }
-    // A screen about to be shown has what its first frame draws decoded
-    // while its load runs.
-    if (presenting && !created->isPrepared())
-        PictureDecoder::decodeAhead(created->pictureFiles(SkinnedScreen::Pictures::AtRest));
+    if (presenting) {
+        m_window->openWayFor(created);
+        // A screen about to be shown has what its first frame draws decoded
+        // while its load runs.
+        if (!created->isPrepared())
+            PictureDecoder::decodeAhead(created->pictureFiles(SkinnedScreen::Pictures::AtRest));
+    }
     // Registered before its load event, which may itself load other screens.
     m_loaded.insert(name, created);
     note(created->onLoad(), problems);
@@ -138,7 +144,7 @@ SkinnedScreen *ScreenManager::leaveFor(const QString &current, Leaving leaving, 
     // frame once the event is over, so the display never shows the desktop.
     const QPointer<SkinnedScreen> old = screen(current);
     if (old) {
-        old->hide();
+        m_window->withdraw(old);
         if (leaving == Leaving::Unload) {
             m_loaded.remove(current);
             discard(old);
@@ -173,7 +179,7 @@ void ScreenManager::discard(SkinnedScreen *target)
 void ScreenManager::hide(const QString &name)
 {
     if (SkinnedScreen *target = screen(name)) {
-        target->hide();
+        m_window->withdraw(target);
         m_window->screensChanged();
     }
 }
@@ -183,7 +189,7 @@ void ScreenManager::unload(const QString &name)
     const QPointer<SkinnedScreen> target = m_loaded.take(name);
     if (!target)
         return;
-    target->hide();
+    m_window->withdraw(target);
     m_window->screensChanged();
     discard(target);
 }

@@ -1,5 +1,7 @@
 #include "ScreenWindow.h"
 
+#include "DisplayRequests.h"
+#include "PointerHold.h"
 #include "SkinnedScreen.h"
 
 #include <QBackingStore>
@@ -21,6 +23,9 @@ ScreenWindow::ScreenWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     // The pointer's events go to the screens' pictures: the window hears of
     // them here, to know where the pointer rests when a screen comes back.
     QCoreApplication::instance()->installEventFilter(this);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(0);
+    connect(&m_settle, &QTimer::timeout, this, &ScreenWindow::settleImage);
 }
 
 ScreenWindow::~ScreenWindow() = default;
@@ -89,7 +94,10 @@ void ScreenWindow::present(SkinnedScreen *screen)
     }
     m_stack.removeAll(screen);
     m_stack.append(screen);
-    screen->show();
+    {
+        const PointerHold hold;
+        screen->show();
+    }
     screen->raise();
     takeFocus(screen);
     setMask(shownArea());
@@ -103,6 +111,31 @@ void ScreenWindow::present(SkinnedScreen *screen)
         raise();
         activateWindow();
     }
+}
+
+void ScreenWindow::openWayFor(SkinnedScreen *screen)
+{
+    adopt(screen);
+    makeRoomFor(screen->size());
+    if (!isVisible())
+        return;
+    // The window manager cuts the frame it keeps the window in to the
+    // window's shape, once it hears of a new one, and that takes it a
+    // millisecond or two. Told before the screen loads and draws, it has the
+    // frame ready when the drawing arrives; told with the drawing, the
+    // drawing would first show cut to the old shape. Until then the display
+    // keeps showing what it showed there.
+    const QRegion wider = mask() + screen->geometry();
+    if (wider == mask())
+        return;
+    setMask(wider);
+    sendDisplayRequests();
+}
+
+void ScreenWindow::withdraw(SkinnedScreen *screen)
+{
+    const PointerHold hold;
+    screen->hide();
 }
 
 void ScreenWindow::takeFocus(SkinnedScreen *screen)
@@ -152,6 +185,13 @@ void ScreenWindow::closeEvent(QCloseEvent *event)
 bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::UpdateRequest:
+    case QEvent::Expose:
+        // Both hand the window's image to the display, the one after drawing
+        // it, the other as it is.
+        if (watched == this || (windowHandle() && watched == windowHandle()))
+            m_settle.start();
+        break;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -162,6 +202,21 @@ bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void ScreenWindow::settleImage()
+{
+    // Qt lends the window's image to the X server until the server has read
+    // it, and the next draw over what it lent first waits for the server to
+    // answer (a round trip). Asking now, once the event loop is idle, leaves
+    // the next change of screens nothing to wait for. Beginning a draw over
+    // what is shown asks it; nothing is painted, so nothing changes.
+    QBackingStore *store = backingStore();
+    const QRegion shown = shownArea();
+    if (!isVisible() || !store || store->size() != size() || shown.isEmpty())
+        return;
+    store->beginPaint(shown);
+    store->endPaint();
 }
 
 void ScreenWindow::centreOnDisplay()

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class SkinnedScreen;
@@ -35,6 +36,13 @@ public:
     void touchImage();
     // Makes the screen a hidden child of the window; a child already is one.
     void adopt(SkinnedScreen *screen);
+    // Readies the window to show the screen, before its load: it becomes a
+    // child, the window makes room for it, and a shown window's shape widens
+    // to take in its place.
+    void openWayFor(SkinnedScreen *screen);
+    // Hides the screen, as a change of screens does; the caller brings the
+    // window's look in line (screensChanged()) once the change is over.
+    void withdraw(SkinnedScreen *screen);
     // Shows the screen above the others shown, and the window, active. A
     // window already shown keeps its title and icon until
     // takeTitleAndIcon().
@@ -67,9 +75,11 @@ private:
     void takeFocus(SkinnedScreen *screen);
     QRegion shownArea() const;
     void updateLook();
+    void settleImage();
 
     // Adopted screens, the one presented last at the end.
     QList<QPointer<SkinnedScreen>> m_stack;
     QSize m_room;
     QPoint m_lastPointer;
+    QTimer m_settle;
 };

@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 #include "PictureDecoder.h"
+#include "PointerHold.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -53,6 +54,7 @@ void SkinnedScreen::setHoverSettings(const QList<HoverSetting> &settings)
 
 void SkinnedScreen::highlightPair(const HoverPair &pair)
 {
+    const PointerHold hold;
     setPictureVisible(pair.normal, false);
     setPictureVisible(pair.twin, true);
     for (int companion : pair.companions)
@@ -61,6 +63,7 @@ void SkinnedScreen::highlightPair(const HoverPair &pair)
 
 void SkinnedScreen::resetHover()
 {
+    const PointerHold hold;
     for (const HoverSetting &setting : std::as_const(m_hoverSettings))
         setPictureVisible(setting.picture, setting.visible);
 }
@@ -171,8 +174,13 @@ const QPixmap &SkinnedScreen::background()
 void SkinnedScreen::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawPixmap(0, 0, background());
+    const QPixmap &picture = background();
+    // Most screens' pictures cover them whole: filling first would write
+    // every pixel twice.
+    const QRect covered(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    if (picture.hasAlphaChannel() || !covered.contains(rect()))
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawPixmap(0, 0, picture);
 }
 
 void SkinnedScreen::mouseMoveEvent(QMouseEvent *event)

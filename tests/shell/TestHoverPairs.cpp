@@ -3,7 +3,10 @@
 
 #include "ShellFixture.h"
 
+#include <QCursor>
 #include <QLineEdit>
+
+#include <utility>
 
 class TestHoverPairs : public QObject
 {
@@ -23,6 +26,8 @@ private slots:
     void topmostVisiblePictureTakesMovement();
     void entryBoxAbsorbsMovement();
     void ownHoverSettingsOrder();
+    void pointerLeftToItsOwnMovement();
+    void aGrabHeldElsewhereIsKept();
 };
 
 namespace {
@@ -54,6 +59,30 @@ std::unique_ptr<SkinnedScreen> makeRoutingScreen(int *actions)
                          inWindow(screen.get(), QPoint(0, 0))); // bare surface
     return screen;
 }
+
+// Every enter and leave event Qt delivers while it lives, as "Enter 2" or
+// "Leave 1" for pictures and the object's name for other widgets.
+class EnterLeaveLog : public QObject
+{
+public:
+    EnterLeaveLog() { QCoreApplication::instance()->installEventFilter(this); }
+    QStringList take() { return std::exchange(m_events, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            const auto *picture = qobject_cast<Picture *>(watched);
+            m_events.append(QStringLiteral("%1 %2").arg(
+                event->type() == QEvent::Enter ? QStringLiteral("Enter") : QStringLiteral("Leave"),
+                picture ? QString::number(picture->number()) : watched->objectName()));
+        }
+        return false;
+    }
+
+private:
+    QStringList m_events;
+};
 
 } // namespace
 
@@ -272,6 +301,57 @@ void TestHoverPairs::ownHoverSettingsOrder()
 
     screen.resetHover();
     QCOMPARE(visiblePictures(&screen), (QList<int>{1, 3}));
+}
+
+// Lighting a button and changing screens hide and show widgets under the
+// pointer. Qt would send those widgets enter and leave events, asking the
+// display where the pointer is for each: a round trip to the X server while
+// the player waits. The pointer's own next movement brings them instead, and
+// the mouse is free again after each step.
+void TestHoverPairs::pointerLeftToItsOwnMovement()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    // The display's pointer goes along, as Qt would find it there.
+    const auto moveTo = [menu](const QPoint &pos) {
+        QCursor::setPos(menu->mapToGlobal(pos));
+        Pointer::moveTo(menu, pos);
+    };
+    moveTo(QPoint(200, 360)); // the bare surface
+    EnterLeaveLog log;
+
+    // Onto the Orc's button: its lit twin shows, unannounced.
+    const QPoint orc = Pointer::centreOf(menu, 1);
+    moveTo(orc);
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 11, 16, 18}));
+    QCOMPARE(log.take(), QStringList{QStringLiteral("Enter 1")});
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+
+    // The next movement finds the twin under the pointer.
+    moveTo(orc + QPoint(1, 0));
+    QCOMPARE(log.take(), (QStringList{QStringLiteral("Leave 1"), QStringLiteral("Enter 5")}));
+
+    // The click changes screens: the menu hides, the race menu shows.
+    Pointer::clickAt(menu, orc + QPoint(1, 0));
+    QCOMPARE(run.states(), QStringLiteral("LSLLLLL"));
+    QCOMPARE(log.take(), QStringList());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+}
+
+// A grab some other widget holds, as a box's menu does, outlasts the
+// lighting of buttons.
+void TestHoverPairs::aGrabHeldElsewhereIsKept()
+{
+    ShellFixture run;
+    SkinnedScreen *menu = run.start();
+    QVERIFY(menu);
+    QWidget holder;
+    holder.grabMouse();
+    menu->lightOnlyUnder(Pointer::centreOf(menu, 1));
+    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 11, 16, 18}));
+    QCOMPARE(QWidget::mouseGrabber(), &holder);
+    holder.releaseMouse();
 }
 
 QTEST_MAIN(TestHoverPairs)
