@@ -13,6 +13,10 @@
 // holds it without telling the display. The pointer's next movement brings the
 // enter and leave events; a screen lights the button under the pointer itself.
 //
+// Qt's documentation asks for a visible widget to grab the mouse; the unseen
+// holder touches only Qt's own record of who holds it, which is all that is
+// wanted here, and the display never hears of it.
+//
 // Held for the lifetime of the object; a grab someone else holds is left alone.
 class PointerHold
 {
