@@ -162,6 +162,17 @@ void ScreenWindow::drawNow()
     // Qt collects a window's drawing into one update request, posted when
     // something on it changed; taking it now paints and flushes that frame.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    // Qt also asks every widget it shows to be drawn again once the event
+    // loop is back, which would draw the whole screen and hand it to the
+    // display a second time: the frame just drawn has drawn them.
+    for (const QPointer<SkinnedScreen> &screen : std::as_const(m_stack)) {
+        if (!screen || !screen->isVisible())
+            continue;
+        QCoreApplication::removePostedEvents(screen, QEvent::UpdateLater);
+        const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+        for (QWidget *widget : widgets)
+            QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
+    }
 }
 
 SkinnedScreen *ScreenWindow::shownScreen() const
