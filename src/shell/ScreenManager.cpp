@@ -23,10 +23,7 @@ void exitEventLoop()
 // when it is first shown, so a hidden screen need not pay for that before.
 void deferPolish(QWidget *screen)
 {
-    QCoreApplication::removePostedEvents(screen, QEvent::PolishRequest);
-    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
-    for (QWidget *widget : widgets)
-        QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
+    SkinnedScreen::dropPostedEvents(screen, QEvent::PolishRequest);
 }
 
 void note(const QList<FileResult> &found, QList<FileResult> *problems)

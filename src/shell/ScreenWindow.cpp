@@ -166,12 +166,8 @@ void ScreenWindow::drawNow()
     // loop is back, which would draw the whole screen and hand it to the
     // display a second time: the frame just drawn has drawn them.
     for (const QPointer<SkinnedScreen> &screen : std::as_const(m_stack)) {
-        if (!screen || !screen->isVisible())
-            continue;
-        QCoreApplication::removePostedEvents(screen, QEvent::UpdateLater);
-        const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
-        for (QWidget *widget : widgets)
-            QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
+        if (screen && screen->isVisible())
+            SkinnedScreen::dropPostedEvents(screen, QEvent::UpdateLater);
     }
 }
 

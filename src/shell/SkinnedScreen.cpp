@@ -5,6 +5,7 @@
 #include "PointerHold.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,6 +84,14 @@ void SkinnedScreen::lightOnlyUnder(const QPoint &pointer)
             return;
         }
     }
+}
+
+void SkinnedScreen::dropPostedEvents(QWidget *screen, QEvent::Type type)
+{
+    QCoreApplication::removePostedEvents(screen, type);
+    const QList<QWidget *> widgets = screen->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        QCoreApplication::removePostedEvents(widget, type);
 }
 
 void SkinnedScreen::absorbPointer(QWidget *widget)

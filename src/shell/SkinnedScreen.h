@@ -4,6 +4,7 @@
 #include "HoverPair.h"
 #include "Picture.h"
 
+#include <QEvent>
 #include <QList>
 #include <QMap>
 #include <QPixmap>
@@ -65,6 +66,9 @@ class SkinnedScreen : public QWidget
     Q_OBJECT
 
 public:
+    // Drops the events of this type Qt has posted to the screen and to
+    // every widget on it.
+    static void dropPostedEvents(QWidget *screen, QEvent::Type type);
     SkinnedScreen(const QString &name, const QSize &clientSize, const QString &background);
     ~SkinnedScreen() override;
 
