@@ -365,22 +365,24 @@ void TestScreenManager::aScreenNotLoadedIsPreparedForItsFirstLoad()
 }
 
 // Records the screens and the window going on and off the display, in order.
-class ShowHideLog : public QObject
+// Notes each screen and the window shown or hidden, and each draw of a screen.
+class ScreenEventLog : public QObject
 {
 public:
-    explicit ShowHideLog(const QWidget *window) : m_window(window) {}
+    explicit ScreenEventLog(const QWidget *window) : m_window(window) {}
     QStringList log;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool screen = qobject_cast<SkinnedScreen *>(watched);
+        const QString who = screen ? watched->objectName() : QStringLiteral("window");
+        if (screen && event->type() == QEvent::Paint)
+            log.append(who + QStringLiteral(" drawn"));
         if ((screen || watched == m_window) &&
-            (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-            log.append(
-                (screen ? watched->objectName() : QStringLiteral("window")) +
-                (event->type() == QEvent::Show ? QStringLiteral(" on") : QStringLiteral(" off")));
-        }
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            log.append(who + (event->type() == QEvent::Show ? QStringLiteral(" on")
+                                                            : QStringLiteral(" off")));
         return false;
     }
 
@@ -397,7 +399,8 @@ void TestScreenManager::leaveForChangesScreensInOneWindow_data()
 
 // The states change as hide or unload, then show, inside the one window,
 // which stays on the display throughout and takes the new screen's shape and
-// title; a problem of the new screen's load is told when the old one is gone.
+// title; the new screen is drawn once, in the change's own frame; a problem
+// of the new screen's load is told when the old one is gone.
 void TestScreenManager::leaveForChangesScreensInOneWindow()
 {
     QFETCH(bool, unload);
@@ -408,8 +411,8 @@ void TestScreenManager::leaveForChangesScreensInOneWindow()
                                            FileResult::Cause::Unknown, 5)});
     QPointer<SkinnedScreen> a = run.screens.show(QStringLiteral("a"));
     QWidget *window = run.screens.window();
-    QVERIFY(a && a->window() == window && window->isVisible());
-    ShowHideLog shown(window);
+    QVERIFY(a && a->window() == window && QTest::qWaitForWindowExposed(window));
+    ScreenEventLog shown(window);
     qApp->installEventFilter(&shown);
     QStringList statesWhenTold;
     MessageBox::setTestHook([&](const MessageBox::Shown &) {
@@ -421,9 +424,15 @@ void TestScreenManager::leaveForChangesScreensInOneWindow()
     SkinnedScreen *b = run.screens.leaveFor(
         QStringLiteral("a"), unload ? ScreenManager::Leaving::Unload : ScreenManager::Leaving::Hide,
         QStringLiteral("b"));
+    const QStringList inTheChange{QStringLiteral("a off"), QStringLiteral("b on"),
+                                  QStringLiteral("b drawn")};
+    QCOMPARE(shown.log, inTheChange);
+    // What Qt posted while showing it draws nothing more.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
     qApp->removeEventFilter(&shown);
+    QCOMPARE(shown.log, inTheChange);
     QVERIFY(b && b->isVisible());
-    QCOMPARE(shown.log, (QStringList{QStringLiteral("a off"), QStringLiteral("b on")}));
     QCOMPARE(b->window(), window);
     QCOMPARE(window->windowTitle(), QStringLiteral("b"));
     QCOMPARE(window->mask(), QRegion(b->geometry()));
