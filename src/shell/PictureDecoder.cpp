@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <algorithm>
+
 namespace {
 
 QString cacheKey(const QString &file)
@@ -31,8 +33,15 @@ QImage decode(const QString &file)
     return reader.read();
 }
 
-// The worker and what it has decoded. It lives on the GUI thread as a child
-// of the application, and waits for the worker's last task before it goes.
+enum class Worker
+{
+    ForShow,
+    Background,
+};
+
+// The workers and what they have decoded. It lives on the GUI thread as a
+// child of the application, and waits for the workers' last tasks before it
+// goes.
 class Decoder : public QObject
 {
 public:
@@ -44,17 +53,27 @@ public:
         return decoder;
     }
 
-    ~Decoder() override { m_pool.waitForDone(); }
+    ~Decoder() override
+    {
+        m_forShow.waitForDone();
+        m_background.waitForDone();
+    }
 
-    void queue(const QStringList &files, QObject *context, std::function<void()> ready)
+    void queue(const QStringList &files, Worker worker, QObject *context,
+               std::function<void()> ready)
     {
         QStringList todo;
         for (const QString &file : files) {
             if (file.isEmpty() || todo.contains(file) || !cached(file).isNull())
                 continue;
             QMutexLocker lock(&m_mutex);
-            if (!m_entries.contains(file)) {
-                m_entries.insert(file, Entry{});
+            const auto it = m_entries.find(file);
+            if (it == m_entries.end()) {
+                m_entries.insert(file, Entry{worker, ++m_serial, State::Queued, QImage()});
+                todo.append(file);
+            } else if (worker == Worker::ForShow && it->worker == Worker::Background &&
+                       it->state == State::Queued) {
+                it->worker = Worker::ForShow;
                 todo.append(file);
             }
         }
@@ -63,11 +82,14 @@ public:
             ticket = m_nextTicket++;
             m_waiting.insert(ticket, {context, std::move(ready)});
         }
-        // A task even with nothing new to decode: the worker takes its tasks
-        // in order, so when it reaches this one, the files queued before are
-        // done too.
-        if (!todo.isEmpty() || ticket >= 0)
-            m_pool.start([this, todo, ticket] { work(todo, ticket); });
+        if (todo.isEmpty() && ticket < 0)
+            return;
+        QThreadPool &pool = worker == Worker::ForShow ? m_forShow : m_background;
+        pool.start([this, worker, todo, files, ticket] {
+            work(worker, todo);
+            if (ticket >= 0)
+                announce(files, ticket);
+        });
     }
 
     bool isReady(const QString &file)
@@ -88,15 +110,17 @@ public:
         {
             QMutexLocker lock(&m_mutex);
             auto it = m_entries.find(file);
-            while (it != m_entries.end() && it->state == State::Decoding) {
+            while (it != m_entries.end() && it->state == State::Decoding &&
+                   it->worker == Worker::ForShow) {
                 m_decoded.wait(&m_mutex);
                 it = m_entries.find(file);
             }
-            // One the worker has not started is decoded here: it skips files
-            // no longer listed.
+            // A file not decoded yet is decoded here; the worker skips, or
+            // drops, a file no longer listed.
             if (it != m_entries.end()) {
                 image = std::move(it->image);
                 m_entries.erase(it);
+                m_decoded.wakeAll();
             }
         }
         if (image.isNull())
@@ -116,6 +140,8 @@ private:
     };
     struct Entry
     {
+        Worker worker;
+        int serial; // tells a file queued again from the one a worker began
         State state = State::Queued;
         QImage image;
     };
@@ -127,36 +153,58 @@ private:
 
     explicit Decoder(QObject *parent) : QObject(parent)
     {
-        // One file after another, in order, beside the GUI thread. The
+        // One file after another, in order, beside the GUI thread. Each
         // thread waits for work for the whole run rather than ending after
         // a while idle, to be started again for the next screen.
-        m_pool.setMaxThreadCount(1);
-        m_pool.setExpiryTimeout(-1);
+        for (QThreadPool *pool : {&m_forShow, &m_background}) {
+            pool->setMaxThreadCount(1);
+            pool->setExpiryTimeout(-1);
+        }
+        m_background.setThreadPriority(QThread::IdlePriority);
     }
 
-    // On the worker thread.
-    void work(const QStringList &files, int ticket)
+    // On a worker thread.
+    void work(Worker worker, const QStringList &files)
     {
         for (const QString &file : files) {
+            int serial = 0;
             {
                 QMutexLocker lock(&m_mutex);
                 const auto it = m_entries.find(file);
-                if (it == m_entries.end() || it->state != State::Queued)
+                if (it == m_entries.end() || it->state != State::Queued || it->worker != worker)
                     continue;
                 it->state = State::Decoding;
+                serial = it->serial;
             }
             QImage image = decode(file);
             QMutexLocker lock(&m_mutex);
             const auto it = m_entries.find(file);
-            if (it != m_entries.end()) {
+            if (it != m_entries.end() && it->serial == serial) {
                 it->image = std::move(image);
                 it->state = State::Decoded;
             }
             m_decoded.wakeAll();
         }
-        if (ticket >= 0)
-            QMetaObject::invokeMethod(
-                this, [this, ticket] { finish(ticket); }, Qt::QueuedConnection);
+    }
+
+    // On the background worker: once no file of the call is still to be
+    // decoded, by whichever worker has it, its `ready` is sent to the GUI
+    // thread.
+    void announce(const QStringList &files, int ticket)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto pending = [this, &files] {
+                return std::any_of(files.cbegin(), files.cend(), [this](const QString &file) {
+                    const auto it = m_entries.constFind(file);
+                    return it != m_entries.cend() && it->state != State::Decoded;
+                });
+            };
+            while (pending())
+                m_decoded.wait(&m_mutex);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, ticket] { finish(ticket); }, Qt::QueuedConnection);
     }
 
     // On the GUI thread.
@@ -167,10 +215,12 @@ private:
             waiting.ready();
     }
 
-    QThreadPool m_pool;
+    QThreadPool m_forShow;
+    QThreadPool m_background;
     QMutex m_mutex;
     QWaitCondition m_decoded;
     QHash<QString, Entry> m_entries; // guarded by m_mutex
+    int m_serial = 0;                // guarded by m_mutex
     QHash<int, Waiting> m_waiting;   // the GUI thread's own
     int m_nextTicket = 0;
 };
@@ -182,13 +232,13 @@ namespace PictureDecoder {
 void decodeAhead(const QStringList &files)
 {
     if (Decoder *decoder = Decoder::instance())
-        decoder->queue(files, nullptr, {});
+        decoder->queue(files, Worker::ForShow, nullptr, {});
 }
 
-void decodeAhead(const QStringList &files, QObject *context, std::function<void()> ready)
+void decodeWhenIdle(const QStringList &files, QObject *context, std::function<void()> ready)
 {
     if (Decoder *decoder = Decoder::instance())
-        decoder->queue(files, context, std::move(ready));
+        decoder->queue(files, Worker::Background, context, std::move(ready));
     else if (ready && context)
         ready();
 }

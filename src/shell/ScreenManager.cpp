@@ -290,7 +290,7 @@ void ScreenManager::prepareNext()
             return;
         }
         m_preparing = name;
-        PictureDecoder::decodeAhead(files, &m_steps, [this, name] {
+        PictureDecoder::decodeWhenIdle(files, &m_steps, [this, name] {
             if (m_preparing == name)
                 finishPreparing(name);
         });

@@ -1,6 +1,6 @@
-// The worker that decodes pictures ahead of their first draw: what it hands
+// The workers that decode pictures ahead of their first draw: what they hand
 // over is what a decode on the spot gives, whoever gets to a file first, and
-// its "ready" calls keep their promise.
+// the "ready" calls keep their promise.
 #include "PictureDecoder.h"
 
 #include <QImage>
@@ -17,9 +17,10 @@ class TestPictureDecoder : public QObject
 private slots:
     void handsOverWhatADirectDecodeGives_data();
     void handsOverWhatADirectDecodeGives();
+    void readyMeansEveryFileIsDecoded_data();
     void readyMeansEveryFileIsDecoded();
     void readyIsDroppedWithItsContext();
-    void takesAFileTheWorkerHasNotReached();
+    void takesAFileTheBackgroundHasNotFinished();
     void missingFileGivesNoPicture();
 };
 
@@ -52,7 +53,7 @@ void TestPictureDecoder::handsOverWhatADirectDecodeGives()
     QFETCH(QString, file);
     bool ready = false;
     QObject context;
-    PictureDecoder::decodeAhead({file}, &context, [&ready] { ready = true; });
+    PictureDecoder::decodeWhenIdle({file}, &context, [&ready] { ready = true; });
     QVERIFY(!ready); // never before the event loop runs
     QTRY_VERIFY(ready);
     QVERIFY(PictureDecoder::isReady(file));
@@ -65,58 +66,84 @@ void TestPictureDecoder::handsOverWhatADirectDecodeGives()
     QVERIFY(PictureDecoder::isReady(file));
 }
 
+void TestPictureDecoder::readyMeansEveryFileIsDecoded_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("forAShowFirst");
+    // Asked for a show first, the files are the first worker's; asked for a
+    // show second, the first worker takes over those the background worker
+    // has not started. Either way the background call must not report ready
+    // before the other worker is done with them.
+    QTest::newRow("queued for a show before")
+        << QStringList{QStringLiteral(":/art/heroes_background.jpg"),
+                       QStringLiteral(":/art/human_heroes_background.jpg"),
+                       QStringLiteral(":/art/back.jpg")}
+        << true;
+    QTest::newRow("taken over for a show")
+        << QStringList{QStringLiteral(":/art/neutral_heroes_background.jpg"),
+                       QStringLiteral(":/art/neutral_items_background.jpg"),
+                       QStringLiteral(":/art/neutral_menu_background.jpg")}
+        << false;
+}
+
 void TestPictureDecoder::readyMeansEveryFileIsDecoded()
 {
-    // The first call queues the files; the second asks for some of the same,
-    // which it must not report ready before the first call's worker is done.
-    const QStringList files{QStringLiteral(":/art/heroes_background.jpg"),
-                            QStringLiteral(":/art/human_heroes_background.jpg"),
-                            QStringLiteral(":/art/back.jpg")};
-    PictureDecoder::decodeAhead(files);
+    QFETCH(QStringList, files);
+    QFETCH(bool, forAShowFirst);
+    if (forAShowFirst)
+        PictureDecoder::decodeAhead(files);
     QStringList notReady;
     bool ready = false;
     QObject context;
-    PictureDecoder::decodeAhead(files.mid(1), &context, [&] {
+    PictureDecoder::decodeWhenIdle(files.mid(1), &context, [&] {
         ready = true;
-        for (const QString &file : files) {
+        for (const QString &file : files.mid(1)) {
             if (!PictureDecoder::isReady(file))
                 notReady.append(file);
         }
     });
+    if (!forAShowFirst)
+        PictureDecoder::decodeAhead(files);
     QTRY_VERIFY(ready);
     QCOMPARE(notReady, QStringList());
+    for (const QString &file : files)
+        QCOMPARE(handedOver(file), direct(file));
 }
 
 void TestPictureDecoder::readyIsDroppedWithItsContext()
 {
     auto gone = std::make_unique<QObject>();
     bool droppedRan = false;
-    PictureDecoder::decodeAhead({QStringLiteral(":/art/undead_units_background.jpg")}, gone.get(),
-                                [&droppedRan] { droppedRan = true; });
+    PictureDecoder::decodeWhenIdle({QStringLiteral(":/art/undead_units_background.jpg")},
+                                   gone.get(), [&droppedRan] { droppedRan = true; });
     gone.reset();
     // A later call's ready runs after the dropped one would have.
     bool laterRan = false;
     QObject context;
-    PictureDecoder::decodeAhead({}, &context, [&laterRan] { laterRan = true; });
+    PictureDecoder::decodeWhenIdle({}, &context, [&laterRan] { laterRan = true; });
     QTRY_VERIFY(laterRan);
     QVERIFY(!droppedRan);
 }
 
-void TestPictureDecoder::takesAFileTheWorkerHasNotReached()
+void TestPictureDecoder::takesAFileTheBackgroundHasNotFinished()
 {
-    // The GUI thread asks for the last of a queue at once: it gets the right
-    // picture, decoded on the spot or by the worker, and the worker, reaching
-    // the file later, leaves it alone.
+    // The GUI thread asks at once for the first of a queue, which the
+    // background worker is likely decoding, and for the last, which it has
+    // not reached: it gets the right pictures, decoded on the spot, and the
+    // worker, finishing or reaching a file later, leaves it alone.
     const QStringList files{QStringLiteral(":/art/nightelf_buildings_background.jpg"),
                             QStringLiteral(":/art/nightelf_units_background.jpg"),
                             QStringLiteral(":/art/category_heroes_bright.gif")};
     bool ready = false;
     QObject context;
-    PictureDecoder::decodeAhead(files, &context, [&ready] { ready = true; });
-    const QPixmap taken = PictureDecoder::pixmap(files.last());
+    PictureDecoder::decodeWhenIdle(files, &context, [&ready] { ready = true; });
+    const QPixmap first = PictureDecoder::pixmap(files.first());
+    const QPixmap last = PictureDecoder::pixmap(files.last());
+    QCOMPARE(handedOver(files.first()), direct(files.first()));
     QCOMPARE(handedOver(files.last()), direct(files.last()));
     QTRY_VERIFY(ready);
-    QCOMPARE(PictureDecoder::pixmap(files.last()).cacheKey(), taken.cacheKey());
+    QCOMPARE(PictureDecoder::pixmap(files.first()).cacheKey(), first.cacheKey());
+    QCOMPARE(PictureDecoder::pixmap(files.last()).cacheKey(), last.cacheKey());
     for (const QString &file : files)
         QCOMPARE(handedOver(file), direct(file));
 }
@@ -126,7 +153,7 @@ void TestPictureDecoder::missingFileGivesNoPicture()
     const QString missing = QStringLiteral(":/art/no_such_picture.gif");
     bool ready = false;
     QObject context;
-    PictureDecoder::decodeAhead({missing}, &context, [&ready] { ready = true; });
+    PictureDecoder::decodeWhenIdle({missing}, &context, [&ready] { ready = true; });
     QTRY_VERIFY(ready);
     QVERIFY(PictureDecoder::pixmap(missing).isNull());
     QVERIFY(!PictureDecoder::isReady(missing));
