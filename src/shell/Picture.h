@@ -25,7 +25,7 @@ struct PointerStamp
 // The image is decoded the first time it is needed (painted or asked for),
 // not when the screen is built: most pictures sit on hidden screens or are
 // hidden twins, and decoding them all at start-up would double its cost.
-// The screen manager has the worker decode it ahead (PictureDecoder) when a
+// The screen manager has a worker decode it ahead (PictureDecoder) when a
 // screen is about to be shown or prepared.
 class Picture : public QWidget
 {

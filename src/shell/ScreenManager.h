@@ -34,8 +34,9 @@ class QWidget;
 // prepareLoaded() gets the loaded screens ready to be shown at once (see
 // SkinnedScreen::prepare()), one per pass of the event loop, so that the
 // first visit of a screen costs no more than a later one. Their pictures are
-// decoded on a worker thread meanwhile (PictureDecoder), so that no pass
-// holds the event loop for a decode.
+// decoded meanwhile by a worker thread of idle priority (PictureDecoder), so
+// that no pass holds the event loop for a decode, and no decode holds up
+// whatever draws a frame on the display.
 class ScreenManager
 {
 public:
