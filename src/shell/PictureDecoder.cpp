@@ -187,9 +187,11 @@ private:
         }
     }
 
-    // On the background worker: once no file of the call is still to be
-    // decoded, by whichever worker has it, its `ready` is sent to the GUI
-    // thread.
+    // On the background worker: once the first worker is done with the
+    // call's files it took, its `ready` is sent to the GUI thread. The
+    // background worker's own are done by then; one queued for it again
+    // since, by a later call, is that call's to decode, and waiting for it
+    // here would wait for ever.
     void announce(const QStringList &files, int ticket)
     {
         {
@@ -197,7 +199,8 @@ private:
             const auto pending = [this, &files] {
                 return std::any_of(files.cbegin(), files.cend(), [this](const QString &file) {
                     const auto it = m_entries.constFind(file);
-                    return it != m_entries.cend() && it->state != State::Decoded;
+                    return it != m_entries.cend() && it->worker == Worker::ForShow &&
+                           it->state != State::Decoded;
                 });
             };
             while (pending())

@@ -31,7 +31,8 @@ void decodeAhead(const QStringList &files);
 // Queues the files, in order, for the background worker; files decoded or
 // queued already are left as they are. Then `ready` runs on the GUI thread in
 // a later pass of its event loop once every file has been decoded, unless
-// `context` is gone by then.
+// `context` is gone by then. (A file the GUI thread took meanwhile, and the
+// cache has let go of since, is decoded again where it is next needed.)
 void decodeWhenIdle(const QStringList &files, QObject *context, std::function<void()> ready);
 
 // Whether pixmap(file) would return at once, without decoding or waiting.
