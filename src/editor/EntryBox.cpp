@@ -113,13 +113,17 @@ EntryBox::EntryBox(EntryBoxGroup &group, int index, const QString &label, QWidge
 QPixmap EntryBox::restingLook()
 {
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("varnok-box:") + text() + QLatin1Char(':') +
-                        QString::number(palette().color(QPalette::Text).rgba(), 16) +
-                        (m_clashNotes.isEmpty() ? QLatin1String(":") : QLatin1String(":clash:")) +
-                        QString::number(qRound(ratio * 100));
-    if (key == m_lookKey && !m_look.isNull())
+    const LookInputs inputs{text(), palette().color(QPalette::Text).rgba(), !m_clashNotes.isEmpty(),
+                            qRound(ratio * 100)};
+    // Compared as they are: building the cache's key on every draw cost an
+    // editor's opening more than drawing its boxes.
+    if (inputs == m_lookInputs && !m_look.isNull())
         return m_look;
-    m_lookKey = key;
+    m_lookInputs = inputs;
+    const QString key = QStringLiteral("varnok-box:") + inputs.text + QLatin1Char(':') +
+                        QString::number(inputs.colour, 16) +
+                        (inputs.clash ? QLatin1String(":clash:") : QLatin1String(":")) +
+                        QString::number(inputs.ratioPercent);
     if (QPixmapCache::find(key, &m_look))
         return m_look;
     QLineEdit &stamp = m_group.stamp();

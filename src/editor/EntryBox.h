@@ -61,6 +61,21 @@ private:
         int cursor = 0;
     };
 
+    // What a box's picture at rest depends on.
+    struct LookInputs
+    {
+        QString text;
+        QRgb colour = 0;
+        bool clash = false;
+        int ratioPercent = 0;
+
+        bool operator==(const LookInputs &other) const
+        {
+            return colour == other.colour && clash == other.clash &&
+                   ratioPercent == other.ratioPercent && text == other.text;
+        }
+    };
+
     QPixmap restingLook();
     void paintFrame(QPainter &painter) const;
     void type(const QString &typed);
@@ -74,7 +89,7 @@ private:
     QStringList m_clashNotes;
     // The picture the box last drew at rest, and what it showed.
     QPixmap m_look;
-    QString m_lookKey;
+    LookInputs m_lookInputs;
     bool m_composing = false;
     Editing m_beforeComposition;
 };
