@@ -3,8 +3,9 @@
 # openbox window manager), from the click's press to the new screen's first
 # frame on the display, as bench/ScreenChangeProbe.cpp measures it. Prints,
 # per change, the median and the longest time of its first visit in each run
-# and of the later ones, then the same over all changes, and how many changes
-# took longer than one frame.
+# and of the later ones, then the same over all changes, how many changes
+# took longer than one frame, and how many changes have both medians within
+# 4 ms.
 #
 # usage: bench/screens.sh [build folder] [runs] [idle ms before the first click]
 #                         [program, by default the build's varnok]
@@ -50,6 +51,11 @@ awk -F'\t' '
         all[$5, ++allCount[$5]] = $6 / 1000
         every[++everyCount] = $6 / 1000
     }
+    function withinBar(group,    i, v) {
+        if (!count[group]) return 1
+        for (i = 1; i <= count[group]; i++) v[i] = values[group, i]
+        return median(v, count[group]) <= 4.0
+    }
     function stats(group,    i, v) {
         if (!count[group]) return sprintf("%7s %7s %3s", "-", "-", "")
         for (i = 1; i <= count[group]; i++) v[i] = values[group, i]
@@ -66,4 +72,6 @@ awk -F'\t' '
         printf "all changes:      median %.1f ms, max %.1f ms (%d)\n", median(every, everyCount), maximum(every, everyCount), everyCount
         for (k = 1; k <= everyCount; k++) if (every[k] > 16.7) over++
         printf "over one frame (16.7 ms): %d of %d\n", over, everyCount
+        for (k = 1; k <= keys; k++) if (withinBar(names[k] SUBSEP "first") && withinBar(names[k] SUBSEP "later")) within++
+        printf "changes within 4 ms at both medians (first visits, later ones): %d of %d\n", within, keys
     }' "$WORK/times"
