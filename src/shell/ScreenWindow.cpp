@@ -57,9 +57,8 @@ void ScreenWindow::touchImage()
     // the part the mask hides now pays for them while no player waits; what
     // is shown is left as it is, and nothing is handed to the display.
     drawNow();
-    QBackingStore *store = backingStore();
-    // Only an image that has taken the window's size, in that draw, is kept.
-    if (!isVisible() || !store || store->size() != size())
+    QBackingStore *store = imageOfWindowSize();
+    if (!store)
         return;
     const QRegion shown = shownArea();
     const QRegion hidden = QRegion(rect()) - shown;
@@ -211,6 +210,16 @@ bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+QBackingStore *ScreenWindow::imageOfWindowSize() const
+{
+    // Only an image that has taken the window's size, in the window's last
+    // draw, is the one the display shows; another is replaced at the next.
+    QBackingStore *store = backingStore();
+    if (!isVisible() || !store || store->size() != size())
+        return nullptr;
+    return store;
+}
+
 void ScreenWindow::settleImage()
 {
     // Qt lends the window's image to the X server until the server has read
@@ -218,9 +227,9 @@ void ScreenWindow::settleImage()
     // answer (a round trip). Asking now, once the event loop is idle, leaves
     // the next change of screens nothing to wait for. Beginning a draw over
     // what is shown asks it; nothing is painted, so nothing changes.
-    QBackingStore *store = backingStore();
+    QBackingStore *store = imageOfWindowSize();
     const QRegion shown = shownArea();
-    if (!isVisible() || !store || store->size() != size() || shown.isEmpty())
+    if (!store || shown.isEmpty())
         return;
     store->beginPaint(shown);
     store->endPaint();

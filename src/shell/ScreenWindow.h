@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class QBackingStore;
 class SkinnedScreen;
 
 // The program's one top-level window, in which every screen is shown.
@@ -75,6 +76,7 @@ private:
     void takeFocus(SkinnedScreen *screen);
     QRegion shownArea() const;
     void updateLook();
+    QBackingStore *imageOfWindowSize() const;
     void settleImage();
 
     // Adopted screens, the one presented last at the end.
