@@ -225,7 +225,20 @@ void ScreenManager::prepare(const QStringList &names)
     }
     m_toPrepare = queue;
     if (idle && !m_toPrepare.isEmpty())
-        QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
+        stepWhenQuiet([this] { prepareNext(); });
+}
+
+void ScreenManager::stepWhenQuiet(std::function<void()> step)
+{
+    const qint64 since = m_window->msSinceFrame();
+    const int wait = since < kQuietAfterFrameMs ? int(kQuietAfterFrameMs - since) : 0;
+    QTimer::singleShot(wait, &m_steps, [this, step = std::move(step)]() mutable {
+        // Another frame may have gone out meanwhile.
+        if (m_window->msSinceFrame() < kQuietAfterFrameMs)
+            stepWhenQuiet(std::move(step));
+        else
+            step();
+    });
 }
 
 SkinnedScreen *ScreenManager::create(const QString &name)
@@ -291,8 +304,10 @@ void ScreenManager::prepareNext()
         }
         m_preparing = name;
         PictureDecoder::decodeWhenIdle(files, &m_steps, [this, name] {
-            if (m_preparing == name)
-                finishPreparing(name);
+            stepWhenQuiet([this, name] {
+                if (m_preparing == name)
+                    finishPreparing(name);
+            });
         });
         return;
     }
@@ -308,7 +323,7 @@ void ScreenManager::finishPreparing(const QString &name)
         target->prepare();
     }
     if (!m_toPrepare.isEmpty())
-        QTimer::singleShot(0, &m_steps, [this] { prepareNext(); });
+        stepWhenQuiet([this] { prepareNext(); });
 }
 
 ScreenState ScreenManager::state(const QString &name) const

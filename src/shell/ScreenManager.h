@@ -77,6 +77,13 @@ public:
     // and can be reset is built and prepared unloaded, to be taken by its
     // first load: that load then runs as on a screen left and shown again.
     void prepare(const QStringList &names);
+    // A frame handed to the display still has to be put on it: by the
+    // display server, the window manager and, on some systems, a compositor,
+    // on the same processors as this program. Preparing a screen is work for
+    // idle time, so each step waits this long after the window's last frame
+    // rather than take a processor from them; a player's next click comes far
+    // later.
+    static constexpr int kQuietAfterFrameMs = 50;
     // Whether screens are still waiting to be prepared.
     bool isPreparing() const { return !m_toPrepare.isEmpty(); }
 
@@ -107,6 +114,9 @@ private:
     void discard(SkinnedScreen *target);
     void prepareNext();
     void finishPreparing(const QString &name);
+    // Runs a preparation step from the event loop, once no frame has gone to
+    // the display for a moment (kQuietAfterFrameMs).
+    void stepWhenQuiet(std::function<void()> step);
     // The loaded screen, or the one kept for its next load; nullptr if neither.
     SkinnedScreen *loadedOrSpare(const QString &name) const;
     // Builds the screen to be kept for its first load, when it can be reset.

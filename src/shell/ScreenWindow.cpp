@@ -13,6 +13,8 @@
 #include <QRegion>
 #include <QScreen>
 
+#include <limits>
+
 ScreenWindow::ScreenWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ScreenWindow"));
@@ -170,6 +172,11 @@ void ScreenWindow::drawNow()
     }
 }
 
+qint64 ScreenWindow::msSinceFrame() const
+{
+    return m_lastFrame.isValid() ? m_lastFrame.elapsed() : std::numeric_limits<qint64>::max();
+}
+
 SkinnedScreen *ScreenWindow::shownScreen() const
 {
     for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
@@ -195,8 +202,10 @@ bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Expose:
         // Both hand the window's image to the display, the one after drawing
         // it, the other as it is.
-        if (watched == this || (windowHandle() && watched == windowHandle()))
+        if (watched == this || (windowHandle() && watched == windowHandle())) {
             m_settle.start();
+            m_lastFrame.start();
+        }
         break;
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

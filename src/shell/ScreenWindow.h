@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -58,6 +59,9 @@ public:
     void screensChanged();
     // Draws what is pending and hands it to the display at once.
     void drawNow();
+    // Milliseconds since the window last handed its image to the display,
+    // drawn or as it was; a very large number before the first time.
+    qint64 msSinceFrame() const;
 
     // The topmost screen shown, or nullptr.
     SkinnedScreen *shownScreen() const;
@@ -84,4 +88,5 @@ private:
     QSize m_room;
     QPoint m_lastPointer;
     QTimer m_settle;
+    QElapsedTimer m_lastFrame;
 };

@@ -5,8 +5,10 @@
 
 #include "PictureDecoder.h"
 #include "ProgramRun.h"
+#include "ScreenWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 class TestScreenManager : public QObject
 {
@@ -22,6 +24,7 @@ private slots:
     void resettableScreenIsReusedAsNew();
     void prepareLoadedTakesOneScreenPerPass();
     void aScreenNotLoadedIsPreparedForItsFirstLoad();
+    void preparingWaitsAMomentAfterEachFrame();
     void leaveForChangesScreensInOneWindow_data();
     void leaveForChangesScreensInOneWindow();
     void theWindowFollowsItsScreens();
@@ -33,6 +36,9 @@ namespace {
 QStringList events;
 // Set while start-up runs: the flag must still be set while the screens load.
 bool watchFlag = false;
+// How long before the last preparation the window had handed a frame to the
+// display, in ms.
+qint64 sinceFrameAtPrepare = -1;
 
 class RecordingScreen : public SkinnedScreen
 {
@@ -69,6 +75,8 @@ public:
         const bool decoded = std::all_of(files.cbegin(), files.cend(), PictureDecoder::isReady);
         events.append(name() + QStringLiteral(":prepare") +
                       (decoded ? QString() : QStringLiteral(" (undecoded)")));
+        if (const auto *shownIn = qobject_cast<ScreenWindow *>(window()))
+            sinceFrameAtPrepare = shownIn->msSinceFrame();
         SkinnedScreen::prepare();
     }
 
@@ -326,6 +334,8 @@ void TestScreenManager::prepareLoadedTakesOneScreenPerPass()
 
     run.screens.prepareLoaded({QStringLiteral("c")});
     QVERIFY(events.isEmpty()); // nothing before the event loop runs
+    // Nor in the moment after the frame of the show.
+    QTest::qSleep(ScreenManager::kQuietAfterFrameMs + 10);
     QCoreApplication::processEvents();
     QCOMPARE(events, QStringList{QStringLiteral("c:prepare")});
     QTRY_COMPARE(events, (QStringList{QStringLiteral("c:prepare"), QStringLiteral("a:prepare"),
@@ -362,6 +372,31 @@ void TestScreenManager::aScreenNotLoadedIsPreparedForItsFirstLoad()
     QCOMPARE(events,
              (QStringList{QStringLiteral("painted:prepare"), QStringLiteral("painted:reset"),
                           QStringLiteral("painted:load"), QStringLiteral("painted:activated")}));
+}
+
+void TestScreenManager::preparingWaitsAMomentAfterEachFrame()
+{
+    Recording run;
+    for (const char *name : {"a", "b"})
+        registerRecording(run.screens, QString::fromLatin1(name));
+    for (const char *name : {"a", "b"})
+        run.screens.load(QString::fromLatin1(name));
+    auto *window = qobject_cast<ScreenWindow *>(run.screens.window());
+    QVERIFY(window);
+    run.screens.show(QStringLiteral("a"));
+    QVERIFY(window->msSinceFrame() != std::numeric_limits<qint64>::max());
+    events.clear();
+    sinceFrameAtPrepare = -1;
+
+    // A frame while the step waits (a hover, say) makes it wait again.
+    run.screens.prepare({QStringLiteral("b")});
+    QCoreApplication::processEvents();
+    QTest::qSleep(ScreenManager::kQuietAfterFrameMs - 20);
+    window->update();
+    window->drawNow();
+    QTRY_COMPARE(events, QStringList{QStringLiteral("b:prepare")});
+    QVERIFY2(sinceFrameAtPrepare >= ScreenManager::kQuietAfterFrameMs,
+             qPrintable(QString::number(sinceFrameAtPrepare)));
 }
 
 // Records the screens and the window going on and off the display, in order.
