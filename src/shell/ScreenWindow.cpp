@@ -135,6 +135,14 @@ void ScreenWindow::openWayFor(SkinnedScreen *screen)
 
 void ScreenWindow::withdraw(SkinnedScreen *screen)
 {
+    // Hiding the screen that holds the keyboard focus has Qt walk every
+    // widget of the window, the hidden screens' too, for one to take it:
+    // scattered through memory, they cost a change a few tenths of a
+    // millisecond. None of them could; the next screen shown takes the focus
+    // itself (takeFocus()).
+    QWidget *focused = focusWidget();
+    if (focused && (focused == screen || screen->isAncestorOf(focused)))
+        focused->clearFocus();
     const PointerHold hold;
     screen->hide();
 }

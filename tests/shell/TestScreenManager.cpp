@@ -68,6 +68,14 @@ public:
         return writeProblems;
     }
     void onActivated() override { events.append(name() + QStringLiteral(":activated")); }
+    // Qt looks through every widget of the window for one to take the
+    // keyboard focus when it hides the widget that holds it: a change of
+    // screens leaves the focus to the screen it shows.
+    bool focusNextPrevChild(bool next) override
+    {
+        events.append(name() + QStringLiteral(":focus search"));
+        return SkinnedScreen::focusNextPrevChild(next);
+    }
     void prepare() override
     {
         // Its pictures are decoded before, off the event loop.
