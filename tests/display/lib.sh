@@ -163,15 +163,31 @@ area() {
     AREA_H=$h
 }
 
+# The colour of one pixel of the display.
+pixel() {
+    import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n1
+}
+
 # Moves the pointer onto a picture button (relative to the screen a window
-# shows), which swaps in its highlighted twin, then clicks the twin.
+# shows), which swaps in its highlighted twin, then clicks the twin. A button
+# ignores a click until it has lit under the pointer, as a player's pointer
+# always lights it first; under Wine the pointer's movement can reach the
+# program late, and the click that brings it along would then do nothing.
+# So the click waits until the button shows lit, for a few seconds at most.
 press() {
-    local win=$1 x=$2 y=$3
+    local win=$1 x=$2 y=$3 px py unlit
     area "$win"
-    xdotool mousemove $((AREA_X + x - 4)) $((AREA_Y + y))
+    px=$((AREA_X + x))
+    py=$((AREA_Y + y))
+    unlit=$(pixel "$px" "$py")
+    xdotool mousemove $((px - 4)) "$py"
     sleep 0.15
-    xdotool mousemove $((AREA_X + x)) $((AREA_Y + y))
+    xdotool mousemove "$px" "$py"
     sleep 0.25
+    for _ in $(seq 30); do
+        [ "$(pixel "$px" "$py")" != "$unlit" ] && break
+        sleep 0.1
+    done
     xdotool click 1
     sleep 0.3
 }
