@@ -149,10 +149,10 @@ void ScreenWindow::withdraw(SkinnedScreen *screen)
 
 void ScreenWindow::takeFocus(SkinnedScreen *screen)
 {
-    // Hiding a screen leaves the keyboard focus where it was when no other
-    // widget of the window can take it, as on a menu, which has none: the
-    // keys would go on reaching a hidden editor's box. The shown screen takes
-    // the focus itself; an editor then gives it to its first box.
+    // A screen left has given up the keyboard focus (withdraw()), so that no
+    // key reaches a hidden editor's box. The shown screen takes it itself,
+    // unless a widget of its own holds it already; an editor then gives it
+    // to its first box.
     const QWidget *focused = focusWidget();
     if (focused && screen->isAncestorOf(focused) && focused->isVisibleTo(screen))
         return;
