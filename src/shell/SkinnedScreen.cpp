@@ -210,6 +210,11 @@ void SkinnedScreen::pictureMoved(Picture *picture)
 {
     for (const HoverPair &pair : std::as_const(m_pairs)) {
         if (pair.normal == picture->number()) {
+            // The pointer can reach a button without crossing the bare
+            // surface (buttons that touch, or a quick move that the display
+            // reports only where it ends), so the surface alone cannot be
+            // trusted to put out the button it left.
+            resetHover();
             highlightPair(pair);
             m_litBy = picture->lastMove();
             onPairLit(pair);

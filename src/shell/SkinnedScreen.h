@@ -29,13 +29,13 @@
 // absorbPointer() so that movement over them neither highlights nor resets.
 //
 // Hover pairs: addHoverPair() in the screen's order. Movement over a pair's
-// normal picture runs highlightPair(); a click (left press and release inside
-// the picture) on a twin runs the pair's action, unless the press itself lit
-// the pair (the pointer came onto the button only with the press). Nothing
-// else reacts to clicks. resetHover() applies the hover settings: by default, for each pair
-// in order, hide the twin and its companions and show the normal picture; a
-// screen that lists its settings in its own order passes them to
-// setHoverSettings().
+// normal picture lights that pair alone: resetHover(), then highlightPair().
+// A companion takes movement without lighting or putting out anything. A click (left press and
+// release inside the picture) on a twin runs the pair's action, unless the press itself lit the
+// pair (the pointer came onto the button only with the press). Nothing else reacts to clicks.
+// resetHover() applies the hover settings: by default, for each pair in order, hide the twin and
+// its companions and show the normal picture; a screen that lists its settings in its own order
+// passes them to setHoverSettings().
 //
 // Life cycle, driven by ScreenManager:
 //  - onLoad() runs once after construction (the screen's load event). The
@@ -122,8 +122,8 @@ public:
     void setPlaced() { m_placed = true; }
 
 protected:
-    // A pair the pointer has just lit; a screen whose buttons are choices,
-    // one at a time, puts the others out here.
+    // A pair the pointer has just lit, the others put out; a screen whose
+    // buttons are choices, one kept lit, follows the pointer's choice here.
     virtual void onPairLit(const HoverPair &) {}
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -14,7 +14,8 @@ class TestHoverPairs : public QObject
 
 private slots:
     void mainMenuWorkedExample();
-    void twoPairsHighlightedAtOnce();
+    void plateToPlate_data();
+    void plateToPlate();
     void shownAgainLightsOnlyUnderThePointer_data();
     void shownAgainLightsOnlyUnderThePointer();
     void companionAbsorbsMovement();
@@ -110,18 +111,55 @@ void TestHoverPairs::mainMenuWorkedExample()
     QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
 }
 
-void TestHoverPairs::twoPairsHighlightedAtOnce()
+// Straight from one plate onto the next, with no movement seen over the bare
+// surface between them (plates that touch, or a quick move the display
+// reports only where it ends): the plate left goes out, the new one lights.
+void TestHoverPairs::plateToPlate_data()
 {
-    ShellFixture run;
-    SkinnedScreen *menu = run.start();
-    QVERIFY(menu);
-    // Straight from the Orc twin onto the help button: no bare surface seen.
-    Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
-    Pointer::moveTo(menu, Pointer::centreOf(menu, 11));
-    QCOMPARE(visiblePictures(menu), (QList<int>{2, 3, 4, 5, 9, 12, 16, 18}));
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QList<int>>("plates"); // the normal pictures, in the order visited
+    QTest::newRow("main menu: neutral, grid") << ScreenNames::mainMenu() << QList<int>{16, 18};
+    QTest::newRow("main menu: Orc, help, close, Orc")
+        << ScreenNames::mainMenu() << QList<int>{1, 11, 9, 1};
+    QTest::newRow("neutral menu: items, heroes, buildings, units, back")
+        << QStringLiteral("中立菜单") << QList<int>{1, 3, 5, 7, 9};
+    QTest::newRow("Orc menu: units up to commands")
+        << ScreenNames::categoryMenu() << QList<int>{7, 5, 3, 1};
+}
 
-    Pointer::moveTo(menu, QPoint(5, 5));
-    QCOMPARE(visiblePictures(menu), kMainMenuAtRest);
+void TestHoverPairs::plateToPlate()
+{
+    QFETCH(QString, screen);
+    QFETCH(QList<int>, plates);
+    ShellFixture run;
+    SkinnedScreen *shown = run.start();
+    QVERIFY(shown);
+    if (screen != ScreenNames::mainMenu()) {
+        shown =
+            run.screens().leaveFor(ScreenNames::mainMenu(), ScreenManager::Leaving::Hide, screen);
+        QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
+    }
+    Pointer::moveTo(shown, QPoint(0, 0)); // the bare surface
+    const QList<int> atRest = visiblePictures(shown);
+
+    for (int normal : plates) {
+        Pointer::moveTo(shown, Pointer::centreOf(shown, normal));
+        // At rest, but this plate swapped for its twin.
+        const HoverPair *lit = nullptr;
+        for (const HoverPair &pair : shown->hoverPairs()) {
+            if (pair.normal == normal)
+                lit = &pair;
+        }
+        QVERIFY(lit);
+        QList<int> expected = atRest;
+        expected.removeOne(normal);
+        expected.append(lit->twin);
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(visiblePictures(shown), expected);
+    }
+
+    Pointer::moveTo(shown, QPoint(0, 0));
+    QCOMPARE(visiblePictures(shown), atRest);
 }
 
 // A screen shown again: the buttons lit before go out, and the one the
@@ -144,9 +182,9 @@ void TestHoverPairs::shownAgainLightsOnlyUnderThePointer()
     ShellFixture run;
     SkinnedScreen *menu = run.start();
     QVERIFY(menu);
-    // Two buttons lit, as after leaving by one of them and crossing another.
-    Pointer::moveTo(menu, Pointer::centreOf(menu, 1));
-    Pointer::moveTo(menu, Pointer::centreOf(menu, 3));
+    // Two buttons lit, whatever lit them.
+    menu->highlightPair(menu->hoverPairs().at(0));
+    menu->highlightPair(menu->hoverPairs().at(3));
     QCOMPARE(visiblePictures(menu), (QList<int>{2, 4, 5, 8, 9, 11, 16, 18}));
 
     menu->lightOnlyUnder(under ? Pointer::centreOf(menu, under) : QPoint(200, 360));
