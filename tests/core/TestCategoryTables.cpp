@@ -4,8 +4,12 @@
 #include "SharedSections.h"
 
 #include <QHash>
+#include <QRect>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 // The tables feed the files, the art and the screens; these checks catch a
 // mistyped row that the compile-time checks cannot see.
@@ -25,8 +29,11 @@ private slots:
     void sharedSectionsHaveOneOwner();
     void mirrorsFollowOneBoxOfTheirOwner();
     void panelsHoldTheirRows();
+    void tabReadsPanelByPanel();
     void cardLabels_data();
     void cardLabels();
+    void campPanels_data();
+    void campPanels();
     void cardPlaces_data();
     void cardPlaces();
 };
@@ -376,6 +383,59 @@ void TestCategoryTables::panelsHoldTheirRows()
     }
 }
 
+// Tab walks a painted page as it is read: one panel after another, down
+// each panel's rows, and the panels either row by row (left to right, then
+// the next row) or column by column (top to bottom, then the next column),
+// never back and forth between them.
+void TestCategoryTables::tabReadsPanelByPanel()
+{
+    for (const HotkeyCategory *category : Categories::all()) {
+        if (category->panels.size == 0)
+            continue;
+        QList<const HotkeyEntry *> byTab(category->boxCount);
+        for (const HotkeyEntry &entry : category->entries)
+            byTab[entry.tabOrder] = &entry;
+
+        QList<int> visited; // panel indexes in the order Tab reaches them
+        const HotkeyEntry *previous = nullptr;
+        for (const HotkeyEntry *entry : std::as_const(byTab)) {
+            const QRect box(entry->left(), entry->top(), kBoxWidth, kBoxHeight);
+            int holder = -1;
+            for (int p = 0; p < category->panels.size; ++p) {
+                const EditorPanel &panel = category->panels[p];
+                if (QRect(panel.left(), panel.top(), panel.width(), panel.height()).contains(box))
+                    holder = p;
+            }
+            QVERIFY2(holder >= 0, entry->label);
+            const QString where = QStringLiteral("%1: %2").arg(QString::fromLatin1(category->id),
+                                                               QString::fromUtf8(entry->label));
+            if (!visited.isEmpty() && visited.last() == holder) {
+                const bool onward =
+                    entry->top() > previous->top() ||
+                    (entry->top() == previous->top() && entry->left() > previous->left());
+                QVERIFY2(onward, qPrintable(where + QStringLiteral(" goes back up its panel")));
+            } else {
+                QVERIFY2(!visited.contains(holder),
+                         qPrintable(where + QStringLiteral(" comes back to a panel left")));
+                visited.append(holder);
+            }
+            previous = entry;
+        }
+
+        const auto order = [category, &visited](bool rowByRow) {
+            QList<int> sorted = visited;
+            std::sort(sorted.begin(), sorted.end(), [category, rowByRow](int a, int b) {
+                const EditorPanel &pa = category->panels[a];
+                const EditorPanel &pb = category->panels[b];
+                return rowByRow ? std::pair(pa.top(), pa.left()) < std::pair(pb.top(), pb.left())
+                                : std::pair(pa.left(), pa.top()) < std::pair(pb.left(), pb.top());
+            });
+            return sorted;
+        };
+        QVERIFY2(visited == order(true) || visited == order(false), category->id);
+    }
+}
+
 namespace {
 
 const CommandCard *cardOf(const QString &owner, const QString &name)
@@ -423,7 +483,7 @@ void TestCategoryTables::cardLabels_data()
                                            << "灰谷营地";
     QTest::newRow("a camp two tilesets share") << "nmr9"
                                                << "雇佣兵营地"
-                                               << "城邦·村庄营地";
+                                               << "城邦·达拉然营地";
 }
 
 void TestCategoryTables::cardLabels()
@@ -434,6 +494,104 @@ void TestCategoryTables::cardLabels()
     const CommandCard *card = cardOf(owner, name);
     QVERIFY(card);
     QCOMPARE(QString::fromUtf8(card->label), label);
+}
+
+// Each Mercenary Camp is named by the tilesets it stands on, which the game's
+// data does not say: what it sells tells them apart. Its panel on 中立建筑
+// bears that name and shows the units it is the first camp to sell.
+void TestCategoryTables::campPanels_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("Lordaeron Summer") << "nmer"
+                                      << "洛丹伦夏季营地";
+    QTest::newRow("Lordaeron Fall") << "nmr2"
+                                    << "洛丹伦秋季营地";
+    QTest::newRow("Lordaeron Winter") << "nmr3"
+                                      << "洛丹伦冬季营地";
+    QTest::newRow("Barrens") << "nmr4"
+                             << "贫瘠之地营地";
+    QTest::newRow("Ashenvale") << "nmr5"
+                               << "灰谷营地";
+    QTest::newRow("Felwood") << "nmr6"
+                             << "费伍德森林营地";
+    QTest::newRow("Northrend") << "nmr7"
+                               << "诺森德营地";
+    QTest::newRow("Cityscape") << "nmr8"
+                               << "城邦·达拉然营地";
+    QTest::newRow("Dalaran") << "nmr9"
+                             << "城邦·达拉然营地";
+    QTest::newRow("Village: kobolds and murloc huntsmen") << "nmr0"
+                                                          << "村庄营地";
+    QTest::newRow("Dungeon") << "nmra"
+                             << "地牢·地下营地";
+    QTest::newRow("Underground") << "nmrb"
+                                 << "地牢·地下营地";
+    QTest::newRow("Sunken Ruins") << "nmrc"
+                                  << "沉没的遗迹营地";
+    QTest::newRow("Icecrown Glacier") << "nmrd"
+                                      << "冰冠冰川营地";
+    QTest::newRow("Outland") << "nmre"
+                             << "外域·黑色城堡营地";
+    QTest::newRow("Black Citadel") << "nmrf"
+                                   << "外域·黑色城堡营地";
+}
+
+void TestCategoryTables::campPanels()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, panel);
+    const QString campName = QStringLiteral("雇佣兵营地");
+    const CommandCard *camp = cardOf(owner, campName);
+    QVERIFY(camp);
+    QCOMPARE(QString::fromUtf8(camp->label), panel);
+
+    // The camp's panel on the page, and the units that page shows there.
+    const HotkeyCategory *buildings = Categories::byId("neutral_buildings");
+    QVERIFY(buildings);
+    bool panelPainted = false;
+    for (const EditorPanel &painted : buildings->panels)
+        panelPainted = panelPainted || QString::fromUtf8(painted.heading) == panel;
+    QVERIFY(panelPainted);
+    QHash<QString, QString> panelOf; // a unit's box label -> its panel
+    for (const HotkeyEntry &entry : buildings->entries)
+        panelOf.insert(QString::fromUtf8(entry.label), QString::fromUtf8(entry.panel));
+
+    // What each camp sells, the camps in the cards' order.
+    QList<QPair<const CommandCard *, QSet<QString>>> camps;
+    for (const CommandCard *card : CommandCards::all()) {
+        if (QString::fromUtf8(card->name) != campName)
+            continue;
+        QSet<QString> units;
+        for (const CardButton &button : card->buttons) {
+            if (QLatin1String(button.section) != QLatin1String("[Ane2]"))
+                units.insert(QString::fromUtf8(button.name));
+        }
+        camps.append({card, units});
+    }
+    QSet<QString> sold;
+    for (const auto &[card, units] : std::as_const(camps)) {
+        if (card == camp)
+            sold = units;
+    }
+    QVERIFY(!sold.isEmpty());
+
+    // Each unit it sells stands in the panel of the first camp selling it.
+    for (const QString &unit : std::as_const(sold)) {
+        QVERIFY2(panelOf.contains(unit), qPrintable(unit));
+        for (const auto &[card, units] : std::as_const(camps)) {
+            if (units.contains(unit)) {
+                QCOMPARE(panelOf.value(unit), QString::fromUtf8(card->label));
+                break;
+            }
+        }
+    }
+    // And the panel shows nothing the camp does not sell.
+    for (auto it = panelOf.cbegin(); it != panelOf.cend(); ++it) {
+        if (it.value() == panel)
+            QVERIFY2(sold.contains(it.key()), qPrintable(it.key()));
+    }
 }
 
 // Each button's place on its card, as the game's data gives it, or none.
