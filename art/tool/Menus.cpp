@@ -276,6 +276,7 @@ QImage Menus::helpBackground()
         QStringLiteral("[1] 拷贝编辑器到魔兽的目录下运行方可有效."),
         QStringLiteral("1.30 起写到 文档\\Warcraft III\\CustomKeyBindings 里."),
         QStringLiteral("[2] 启动游戏后在选项中游戏性的自定义快捷键打勾."),
+        QStringLiteral("更新的版本在选项的快捷键页选“自定义”."),
         QStringLiteral("[3] Varnok 版权所有, 免费软件, 欢迎与朋友分享.")};
     // The notes share the room above the boxes; a line without a number
     // goes on the note above it, under its text.
@@ -299,7 +300,7 @@ QImage Menus::helpBackground()
          {QStringLiteral("CustomKeys.txt  游戏读取的快捷键"),
           QStringLiteral("已有的 CustomKeys.txt 只改本程序的行, 其余保留"),
           QStringLiteral("mlchange.dat 等  保存你的选择"),
-          QStringLiteral("按过确定后, 关闭主菜单时写出 CustomKeys.txt")}},
+          QStringLiteral("按过确定或选过网格后, 关闭主菜单时写出 CustomKeys.txt")}},
         {QStringLiteral("使用方法"),
          {QStringLiteral("主菜单选种族或中立(酒馆、营地、物品), 再选类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
