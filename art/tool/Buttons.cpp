@@ -2,12 +2,16 @@
 
 #include "Paint.h"
 
+#include "hotkeys/HotkeyCategory.h"
 #include "hotkeys/Race.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,22 +91,46 @@ QImage hardenAlpha(const QImage &image)
     return out;
 }
 
-QImage plate(const QString &name, const PlateColours &colours, const QColor &light,
-             const QColor &dark)
+// The plates' lettering: a serif, widely spaced, that closes up, then
+// shrinks, until each of the names fits between the rivets.
+QFont plateFont(const QStringList &names)
 {
-    QImage image = Paint::canvas(102, 38);
-    QPainter p(&image);
-    drawPlate(p, colours);
     QFont font = Paint::serif(19, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
-    // A longer name (an editor's title, 暗夜精灵命令) closes up, then shrinks,
-    // until it fits between the rivets.
-    while (QFontMetricsF(font).horizontalAdvance(name) > 76 && font.pixelSize() > 11) {
+    const auto fits = [&names](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        return std::all_of(names.cbegin(), names.cend(), [&metrics](const QString &name) {
+            return metrics.horizontalAdvance(name) <= 76;
+        });
+    };
+    while (!fits(font) && font.pixelSize() > 11) {
         if (font.letterSpacing() > 0)
             font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 1);
         else
             font.setPixelSize(font.pixelSize() - 1);
     }
+    return font;
+}
+
+// Every editor's title plate letters its screen's name alike, whatever the
+// race: at the size at which the longest of them (暗夜精灵命令) fits.
+QFont titleFont()
+{
+    static const QFont font = [] {
+        QStringList names;
+        for (const HotkeyCategory *category : Categories::all())
+            names << QString::fromUtf8(category->screen);
+        return plateFont(names);
+    }();
+    return font;
+}
+
+QImage plate(const QString &name, const QFont &font, const PlateColours &colours,
+             const QColor &light, const QColor &dark)
+{
+    QImage image = Paint::canvas(102, 38);
+    QPainter p(&image);
+    drawPlate(p, colours);
     Paint::goldText(p, QRectF(2.5, 0, 102, 37), Qt::AlignCenter, name, font, light, dark, 0);
     p.end();
     return hardenAlpha(image.convertToFormat(QImage::Format_ARGB32));
@@ -156,22 +184,36 @@ QImage Buttons::menuPlate(const QString &name, Look look)
                            QColor(230, 150, 120), QColor(90, 30, 20)}
             : PlateColours{QColor(78, 92, 110), QColor(46, 56, 70), QColor(26, 32, 42),
                            QColor(170, 184, 200), QColor(50, 58, 70)};
-    return plate(name, colours, red ? QColor(255, 236, 214) : QColor(226, 232, 240),
+    return plate(name, plateFont({name}), colours,
+                 red ? QColor(255, 236, 214) : QColor(226, 232, 240),
                  red ? QColor(255, 200, 170) : QColor(170, 182, 198));
 }
 
-QImage Buttons::categoryPlate(const QString &name, Look look)
+namespace {
+
+QImage bronzePlate(const QString &name, const QFont &font, bool bright)
 {
     // The twin lights up as a whole: a warmer face, a gleaming rim and
     // near-white gold letters, so the change shows at a glance.
-    const bool bright = look == Look::Highlighted;
     const PlateColours colours =
         bright ? PlateColours{QColor(170, 112, 46), QColor(118, 72, 28), QColor(70, 40, 14),
                               QColor(255, 220, 140), QColor(130, 84, 34)}
                : PlateColours{QColor(116, 76, 36), QColor(78, 48, 22), QColor(46, 28, 12),
                               QColor(200, 152, 82), QColor(86, 54, 24)};
-    return plate(name, colours, bright ? QColor(255, 250, 210) : QColor(184, 146, 80),
+    return plate(name, font, colours, bright ? QColor(255, 250, 210) : QColor(184, 146, 80),
                  bright ? QColor(255, 206, 80) : QColor(128, 92, 40));
+}
+
+} // namespace
+
+QImage Buttons::categoryPlate(const QString &name, Look look)
+{
+    return bronzePlate(name, plateFont({name}), look == Look::Highlighted);
+}
+
+QImage Buttons::titlePlate(const HotkeyCategory &category)
+{
+    return bronzePlate(QString::fromUtf8(category.screen), titleFont(), true);
 }
 
 QImage Buttons::helpButton(Look look)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+struct HotkeyCategory;
 struct Race;
 
 // The picture buttons: plates with transparent ends, the small square
@@ -23,6 +24,9 @@ QImage menuPlate(const QString &name, Look look);
 
 // 102 x 38 bronze category plate: dim gold letters, or bright ones.
 QImage categoryPlate(const QString &name, Look look);
+// An editor's title: the bright plate with its screen's name (兽族命令),
+// lettered at one size for every screen.
+QImage titlePlate(const HotkeyCategory &category);
 
 // 15 x 17 dark square with a gold (or red) "?" or "X".
 QImage helpButton(Look look);

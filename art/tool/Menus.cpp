@@ -281,7 +281,7 @@ QImage Menus::helpBackground()
     // The notes share the room above the boxes; a line without a number
     // goes on the note above it, under its text.
     const QFont noteFont = Paint::sans(13, false);
-    const qreal step = std::min(28.0, 88.0 / lines.size());
+    const qreal step = std::min(28.0, 94.0 / lines.size());
     const qreal indent = QFontMetricsF(noteFont).horizontalAdvance(QStringLiteral("[1] "));
     for (int i = 0; i < lines.size(); ++i) {
         const qreal x = lines[i].startsWith(QLatin1Char('[')) ? 22 : 22 + indent;
@@ -308,7 +308,7 @@ QImage Menus::helpBackground()
           QStringLiteral("红框: 与同卡按钮同键, 鼠标停留可看详情")}},
     };
     for (int b = 0; b < 2; ++b) {
-        const QRectF frame(22, 196 + b * 118, 356, 106);
+        const QRectF frame(22, 202 + b * 116, 356, 106);
         Paint::panel(p, frame, QColor(8, 16, 40, 150), QColor(220, 180, 100, 220), 6);
         Paint::goldText(p, QRectF(frame.left() + 12, frame.top() + 6, 200, 22),
                         Qt::AlignLeft | Qt::AlignVCenter, boxes[b].title, Paint::serif(15, true),

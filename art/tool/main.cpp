@@ -90,8 +90,8 @@ void writeMenus(Output &out)
     out.gif(QStringLiteral("close_red.gif"), Buttons::closeButton(Look::Highlighted));
 
     // The menus' plates, one pair per kind of category (the Orc's, and the
-    // neutral buildings' items). The Orc's editors show the bright one as
-    // their title; the other races' editors a plate that names the screen.
+    // neutral buildings' items), and each editor's title plate, which names
+    // its screen.
     QStringList kinds;
     for (const Race &race : Races::all()) {
         for (const HotkeyCategory *category : race.menuOrder()) {
@@ -103,11 +103,8 @@ void writeMenus(Output &out)
                 out.gif(file + ".gif", Buttons::categoryPlate(title, Look::Normal));
                 out.gif(file + "_bright.gif", Buttons::categoryPlate(title, Look::Highlighted));
             }
-            if (&race != &Races::orc()) {
-                out.gif(
-                    QStringLiteral("title_") + QString::fromLatin1(category->id) + ".gif",
-                    Buttons::categoryPlate(QString::fromUtf8(category->screen), Look::Highlighted));
-            }
+            out.gif(QStringLiteral("title_") + QString::fromLatin1(category->id) + ".gif",
+                    Buttons::titlePlate(*category));
         }
     }
 

@@ -1,7 +1,6 @@
 #include "EditorPictures.h"
 
 #include "HotkeyCategory.h"
-#include "Race.h"
 
 #include <cstring>
 
@@ -51,8 +50,6 @@ QString editorBackground(const HotkeyCategory &category)
 
 QString editorTitleImage(const HotkeyCategory &category)
 {
-    if (&Races::of(category) == &Races::orc())
-        return QStringLiteral(":/art/category_%1_bright.gif").arg(QLatin1String(category.kindId()));
     return QStringLiteral(":/art/title_%1.gif").arg(QLatin1String(category.id));
 }
 

@@ -50,6 +50,6 @@ struct EditorPictures
 const EditorPictures &editorPictures(const HotkeyCategory &category);
 
 // Picture files, embedded under :/art/. The title plate names the screen
-// ("人族命令"); the Orc's say the category alone, as they always did.
+// ("兽族命令", "人族命令").
 QString editorBackground(const HotkeyCategory &category);
 QString editorTitleImage(const HotkeyCategory &category);

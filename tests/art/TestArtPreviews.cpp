@@ -36,14 +36,12 @@ QRect rectOf(const ScreenRect &r)
     return QRect(r.left, r.top, r.width, r.height);
 }
 
-// The bottom bar and the title of an editor of the category's size: a race's
-// title plate names its screen, the Orc's its category.
+// The bottom bar and the title of an editor of the category's size, whose
+// plate names its screen.
 std::vector<Placed> editorPictures(const HotkeyCategory &category)
 {
     const EditorSize size = category.size;
-    const std::string title = &Races::of(category) == &Races::orc()
-                                  ? std::string("category_") + category.kindId() + "_bright.gif"
-                                  : std::string("title_") + category.id + ".gif";
+    const std::string title = std::string("title_") + category.id + ".gif";
     return {{"restore.jpg", rectOf(editorRestore(size))},
             {"ok.jpg", rectOf(editorOk(size))},
             {"cancel.jpg", rectOf(editorCancel(size))},
