@@ -9,13 +9,16 @@ namespace PortraitLooks {
 
 enum class Face
 {
-    Orc,    // broad with a heavy jaw
-    Snout,  // tauren and kodo muzzle
-    Human,  // narrow with a small chin; humans, dwarves, elves
-    Skull,  // bare bone
-    Insect, // carapace and mandibles
-    Stone,  // hewn: gargoyles, giants, statues
-    Wisp,   // no body, a glowing spirit
+    Orc,     // broad with a heavy jaw
+    Snout,   // tauren and kodo muzzle
+    Human,   // narrow with a small chin; humans, dwarves, elves
+    Skull,   // bare bone
+    Insect,  // carapace and mandibles
+    Stone,   // hewn: gargoyles, giants, statues
+    Wisp,    // no body, a glowing spirit
+    Fish,    // murlocs: a round head, a wide mouth and fins
+    Machine, // a riveted cab with a lit window and a saw blade
+    Airship, // no body, a balloon with its gondola
 };
 
 enum Feature : unsigned

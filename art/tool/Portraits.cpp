@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 using namespace PortraitLooks;
 
 namespace {
@@ -328,7 +330,71 @@ void head(QPainter &p, const Look &look)
         p.drawLine(QPointF(24, 42), QPointF(36, 42));
         p.setPen(QPen(kOutline, 1));
         return;
+    case Face::Fish: {
+        // Fins at the sides and on the crown, behind the head.
+        QPainterPath fins;
+        for (const int side : {-1, 1}) {
+            fins.moveTo(30 + side * 14, 24);
+            fins.lineTo(30 + side * 28, 14);
+            fins.lineTo(30 + side * 24, 28);
+            fins.lineTo(30 + side * 28, 40);
+            fins.lineTo(30 + side * 14, 38);
+            fins.closeSubpath();
+        }
+        fins.moveTo(22, 16);
+        fins.lineTo(30, 2);
+        fins.lineTo(38, 16);
+        fins.closeSubpath();
+        p.setBrush(skin.darker(140));
+        p.drawPath(fins);
+        p.setBrush(face);
+        p.drawEllipse(QRectF(13, 12, 34, 37));
+        // The wide mouth, with a row of small teeth.
+        p.setBrush(QColor(70, 24, 24));
+        p.drawChord(QRectF(18, 30, 24, 14), 180 * 16, 180 * 16);
+        p.setPen(QPen(QColor(250, 244, 226), 1));
+        for (qreal x = 21; x <= 39; x += 3)
+            p.drawLine(QPointF(x, 37), QPointF(x + 0.8, 39));
+        p.setPen(QPen(kOutline, 1));
+        return;
+    }
+    case Face::Machine: {
+        // A riveted cab, its window lit from within, a saw blade below.
+        QLinearGradient metal(QPointF(0, 10), QPointF(0, 48));
+        metal.setColorAt(0, skin.lighter(140));
+        metal.setColorAt(1, skin.darker(170));
+        p.setBrush(metal);
+        p.drawRoundedRect(QRectF(14, 8, 32, 36), 3, 3);
+        p.setBrush(orDefault(look.eyes, QColor(255, 200, 80)));
+        p.drawRect(QRectF(19, 16, 22, 8));
+        p.setPen(QPen(skin.darker(200), 0.8));
+        p.drawLine(QPointF(30, 16), QPointF(30, 24));
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin.lighter(160));
+        for (const QPointF &rivet :
+             {QPointF(17, 11), QPointF(43, 11), QPointF(17, 41), QPointF(43, 41), QPointF(30, 30)})
+            p.drawEllipse(rivet, 1.1, 1.1);
+        QPainterPath blade;
+        for (int i = 0; i < 24; ++i) {
+            const qreal r = i % 2 ? 5.5 : 8;
+            const qreal a = i * M_PI / 12;
+            const QPointF point(30 + r * std::cos(a), 46 + r * std::sin(a));
+            if (i == 0)
+                blade.moveTo(point);
+            else
+                blade.lineTo(point);
+        }
+        blade.closeSubpath();
+        p.setPen(QPen(kOutline, 0.7));
+        p.setBrush(orDefault(look.accent, QColor(190, 190, 180)));
+        p.drawPath(blade);
+        p.setBrush(skin.darker(150));
+        p.drawEllipse(QPointF(30, 46), 2, 2);
+        p.setPen(QPen(kOutline, 1));
+        return;
+    }
     case Face::Wisp:
+    case Face::Airship:
         return;
     }
 }
@@ -408,8 +474,20 @@ void helmet(QPainter &p, const Look &look, bool horned)
 
 void eyes(QPainter &p, const Look &look)
 {
-    if (look.face == Face::Wisp)
+    // A machine's window and an airship stand for their eyes.
+    if (look.face == Face::Wisp || look.face == Face::Machine || look.face == Face::Airship)
         return;
+    if (look.face == Face::Fish) {
+        // Large round eyes, set high.
+        p.setPen(QPen(kOutline, 0.6));
+        p.setBrush(orDefault(look.eyes, QColor(255, 220, 80)));
+        p.drawEllipse(QPointF(23, 24), 3.6, 3.6);
+        p.drawEllipse(QPointF(37, 24), 3.6, 3.6);
+        p.setBrush(kOutline);
+        p.drawEllipse(QPointF(23.5, 24.5), 1.5, 1.8);
+        p.drawEllipse(QPointF(36.5, 24.5), 1.5, 1.8);
+        return;
+    }
     const bool human = look.face == Face::Human;
     p.setPen(QPen(hasFeature(look, Beard) && human ? look.hair.darker(140) : kOutline, 2,
                   Qt::SolidLine, Qt::RoundCap));
@@ -609,6 +687,36 @@ void wisp(QPainter &p, const Look &look)
         p.drawEllipse(spark, 1.2, 1.2);
 }
 
+// The airship: a striped balloon over its gondola, with a tail fin.
+void airship(QPainter &p, const Look &look)
+{
+    const QRectF envelope(4, 8, 48, 30);
+    p.setPen(QPen(kOutline, 0.8));
+    p.setBrush(look.garment.darker(130));
+    p.drawPolygon(QPolygonF({QPointF(48, 16), QPointF(58, 8), QPointF(58, 38), QPointF(48, 30)}));
+    QLinearGradient cloth(envelope.topLeft(), envelope.bottomLeft());
+    cloth.setColorAt(0, look.skin.lighter(130));
+    cloth.setColorAt(1, look.skin.darker(170));
+    p.setBrush(cloth);
+    p.drawEllipse(envelope);
+    // A band round its middle, in the accent colour.
+    QPainterPath shape;
+    shape.addEllipse(envelope);
+    QPainterPath band;
+    band.addRect(QRectF(0, 20, 60, 6));
+    p.setBrush(orDefault(look.accent, QColor(170, 40, 30)));
+    p.drawPath(shape.intersected(band));
+    // Ropes down to the gondola.
+    p.setPen(QPen(kOutline, 0.8));
+    p.drawLine(QPointF(18, 36), QPointF(22, 50));
+    p.drawLine(QPointF(38, 36), QPointF(34, 50));
+    p.setBrush(look.garment);
+    p.drawRoundedRect(QRectF(18, 49, 20, 9), 2, 2);
+    p.setBrush(QColor(255, 220, 140));
+    p.drawRect(QRectF(22, 51, 3, 3));
+    p.drawRect(QRectF(31, 51, 3, 3));
+}
+
 } // namespace
 
 bool Portraits::has(const QString &name)
@@ -637,6 +745,8 @@ void Portraits::draw(QPainter &painter, const QRectF &rect, const QString &name,
 
     if (look.face == Face::Wisp) {
         wisp(p, look);
+    } else if (look.face == Face::Airship) {
+        airship(p, look);
     } else {
         if (hasFeature(look, Wings))
             wings(p, look);

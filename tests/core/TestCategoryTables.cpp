@@ -481,6 +481,9 @@ void TestCategoryTables::cardLabels_data()
     QTest::newRow("a camp by its tileset") << "nmr5"
                                            << "雇佣兵营地"
                                            << "灰谷营地";
+    QTest::newRow("a Brewmaster's spirit") << "npn2"
+                                           << "风暴"
+                                           << "风暴（熊猫酒仙）";
     QTest::newRow("a camp two tilesets share") << "nmr9"
                                                << "雇佣兵营地"
                                                << "城邦·达拉然营地";

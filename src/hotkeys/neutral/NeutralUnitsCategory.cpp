@@ -5,16 +5,17 @@ namespace {
 
 // The abilities of the heroes' summons and of the units the neutral buildings
 // sell, in the panel of the first unit that has each; 影遁 is the Night Elf's.
+// The Brewmaster's spirits name him: 风暴 and 大地 alone say nothing of whose.
 // clang-format off
 constexpr std::array<HotkeyEntry, 45> kEntries{{
     // box  label  panel  owner  default  left  top  tab
     { 0, "卡布恩（1级）", "人工地精", "", 'B',  2625,  1470,  0},
     { 1, "卡布恩（2级）", "人工地精", "", 'B',  2625,  1860,  1},
     { 2, "卡布恩（3级）", "人工地精", "", 'B',  2625,  2250,  2},
-    { 3, "驱逐魔法", "风暴", "", 'D',  2625,  3360,  3},
-    { 4, "飓风", "风暴", "", 'C',  2625,  3750,  4},
-    { 5, "疾风步", "风暴", "", 'W',  2625,  4140,  5},
-    { 6, "嘲讽", "大地", "", 'T',  2625,  5250,  6},
+    { 3, "驱逐魔法", "风暴（熊猫酒仙）", "", 'D',  2625,  3360,  3},
+    { 4, "飓风", "风暴（熊猫酒仙）", "", 'C',  2625,  3750,  4},
+    { 5, "疾风步", "风暴（熊猫酒仙）", "", 'W',  2625,  4140,  5},
+    { 6, "嘲讽", "大地（熊猫酒仙）", "", 'T',  2625,  5250,  6},
     { 7, "残废", "毁灭守卫", "", 'C',  2625,  6360,  7},
     { 8, "战争践踏", "毁灭守卫", "", 'T',  2625,  6750,  8},
     { 9, "火焰雨", "毁灭守卫", "", 'F',  2625,  7140,  9},
@@ -105,8 +106,8 @@ constexpr std::array<RecipeLine, 109> kRecipe{{
 constexpr std::array<EditorPanel, 30> kPanels{{
     // heading  left  top  width  height (twips)
     {"人工地精", 240, 900, 2880, 1770},
-    {"风暴", 240, 2790, 2880, 1770},
-    {"大地", 240, 4680, 2880, 990},
+    {"风暴（熊猫酒仙）", 240, 2790, 2880, 1770},
+    {"大地（熊猫酒仙）", 240, 4680, 2880, 990},
     {"毁灭守卫", 240, 5790, 2880, 1770},
     {"灵魂之熊", 240, 7680, 2880, 990},
     {"凶恶豪猪", 3240, 900, 2880, 990},
