@@ -30,12 +30,14 @@
 //
 // Hover pairs: addHoverPair() in the screen's order. Movement over a pair's
 // normal picture lights that pair alone: resetHover(), then highlightPair().
-// A companion takes movement without lighting or putting out anything. A click (left press and
-// release inside the picture) on a twin runs the pair's action, unless the press itself lit the
-// pair (the pointer came onto the button only with the press). Nothing else reacts to clicks.
-// resetHover() applies the hover settings: by default, for each pair in order, hide the twin and
-// its companions and show the normal picture; a screen that lists its settings in its own order
-// passes them to setHoverSettings().
+// A companion takes movement without lighting or putting out anything. A
+// click (left press and release inside the picture) on a twin runs the
+// pair's action, unless the press itself lit the pair (the pointer came onto
+// the button only with the press). Nothing else reacts to clicks.
+// resetHover() applies the hover settings: by default, for each pair in
+// order, hide the twin and its companions and show the normal picture; a
+// screen that lists its settings in its own order passes them to
+// setHoverSettings().
 //
 // Life cycle, driven by ScreenManager:
 //  - onLoad() runs once after construction (the screen's load event). The
