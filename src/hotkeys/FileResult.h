@@ -36,6 +36,9 @@ struct FileResult
         // One of the program's own names holds what the program never writes
         // (a saved-choices line that is not a letter): it is not its file.
         NotProgramsFile,
+        // The player's link (CustomKeys.txt) points to nothing: a file made
+        // there, or in the link's place, would be one the player never meant.
+        DanglingLink,
         Unknown,
     };
 
@@ -45,16 +48,18 @@ struct FileResult
     QString fileName;
     Cause cause = Cause::None;
     int systemCode = 0; // errno, or GetLastError() on Windows; 0 when none
+    // For DanglingLink: where the link points, as a path.
+    QString linkTarget;
 
     bool ok() const { return problem == Problem::None; }
 
     static FileResult success(const QString &fileName = {})
     {
-        return {Problem::None, fileName, Cause::None, 0};
+        return {Problem::None, fileName, Cause::None, 0, {}};
     }
     static FileResult failure(Problem problem, const QString &fileName, Cause cause,
                               int systemCode = 0)
     {
-        return {problem, fileName, cause, systemCode};
+        return {problem, fileName, cause, systemCode, {}};
     }
 };

@@ -4,13 +4,17 @@
 #include "CustomKeysBackup.h"
 #include "CustomKeysLocation.h"
 #include "FileCommit.h"
+#include "NativeFile.h"
 #include "OwnFiles.h"
+#include "ReplaceFile.h"
 #include "SystemError.h"
 #include "TemporaryFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 bool isLeftoverName(const QString &fileName)
 {
@@ -37,7 +41,8 @@ bool isCustomKeysLeftover(const QString &fileName)
     return target == QLatin1String(kCustomKeysFile) || isBackupName(target);
 }
 
-void removeIn(const QDir &folder, bool (*isLeftover)(const QString &), QList<FileResult> *failures)
+void removeIn(const QDir &folder, const std::function<bool(const QString &)> &isLeftover,
+              QList<FileResult> *failures)
 {
     const QStringList waiting = FileCommit::waitingTemporaries();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
@@ -52,6 +57,25 @@ void removeIn(const QDir &folder, bool (*isLeftover)(const QString &), QList<Fil
     }
 }
 
+// The exit replaces the file a CustomKeys.txt link points to through a
+// temporary file beside that file, in a folder of the player's: the one
+// place outside its own folders where the program writes. Only that file's
+// temporary files are the program's there.
+void removeBesideLinkedFile(QList<FileResult> *failures)
+{
+    const QString customKeys = customKeysLocation().path;
+    QString target;
+    if (!NativeFile::isLink(customKeys) ||
+        !replacementTarget(customKeys, Links::Follow, &target).ok() || target == customKeys)
+        return;
+    const QFileInfo linked(target);
+    const QString linkedName = linked.fileName();
+    removeIn(
+        linked.absoluteDir(),
+        [&linkedName](const QString &name) { return isTemporaryFileOf(name, linkedName); },
+        failures);
+}
+
 } // namespace
 
 QList<FileResult> removeLeftovers()
@@ -62,5 +86,6 @@ QList<FileResult> removeLeftovers()
     const CustomKeysLocation &customKeys = customKeysLocation();
     if (customKeys.inDocuments && QFileInfo(customKeys.folder).isDir())
         removeIn(QDir(customKeys.folder), isCustomKeysLeftover, &failures);
+    removeBesideLinkedFile(&failures);
     return failures;
 }

@@ -16,9 +16,10 @@
 // matches.
 bool isLeftoverName(const QString &fileName);
 
-// Removes such leftovers from the working folder, and those of CustomKeys.txt
+// Removes such leftovers from the working folder, those of CustomKeys.txt
 // and its backups from the folder that holds them when that is elsewhere
-// (the documents folder), and nothing else: only regular files whose names
+// (the documents folder), and those of the file a CustomKeys.txt link points
+// to from beside that file, and nothing else: only regular files whose names
 // match exactly, and not those a step's record still waits for. Returns the
 // ones that stayed.
 QList<FileResult> removeLeftovers();

@@ -28,8 +28,15 @@ FileResult replacementTarget(const QString &fileName, Links links, QString *targ
             *target = info.canonicalFilePath();
             return FileResult::success(fileName);
         }
-        if (!info.exists())
-            return FileResult::success(fileName); // points nowhere: the link goes
+        if (!info.exists()) {
+            // The player's link leads nowhere: replacing it would lose it,
+            // and a file made where it points would be one the player never
+            // meant to have there.
+            FileResult dangling =
+                FileResult::failure(Problem::CannotWrite, fileName, Cause::DanglingLink);
+            dangling.linkTarget = info.symLinkTarget();
+            return dangling;
+        }
     }
     // Only a regular file is replaced; renaming over a folder fails anyway,
     // and a pipe or device is not the program's to replace.

@@ -21,7 +21,9 @@ enum class Links
     // so the program never writes through a link into a file of the player's.
     Replace,
     // The player's CustomKeys.txt: a link there is the player's way of
-    // keeping the file elsewhere, and the file it points to is replaced.
+    // keeping the file elsewhere, and the file it points to is replaced. A
+    // link that points nowhere is neither replaced nor written through
+    // (Cause::DanglingLink).
     Follow,
 };
 

@@ -72,6 +72,8 @@ QString describeCause(FileResult::Cause cause, int systemCode)
         return QStringLiteral("读写磁盘时出错");
     case Cause::NotProgramsFile:
         return QStringLiteral("里面不是本程序保存的字母");
+    case Cause::DanglingLink:
+        return QStringLiteral("它是一个链接，指向的文件不存在");
     case Cause::Unknown:
         break;
     }
@@ -84,6 +86,10 @@ QString describeFileError(const FileResult &result)
 {
     if (result.ok())
         return {};
+    if (result.cause == FileResult::Cause::DanglingLink && !result.linkTarget.isEmpty())
+        return QStringLiteral("%1“%2”：它是一个链接，指向的“%3”不存在。")
+            .arg(problemWords(result.problem), shownName(result),
+                 QDir::toNativeSeparators(result.linkTarget));
     const QString cause = describeCause(result.cause, result.systemCode);
     if (cause.isEmpty())
         return QStringLiteral("%1“%2”。").arg(problemWords(result.problem), shownName(result));
@@ -154,6 +160,11 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
     if (any({Cause::NotRegularFile}))
         advice.append(QStringLiteral("%1名为%2的不是普通文件，请把它改名或移走。")
                           .arg(where(Cause::NotRegularFile), namesOf(Cause::NotRegularFile)));
+    if (any({Cause::DanglingLink}))
+        advice.append(QStringLiteral("本程序不替换你的链接%1，也不在它指向的地方新建文件。"
+                                     "请把它指向的文件放回原处，或让链接指向现有的文件，"
+                                     "或删除这个链接，然后再试。")
+                          .arg(namesOf(Cause::DanglingLink)));
     if (any({Cause::InUse}))
         advice.append(QStringLiteral("请关闭正在使用该文件的程序（例如游戏），然后再试。"));
     if (any({Cause::NoSpace, Cause::TooLarge}))

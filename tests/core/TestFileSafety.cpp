@@ -14,10 +14,12 @@
 #include "ReplaceFile.h"
 #include "Startup.h"
 #include "SystemError.h"
+#include "TemporaryFile.h"
 #include "Watchdog.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -55,6 +57,8 @@ private slots:
     void leftoverNames_data();
     void leftoverNames();
     void leftoversRemovedAndNothingElse();
+    void leftoverBesideALinkedCustomKeys();
+    void linkedCustomKeysThatLeadsNowhere();
 };
 
 void TestFileSafety::savedChoicesThatIsNoRegularFile()
@@ -356,6 +360,74 @@ void TestFileSafety::leftoversRemovedAndNothingElse()
     QVERIFY(QFileInfo("yx.dat.varnok-tmp-AbCdEf").isDir());
     QVERIFY(QFileInfo("jz.dat.varnok-tmp-AbCdEf").isSymLink());
     QCOMPARE(NonRegularFiles::typeOf("jzchange.dat.varnok-tmp-AbCdEf"), mode_t(S_IFIFO));
+}
+
+// CustomKeys.txt is the player's link to a file in another folder of
+// theirs. An exit killed while it replaced that file left its temporary file
+// there; the next start removes it, and nothing else in that folder.
+void TestFileSafety::leftoverBesideALinkedCustomKeys()
+{
+    WorkingFolder folder;
+    QTemporaryDir players;
+    const QString keys = players.filePath(QStringLiteral("mine.txt"));
+    WorkingFolder::write(keys, "[CmdMove]\r\nHotkey=M\r\n");
+    QVERIFY(QFile::link(keys, QString::fromLatin1(kCustomKeysFile)));
+    // What the killed exit left: its temporary file, written where the
+    // replacement goes and never renamed.
+    {
+        QString target;
+        QVERIFY(replacementTarget(kCustomKeysFile, Links::Follow, &target).ok());
+        TemporaryFile left(kCustomKeysFile);
+        QVERIFY(left.write(target, "[CmdMove]\r\nHotkey=Q\r\n", 0644, Durability::Transient).ok());
+        left.taken();
+    }
+    const QStringList kept{"mine.txt",
+                           "mine.txt.varnok-tmp-AbCdE",
+                           "mine.txt.backup",
+                           "notes.txt.varnok-tmp-AbCdEf",
+                           "CustomKeys.txt.varnok-tmp-AbCdEf",
+                           "ml.dat.varnok-tmp-AbCdEf"};
+    for (const QString &name : kept.mid(1))
+        WorkingFolder::write(players.filePath(name), "x");
+    QCOMPARE(QDir(players.path()).entryList(QDir::Files).size(), kept.size() + 1);
+
+    QVERIFY(removeLeftovers().isEmpty());
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(QDir(players.path()).entryList(QDir::Files, QDir::Name), expected);
+    QCOMPARE(WorkingFolder::read(keys), QByteArray("[CmdMove]\r\nHotkey=M\r\n"));
+    QVERIFY(QFileInfo(QString::fromLatin1(kCustomKeysFile)).isSymLink());
+}
+
+// The player's link leads nowhere: the exit neither replaces it nor makes a
+// file where it points, and says so, naming the link and its target; once
+// the file is back, a retry writes through the link.
+void TestFileSafety::linkedCustomKeysThatLeadsNowhere()
+{
+    WorkingFolder folder;
+    QTemporaryDir players;
+    const QString keys = players.filePath(QStringLiteral("mine.txt"));
+    QVERIFY(QFile::link(keys, QString::fromLatin1(kCustomKeysFile)));
+    loadAllCategories();
+    PlainLetters units(Categories::units());
+    QVERIFY(confirmCategory(Categories::units(), units).ok());
+    const QByteArray fragments = joinedFragments();
+
+    ExitReport report = finishRun();
+    QVERIFY(!report.assembled);
+    QCOMPARE(report.assembly.result.problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(report.assembly.result.cause, FileResult::Cause::DanglingLink);
+    QCOMPARE(report.assembly.result.fileName, QString::fromLatin1(kCustomKeysFile));
+    QCOMPARE(report.assembly.result.linkTarget, keys);
+    QCOMPARE(QFileInfo(QString::fromLatin1(kCustomKeysFile)).symLinkTarget(), keys);
+    QVERIFY(QDir(players.path()).isEmpty());
+    QCOMPARE(joinedFragments(), fragments); // kept for a retry
+
+    WorkingFolder::write(keys, "// mine\r\n");
+    report = finishRun();
+    QVERIFY(report.assembled);
+    QVERIFY(QFileInfo(QString::fromLatin1(kCustomKeysFile)).isSymLink());
+    QCOMPARE(WorkingFolder::read(keys), "// mine\r\n" + fragments);
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)
