@@ -34,6 +34,12 @@ bool makeOneFolder(const QString &path)
 #endif
 }
 
+// A folder the file may go into: an absolute path below the root of a disk.
+bool isUsableFolder(const QString &path)
+{
+    return !path.isEmpty() && QDir::isAbsolutePath(path) && !QDir(path).isRoot();
+}
+
 std::optional<CustomKeysLocation> &decided()
 {
     static std::optional<CustomKeysLocation> location;
@@ -68,13 +74,28 @@ CustomKeysLocation locateCustomKeys(const QString &workingFolder, const QString 
 {
     CustomKeysLocation location;
     location.path = QString::fromLatin1(kCustomKeysFile);
-    if (documentsFolder.isEmpty() || !isBuildInfoInstall(workingFolder))
+    if (!isBuildInfoInstall(workingFolder))
         return location;
+    if (!isUsableFolder(documentsFolder)) {
+        location.noDocumentsFolder = true;
+        return location;
+    }
     location.inDocuments = true;
     location.folder = QDir::cleanPath(QDir(documentsFolder).absolutePath() + QLatin1Char('/') +
                                       QLatin1String(kCustomKeysInDocuments));
     location.path = location.beside(location.path);
     return location;
+}
+
+QString systemDocumentsFolder()
+{
+#ifndef Q_OS_WIN
+    const QString home = qEnvironmentVariable("HOME");
+    if (!isUsableFolder(home))
+        return {};
+#endif
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return isUsableFolder(documents) ? documents : QString();
 }
 
 const CustomKeysLocation &customKeysLocation()
@@ -83,9 +104,7 @@ const CustomKeysLocation &customKeysLocation()
         // The system is asked for the documents folder only where it is
         // needed: a classic folder, the usual case, starts without it.
         const bool newer = isBuildInfoInstall(QDir::currentPath());
-        decideCustomKeysLocation(
-            newer ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                  : QString());
+        decideCustomKeysLocation(newer ? systemDocumentsFolder() : QString());
     }
     return *decided();
 }
@@ -93,6 +112,11 @@ const CustomKeysLocation &customKeysLocation()
 void decideCustomKeysLocation(const QString &documentsFolder)
 {
     decided() = locateCustomKeys(QDir::currentPath(), documentsFolder);
+}
+
+void forgetCustomKeysLocation()
+{
+    decided().reset();
 }
 
 FileResult makeCustomKeysFolder()

@@ -18,6 +18,9 @@
 struct CustomKeysLocation
 {
     bool inDocuments = false;
+    // A game that reads the documents folder, where none was found: the
+    // file stays in the working folder, where that game does not read it.
+    bool noDocumentsFolder = false;
     // The folder that holds the file: empty for the working folder, else an
     // absolute path with '/' separators.
     QString folder;
@@ -41,8 +44,16 @@ bool isBuildInfoInstall(const QString &workingFolder);
 
 // Where a program started in `workingFolder` finds CustomKeys.txt, with
 // `documentsFolder` as the user's documents folder. Without a documents
-// folder to go by, the file stays in the working folder.
+// folder to go by (none, a relative path, or the root of a disk), the file
+// stays in the working folder.
 CustomKeysLocation locateCustomKeys(const QString &workingFolder, const QString &documentsFolder);
+
+// The user's documents folder as the system names it, or empty when there
+// is none to go by. Elsewhere than on Windows it lies in the home folder, so
+// a home that is unset, empty, relative or the root of the disk gives none:
+// a documents folder made from it would be /Documents, or one inside the
+// game's folder.
+QString systemDocumentsFolder();
 
 // The location of this run: decided by the first call, from the working
 // folder and the system's documents folder at that moment, and kept until
@@ -52,6 +63,8 @@ const CustomKeysLocation &customKeysLocation();
 // Decides it again, from the working folder now and this documents folder:
 // a test that plays a run in an install of its own calls it.
 void decideCustomKeysLocation(const QString &documentsFolder);
+// Lets the next customKeysLocation() decide afresh, as a new run does.
+void forgetCustomKeysLocation();
 
 // Makes the folders up to CustomKeys.txt that are missing, the documents
 // folder itself included; only the exit's write calls it. A failure names

@@ -17,6 +17,7 @@
 #include "WorkingFolder.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,7 +76,7 @@ public:
         decideCustomKeysLocation(documents());
     }
     // The next test's folder is a classic one again.
-    ~NewerInstall() { decideCustomKeysLocation(QString()); }
+    ~NewerInstall() { forgetCustomKeysLocation(); }
     NewerInstall(const NewerInstall &) = delete;
     NewerInstall &operator=(const NewerInstall &) = delete;
 
@@ -102,6 +103,8 @@ private slots:
 
     void whereTheGameReadsIt_data();
     void whereTheGameReadsIt();
+    void homeWithoutDocuments_data();
+    void homeWithoutDocuments();
     void everyRuleHoldsInDocuments_data();
     void everyRuleHoldsInDocuments();
     void folderThatCannotBeMade();
@@ -156,8 +159,69 @@ void TestCustomKeysLocation::whereTheGameReadsIt()
     }
     // Deciding makes nothing.
     QVERIFY(QDir(home.path()).isEmpty());
-    // Without a documents folder to go by, the game's folder is all there is.
-    QVERIFY(!locateCustomKeys(install.path() + QLatin1Char('/') + start, QString()).inDocuments);
+    // Without a documents folder to go by, the game's folder is all there
+    // is: none, a relative path (inside the game's folder) or a disk's root.
+    for (const QString &none : {QString(), QStringLiteral("Documents"), QStringLiteral("/")}) {
+        const CustomKeysLocation here =
+            locateCustomKeys(install.path() + QLatin1Char('/') + start, none);
+        QVERIFY(!here.inDocuments);
+        QCOMPARE(here.noDocumentsFolder, inDocuments);
+        QCOMPARE(here.path, QStringLiteral("CustomKeys.txt"));
+    }
+    QVERIFY(!location.noDocumentsFolder);
+}
+
+void TestCustomKeysLocation::homeWithoutDocuments_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QByteArray>("home"); // "<temp>": a folder of the test's own
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("HOME unset") << false << QByteArray() << false;
+    QTest::newRow("HOME empty") << true << QByteArray() << false;
+    QTest::newRow("HOME relative") << true << QByteArray("home/player") << false;
+    QTest::newRow("HOME the root") << true << QByteArray("/") << false;
+    QTest::newRow("HOME a folder") << true << QByteArray("<temp>") << true;
+}
+
+// The system's documents folder lies in the home folder: without a home of
+// its own, /Documents would be made at the root of the disk. There is none
+// then, and a game of patch 1.30 or later keeps the file in its folder.
+void TestCustomKeysLocation::homeWithoutDocuments()
+{
+    QFETCH(bool, set);
+    QFETCH(QByteArray, home);
+    QFETCH(bool, found);
+
+    QTemporaryDir temporary;
+    if (home == "<temp>")
+        home = QFile::encodeName(temporary.path());
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        if (configBefore.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configBefore);
+        forgetCustomKeysLocation();
+    });
+    qunsetenv("XDG_CONFIG_HOME"); // the desktop's names come from the home folder
+    if (set)
+        qputenv("HOME", home);
+    else
+        qunsetenv("HOME");
+
+    const QString documents = systemDocumentsFolder();
+    QCOMPARE(documents, found ? QFile::decodeName(home) + QStringLiteral("/Documents") : QString());
+    WorkingFolder game;
+    WorkingFolder::write(QLatin1String(kBuildInfoFile), "");
+    forgetCustomKeysLocation(); // decided as a run starting now does
+    const CustomKeysLocation &location = customKeysLocation();
+    QCOMPARE(location.inDocuments, found);
+    QCOMPARE(location.noDocumentsFolder, !found);
+    if (!found)
+        QCOMPARE(location.path, QStringLiteral("CustomKeys.txt"));
 }
 
 // Each row: the player's file in the documents folder (none: not even the

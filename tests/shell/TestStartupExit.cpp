@@ -267,31 +267,41 @@ void TestStartupExit::exitPastTheSizeLimitSaysSo()
 
 void TestStartupExit::customKeysCannotBeWritten_data()
 {
-    QTest::addColumn<bool>("readOnly"); // else a folder in the file's place
+    // "read-only", a "folder" in the file's place, or the player's "link"
+    // to a file that is gone.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("retryHelps");
-    QTest::newRow("folder, quit without writing") << false << false;
-    QTest::newRow("folder, retry after the folder is cleared") << false << true;
-    QTest::newRow("read-only, quit without writing") << true << false;
-    QTest::newRow("read-only, retry after the flag is cleared") << true << true;
+    QTest::newRow("folder, quit without writing") << "folder" << false;
+    QTest::newRow("folder, retry after the folder is cleared") << "folder" << true;
+    QTest::newRow("read-only, quit without writing") << "read-only" << false;
+    QTest::newRow("read-only, retry after the flag is cleared") << "read-only" << true;
+    QTest::newRow("link to nothing, quit without writing") << "link" << false;
+    QTest::newRow("link to nothing, retry after the file is back") << "link" << true;
 }
 
 void TestStartupExit::customKeysCannotBeWritten()
 {
-    QFETCH(bool, readOnly);
+    QFETCH(QString, kind);
     QFETCH(bool, retryHelps);
+    const bool readOnly = kind == QLatin1String("read-only");
+    const bool link = kind == QLatin1String("link");
 
     const QString customKeys = QStringLiteral("CustomKeys.txt");
     // A key no box shows: a write would back the file up first.
     const QByteArray players("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=512\r\n");
     ShellFixture run;
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("mine.txt"));
     if (readOnly)
         WorkingFolder::write(customKeys, players);
+    if (link)
+        QVERIFY(QFile::link(linked, customKeys));
     QVERIFY(run.start());
     confirmHeroes(run);
     const QByteArray expected = joinedFragments();
     if (readOnly) // the mode, which even root's program heeds
         QVERIFY(::chmod("CustomKeys.txt", 0444) == 0);
-    else // a folder in the way: even root cannot write a file there
+    else if (!link) // a folder in the way: even root cannot write a file there
         QVERIFY(QDir().mkdir(customKeys));
 
     QList<MessageBox::Shown> shown;
@@ -302,6 +312,8 @@ void TestStartupExit::customKeysCannotBeWritten()
         if (retryHelps && shown.size() == 2) {
             if (readOnly)
                 ::chmod("CustomKeys.txt", 0644);
+            else if (link)
+                WorkingFolder::write(linked, players);
             else
                 QDir().rmdir(customKeys);
             return QMessageBox::Retry;
@@ -311,7 +323,7 @@ void TestStartupExit::customKeysCannotBeWritten()
     closeMainMenu(run, false);
 
     // After a retry that helps, the backup of the player's file is told.
-    QCOMPARE(shown.size(), readOnly && retryHelps ? 3 : 2);
+    QCOMPARE(shown.size(), (readOnly || link) && retryHelps ? 3 : 2);
     for (const MessageBox::Shown &box : shown.mid(0, 2)) {
         QVERIFY(box.text.contains(QStringLiteral("无法写入")));
         QVERIFY(box.text.contains(customKeys));
@@ -327,14 +339,26 @@ void TestStartupExit::customKeysCannotBeWritten()
             QVERIFY2(box.text.contains(QStringLiteral("chmod u+w")), qPrintable(box.text));
             QVERIFY2(!box.text.contains(QStringLiteral("已备份")), qPrintable(box.text));
         }
+        if (link) {
+            QVERIFY2(box.text.startsWith(
+                         QStringLiteral("无法写入文件“CustomKeys.txt”：它是一个链接，指向的“%1”"
+                                        "不存在。")
+                             .arg(linked)),
+                     qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("本程序不替换你的链接")),
+                     qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("保持不变")), qPrintable(box.text));
+        }
     }
     QCOMPARE(run.quits(), 1);
     QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
     QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
     const QStringList backups =
         QDir().entryList({QStringLiteral("CustomKeys.backup-*")}, QDir::Files);
+    if (link)
+        QCOMPARE(QFileInfo(customKeys).symLinkTarget(), linked);
     if (retryHelps) {
-        if (readOnly) {
+        if (readOnly || link) {
             QCOMPARE(backups.size(), 1);
             QCOMPARE(WorkingFolder::read(backups.first()), players);
             QVERIFY(WorkingFolder::read(customKeys)
@@ -351,6 +375,10 @@ void TestStartupExit::customKeysCannotBeWritten()
             struct stat status = {};
             QCOMPARE(::stat("CustomKeys.txt", &status), 0);
             QCOMPARE(int(status.st_mode & 07777), 0444);
+            QVERIFY(backups.isEmpty());
+        } else if (link) {
+            // Nothing made through the link, nor in its place.
+            QVERIFY(QDir(elsewhere.path()).isEmpty());
             QVERIFY(backups.isEmpty());
         } else {
             QVERIFY(QFileInfo(customKeys).isDir());
@@ -564,40 +592,57 @@ void TestStartupExit::leftoversOfAKilledRunRemoved()
 
 void TestStartupExit::newerGameIsToldWhereTheFileWent_data()
 {
-    QTest::addColumn<bool>("savedChoices");  // the program wrote from this folder before
-    QTest::addColumn<bool>("documentsFile"); // CustomKeys.txt is in the documents folder
+    QTest::addColumn<bool>("documentsFolder"); // else HOME is unset: there is none
+    QTest::addColumn<bool>("savedChoices");    // the program wrote from this folder before
+    QTest::addColumn<bool>("keysFile");        // CustomKeys.txt is where it goes
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<bool>("told");
 
-    QTest::newRow("first run, the player's file there") << false << true << true << true;
-    QTest::newRow("first run, no file there yet") << false << false << true << true;
-    QTest::newRow("a later run that makes the file") << true << false << true << true;
-    QTest::newRow("a later run, the file there") << true << true << true << false;
-    QTest::newRow("nothing confirmed") << false << false << false << false;
+    QTest::newRow("first run, the player's file there") << true << false << true << true << true;
+    QTest::newRow("first run, no file there yet") << true << false << false << true << true;
+    QTest::newRow("a later run that makes the file") << true << true << false << true << true;
+    QTest::newRow("a later run, the file there") << true << true << true << true << false;
+    QTest::newRow("nothing confirmed") << true << false << false << false << false;
+    QTest::newRow("no documents folder, first run") << false << false << false << true << true;
+    QTest::newRow("no documents folder, a later run") << false << true << true << true << false;
 }
 
 // A game of patch 1.30 or later reads CustomKeys.txt from the documents
 // folder: the first exit that writes it there says where, with the path,
-// and that the game's hotkeys must be set to custom.
+// and that the game's hotkeys must be set to custom. Without a documents
+// folder the file stays in the game's folder, never in the root of the disk,
+// and the first exit says that the game does not read it there.
 void TestStartupExit::newerGameIsToldWhereTheFileWent()
 {
+    QFETCH(bool, documentsFolder);
     QFETCH(bool, savedChoices);
-    QFETCH(bool, documentsFile);
+    QFETCH(bool, keysFile);
     QFETCH(bool, confirmed);
     QFETCH(bool, told);
 
     ShellFixture run;
     QTemporaryDir home;
     WorkingFolder::write(QStringLiteral(".build.info"), "");
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    const QByteArray homeBefore = qgetenv("HOME");
+    // The next test's folder is a classic one again, with its home.
+    const auto classicAgain = qScopeGuard([hadHome, &homeBefore] {
+        if (hadHome)
+            qputenv("HOME", homeBefore);
+        forgetCustomKeysLocation();
+    });
     const QString documents = home.path() + QStringLiteral("/Documents");
-    const QString keys =
-        documents + QStringLiteral("/Warcraft III/CustomKeyBindings/CustomKeys.txt");
-    decideCustomKeysLocation(documents);
-    // The next test's folder is a classic one again.
-    const auto classicAgain = qScopeGuard([] { decideCustomKeysLocation(QString()); });
+    QString keys = documents + QStringLiteral("/Warcraft III/CustomKeyBindings/CustomKeys.txt");
+    if (documentsFolder) {
+        decideCustomKeysLocation(documents);
+    } else {
+        qunsetenv("HOME");
+        forgetCustomKeysLocation(); // decided as a run starting now does
+        keys = QStringLiteral("CustomKeys.txt");
+    }
     if (savedChoices)
         WorkingFolder::write(QStringLiteral("jzchange.dat"), QByteArray("X\r\n").repeated(38));
-    if (documentsFile) {
+    if (keysFile) {
         QVERIFY(QDir().mkpath(QFileInfo(keys).path()));
         WorkingFolder::write(keys, "[Hpal]\r\nHotkey=T\r\n");
     }
@@ -607,15 +652,27 @@ void TestStartupExit::newerGameIsToldWhereTheFileWent()
     closeMainMenu(run, false);
 
     QCOMPARE(run.quits(), 1);
-    QCOMPARE(QFileInfo::exists(keys), confirmed || documentsFile);
-    QVERIFY(!WorkingFolder::exists(QStringLiteral("CustomKeys.txt")));
+    QCOMPARE(customKeysLocation().inDocuments, documentsFolder);
+    QCOMPARE(QFileInfo::exists(keys), confirmed || keysFile);
+    if (documentsFolder)
+        QVERIFY(!WorkingFolder::exists(QStringLiteral("CustomKeys.txt")));
+    else
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/Documents/Warcraft III")));
     QCOMPARE(run.messages().size(), told ? 1 : 0);
-    if (told) {
-        const MessageBox::Shown &message = run.messages().first();
-        QCOMPARE(message.icon, QMessageBox::Information);
-        QVERIFY2(message.text.contains(QDir::toNativeSeparators(keys)), qPrintable(message.text));
-        QVERIFY2(message.text.contains(QStringLiteral("1.30")), qPrintable(message.text));
-        QVERIFY2(message.text.contains(QStringLiteral("“自定义”")), qPrintable(message.text));
+    if (!told)
+        return;
+    const MessageBox::Shown &message = run.messages().first();
+    QCOMPARE(message.icon, QMessageBox::Information);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(keys)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("1.30")), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("“自定义”")), qPrintable(message.text));
+    if (!documentsFolder) {
+        QVERIFY2(message.text.contains(QStringLiteral("找不到你的“文档”文件夹")),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("游戏不会从这里读取它")),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("Warcraft III/CustomKeyBindings")),
+                 qPrintable(message.text));
     }
 }
 
