@@ -4,6 +4,7 @@
 #include "Clashes.h"
 #include "OwnFiles.h"
 #include "RegularFile.h"
+#include "ReplaceFile.h"
 #include "RunStart.h"
 #include "SharedSections.h"
 
@@ -306,23 +307,61 @@ GridUndoRead readGridUndo()
     return read;
 }
 
-GridResult applyGrid(GridChoice choice)
+namespace {
+
+// A file of the program's name that a step would replace: a regular file,
+// or a link of any kind, which goes. A folder or pipe stops the step.
+bool replaceable(const QString &fileName)
 {
-    GridResult result{choice, {}, 0, {}};
+    QString target;
+    return replacementTarget(fileName, Links::Replace, &target).ok();
+}
+
+} // namespace
+
+GridStep planGridStep(GridChoice choice)
+{
+    GridStep step{choice, {}, {}, {}};
     const CustomKeysReading reading;
+    const GridUndoRead undo = readGridUndo();
     if (choice == GridChoice::Undo) {
-        result.undo = readGridUndo();
-        if (!result.undo.found || !result.undo.result.ok())
-            return result;
+        step.undo = undo;
+        if (!step.possible())
+            return step;
     }
-    const GridPlan plan = planGrid(choice, playerCustomKeys(), storedLetters, result.undo.letters);
-    result.letters = plan.letters;
-    if (plan.changed.isEmpty())
+    // Each category as its own load reads it: a saved-choices file that is
+    // not the program's gives none of its letters.
+    QHash<const HotkeyCategory *, FileResult> unread;
+    const auto now = [&unread](const HotkeyCategory &category) {
+        PlainLetters letters(category);
+        const StoredLettersRead read = overlayStoredLetters(category, letters);
+        if (!read.savedChoices.result.ok())
+            unread.insert(&category, read.savedChoices.result);
+        return letters.all();
+    };
+    step.plan = planGrid(choice, playerCustomKeys(), now, step.undo.letters);
+    if (step.plan.changed.isEmpty())
+        return step;
+    for (const ConfirmedLetters &c : std::as_const(step.plan.changed)) {
+        const auto found = unread.constFind(c.category);
+        if (found != unread.cend() && replaceable(found->fileName))
+            step.notPrograms.append(*found);
+    }
+    // The undo file is replaced by every step that saves.
+    if (!undo.result.ok() && replaceable(undo.result.fileName))
+        step.notPrograms.append(undo.result);
+    return step;
+}
+
+GridResult applyGridStep(const GridStep &step)
+{
+    GridResult result{step.choice, {}, step.plan.letters};
+    if (!step.possible() || step.plan.changed.isEmpty())
         return result;
     result.saved = saveCategories(
-        plan.changed, {{QString::fromLatin1(kGridUndoFile), gridUndoText(plan.before)}});
+        step.plan.changed, {{QString::fromLatin1(kGridUndoFile), gridUndoText(step.plan.before)}});
     if (result.saved.ok()) {
-        for (const ConfirmedLetters &c : plan.changed)
+        for (const ConfirmedLetters &c : step.plan.changed)
             RunStart::noteLaidOut(*c.category);
     }
     return result;

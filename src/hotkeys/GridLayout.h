@@ -89,17 +89,38 @@ struct GridUndoRead
 QByteArray gridUndoText(const QList<ConfirmedLetters> &letters);
 GridUndoRead readGridUndo();
 
+// A choice as it would be saved, for the screen to show before anything is
+// written.
+struct GridStep
+{
+    GridChoice choice;
+    // For Undo: the letters it brings back, or why it cannot.
+    GridUndoRead undo;
+    GridPlan plan;
+    // The files the step would replace that the program cannot read as its
+    // own (a saved-choices file too large, of words or random bytes, a link
+    // to another file, one it may not read; the undo file alike): their
+    // letters are not used, and the player hears of them first. A folder or
+    // pipe, which the step cannot replace, is not among them.
+    QList<FileResult> notPrograms;
+
+    // Undo without an undo file, or with one that is not the program's,
+    // has nothing to save.
+    bool possible() const { return choice != GridChoice::Undo || (undo.found && undo.result.ok()); }
+};
+
+// Plans the choice from the stored letters and the player's CustomKeys.txt.
+// Nothing is written.
+GridStep planGridStep(GridChoice choice);
+
 struct GridResult
 {
     GridChoice choice;
     CategoryConfirm saved; // nothing saved when no letter changes
     int letters = 0;
-    // For Undo: the file that holds the letters, when it could not be used.
-    GridUndoRead undo;
 };
 
-// Plans the choice from the stored letters and the player's CustomKeys.txt,
-// and saves it as one step: every category it changes, and the undo file
-// with their letters before, all or none. The choice's categories write all
-// their lines at exit (RunStart::noteLaidOut).
-GridResult applyGrid(GridChoice choice);
+// Saves the planned choice as one step: every category it changes, and the
+// undo file with their letters before, all or none. The choice's categories
+// write all their lines at exit (RunStart::noteLaidOut).
+GridResult applyGridStep(const GridStep &step);

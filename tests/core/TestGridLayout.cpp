@@ -11,15 +11,20 @@
 #include "GridLayout.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
+#include "NonRegularFiles.h"
 #include "Race.h"
 #include "SharedSections.h"
 #include "Startup.h"
+#include "Watchdog.h"
 #include "WorkingFolder.h"
 
+#include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QTest>
 
 Q_DECLARE_METATYPE(GridChoice)
+Q_DECLARE_METATYPE(FileResult::Cause)
 
 namespace {
 
@@ -51,6 +56,47 @@ QStringList newClashes(const LettersInEffect &letters, const CustomKeysValues &p
     return found;
 }
 
+// Every entry of the working folder: its type, and a regular file's bytes.
+QMap<QString, QByteArray> folderNow()
+{
+    QMap<QString, QByteArray> entries;
+    const QStringList names =
+        QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QByteArray type = QByteArray::number(NonRegularFiles::typeOf(name));
+        entries.insert(name,
+                       QFileInfo(name).isFile() ? type + ':' + WorkingFolder::read(name) : type);
+    }
+    return entries;
+}
+
+const HotkeyCategory *categoryOf(const QString &savedChoicesFile)
+{
+    for (const HotkeyCategory *category : Categories::all()) {
+        if (savedChoicesFile == QLatin1String(category->savedChoicesFile))
+            return category;
+    }
+    return nullptr;
+}
+
+// Whether the program now reads the file as one of its own.
+bool readsAsItsOwn(const QString &fileName)
+{
+    if (fileName == QLatin1String(kGridUndoFile))
+        return readGridUndo().result.ok();
+    const HotkeyCategory *category = categoryOf(fileName);
+    if (!category)
+        return false;
+    PlainLetters letters(*category);
+    return readSavedChoices(*category, letters).result.ok();
+}
+
+// A choice planned and saved at once, as when no file needs asking about.
+GridResult applied(GridChoice choice)
+{
+    return applyGridStep(planGridStep(choice));
+}
+
 } // namespace
 
 class TestGridLayout : public QObject
@@ -72,6 +118,8 @@ private slots:
     void savedAsOneStepAndWrittenAtExit();
     void gameLettersAndUndo();
     void undoFileThatIsNotTheProgramsIsNotFollowed();
+    void filesNotTheProgramsAreNamedFirst_data();
+    void filesNotTheProgramsAreNamedFirst();
 };
 
 void TestGridLayout::everyBoxOnItsPlace_data()
@@ -206,7 +254,7 @@ void TestGridLayout::playersPlacesMoveTheLetter()
     const QByteArray players("[AOwk]\r\nButtonpos=0,2\r\n[AOre]\r\nResearchbuttonpos=3,0\r\n");
     WorkingFolder::write(kCustomKeysFile, players);
     loadAllCategories();
-    const GridResult result = applyGrid(GridChoice::Qwerty);
+    const GridResult result = applied(GridChoice::Qwerty);
     QVERIFY(result.saved.ok());
     const QList<QByteArray> heroes = storedLetters(Categories::heroes());
     QCOMPARE(heroes.value(0), QByteArray("Z"));
@@ -237,7 +285,7 @@ void TestGridLayout::savedAsOneStepAndWrittenAtExit()
         steps.append(step);
         return true;
     });
-    const GridResult result = applyGrid(GridChoice::Qwerty);
+    const GridResult result = applied(GridChoice::Qwerty);
     FileCommit::setStepHook({});
     QVERIFY(result.saved.ok());
     QCOMPARE(steps.count(QStringLiteral("rename record")), 1);
@@ -267,12 +315,12 @@ void TestGridLayout::gameLettersAndUndo()
     WorkingFolder folder;
     WorkingFolder::write("mlchange.dat", "K\r\n");
     loadAllCategories();
-    QCOMPARE(applyGrid(GridChoice::Undo).undo.found, false);
+    QCOMPARE(planGridStep(GridChoice::Undo).undo.found, false);
 
-    QVERIFY(applyGrid(GridChoice::Azerty).saved.ok());
+    QVERIFY(applied(GridChoice::Azerty).saved.ok());
     QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("A"));
     loadAllCategories(); // a restart
-    const GridResult undone = applyGrid(GridChoice::Undo);
+    const GridResult undone = applied(GridChoice::Undo);
     QVERIFY(undone.saved.ok());
     QVERIFY(undone.letters > 300);
     QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("K"));
@@ -287,10 +335,10 @@ void TestGridLayout::gameLettersAndUndo()
                           : QByteArray(1, source.category->defaultLetter(source.box)));
         }
     }
-    QVERIFY(applyGrid(GridChoice::Undo).saved.ok());
+    QVERIFY(applied(GridChoice::Undo).saved.ok());
     QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("A"));
 
-    const GridResult game = applyGrid(GridChoice::GameLetters);
+    const GridResult game = applied(GridChoice::GameLetters);
     QVERIFY(game.saved.ok());
     for (const HotkeyCategory *category : Categories::all()) {
         QList<QByteArray> shown = PlainLetters(*category).all();
@@ -301,7 +349,7 @@ void TestGridLayout::gameLettersAndUndo()
         QCOMPARE(storedLetters(*category), shown);
     }
     // Nothing left to change: nothing is saved.
-    const GridResult again = applyGrid(GridChoice::GameLetters);
+    const GridResult again = applied(GridChoice::GameLetters);
     QCOMPARE(again.letters, 0);
     QVERIFY(again.saved.confirmed.isEmpty());
     QVERIFY(again.saved.files.isEmpty());
@@ -314,12 +362,107 @@ void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed()
     const QByteArray damaged("varnok-undo 1\r\ncommands=MP\xde"
                              "HAOYBRU\r\nend\r\n");
     WorkingFolder::write(kGridUndoFile, damaged);
-    const GridResult result = applyGrid(GridChoice::Undo);
-    QVERIFY(result.undo.found);
-    QCOMPARE(result.undo.result.cause, FileResult::Cause::NotProgramsFile);
-    QVERIFY(result.saved.confirmed.isEmpty());
+    const GridStep step = planGridStep(GridChoice::Undo);
+    QVERIFY(step.undo.found);
+    QCOMPARE(step.undo.result.cause, FileResult::Cause::NotProgramsFile);
+    QVERIFY(!step.possible());
+    QVERIFY(applyGridStep(step).saved.confirmed.isEmpty());
     QCOMPARE(WorkingFolder::read(kGridUndoFile), damaged);
     QVERIFY(!WorkingFolder::exists("mlchange.dat"));
+}
+
+// Each row: a file the choice replaces that the program cannot read as its
+// own, made as `kind` says: "words", "random bytes", "too large" (one line of
+// 70 KB), "link" (to the player's notes.txt) or "fifo". The player hears of
+// it before anything is written; a pipe, which no step replaces, is not
+// named, and stops the step instead.
+void TestGridLayout::filesNotTheProgramsAreNamedFirst_data()
+{
+    using Cause = FileResult::Cause;
+    QTest::addColumn<GridChoice>("choice");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Cause>("cause"); // Cause::None: not named
+
+    // clang-format off
+    QTest::newRow("QWERTY over words")
+        << GridChoice::Qwerty << "rzmlchange.dat" << "words" << Cause::NotProgramsFile;
+    QTest::newRow("AZERTY over random bytes")
+        << GridChoice::Azerty << "bsyxchange.dat" << "random bytes" << Cause::NotProgramsFile;
+    QTest::newRow("QWERTZ over a file too large")
+        << GridChoice::Qwertz << "zlwpchange.dat" << "too large" << Cause::TooLarge;
+    QTest::newRow("QWERTY over a link to the player's notes")
+        << GridChoice::Qwerty << "mlchange.dat" << "link" << Cause::NotProgramsFile;
+    QTest::newRow("QWERTY over an undo file of words")
+        << GridChoice::Qwerty << kGridUndoFile << "words" << Cause::NotProgramsFile;
+    QTest::newRow("撤销 over words")
+        << GridChoice::Undo << "jldwchange.dat" << "words" << Cause::NotProgramsFile;
+    // The Orc's 移动 on K: the game's letters change the Human's mirror too.
+    QTest::newRow("游戏默认 over a mirror's file of words")
+        << GridChoice::GameLetters << "rzmlchange.dat" << "words" << Cause::NotProgramsFile;
+    QTest::newRow("QWERTY over a pipe")
+        << GridChoice::Qwerty << "dwchange.dat" << "fifo" << Cause::None;
+    // clang-format on
+}
+
+void TestGridLayout::filesNotTheProgramsAreNamedFirst()
+{
+    QFETCH(GridChoice, choice);
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(FileResult::Cause, cause);
+
+    WorkingFolder folder;
+    const QByteArray notes("my notes, not hotkeys\r\n");
+    if (choice == GridChoice::Undo) {
+        const HotkeyCategory *units = categoryOf(file);
+        QVERIFY(units);
+        WorkingFolder::write(kGridUndoFile,
+                             gridUndoText({{units, QList<QByteArray>(units->boxCount, "K")}}));
+    }
+    if (choice == GridChoice::GameLetters)
+        WorkingFolder::write("mlchange.dat", "K\r\n");
+    if (kind == QLatin1String("words")) {
+        WorkingFolder::write(file, "move\r\nstop\r\n");
+    } else if (kind == QLatin1String("random bytes")) {
+        WorkingFolder::write(file, QByteArray("\xde\xad\xbe\xef\r\n\x01\x02", 8));
+    } else if (kind == QLatin1String("too large")) {
+        WorkingFolder::write(file, QByteArray(70 * 1024, 'Q'));
+    } else if (kind == QLatin1String("link")) {
+        WorkingFolder::write("notes.txt", notes);
+        QVERIFY(QFile::link("notes.txt", file));
+    } else {
+        QVERIFY(NonRegularFiles::makeFifo(file));
+    }
+    Watchdog watchdog("a grid choice over a pipe");
+    loadAllCategories();
+    const QMap<QString, QByteArray> before = folderNow();
+
+    const GridStep step = planGridStep(choice);
+    // Planning writes nothing: a 取消 now leaves every file as it was.
+    QCOMPARE(folderNow(), before);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    QVERIFY(step.possible());
+    QVERIFY(!step.plan.changed.isEmpty());
+    if (cause == FileResult::Cause::None) {
+        QVERIFY(step.notPrograms.isEmpty());
+        const GridResult refused = applyGridStep(step);
+        QVERIFY(!refused.saved.ok());
+        QCOMPARE(refused.saved.failure.cause, FileResult::Cause::NotRegularFile);
+        QCOMPARE(NonRegularFiles::typeOf(file), mode_t(S_IFIFO));
+        return;
+    }
+    QCOMPARE(step.notPrograms.size(), 1);
+    QCOMPARE(step.notPrograms.first().fileName, file);
+    QCOMPARE(step.notPrograms.first().cause, cause);
+
+    // 确定: the choice goes on, and the file is the program's from now on.
+    QVERIFY(applyGridStep(step).saved.ok());
+    QVERIFY2(readsAsItsOwn(file), qPrintable(file));
+    QCOMPARE(NonRegularFiles::typeOf(file), mode_t(S_IFREG));
+    if (kind == QLatin1String("link"))
+        QCOMPARE(WorkingFolder::read("notes.txt"), notes);
+    QVERIFY(planGridStep(choice).notPrograms.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGridLayout)
