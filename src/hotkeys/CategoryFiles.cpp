@@ -93,11 +93,11 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
         return read;
     }
 
-    // Every line the program writes is one letter. A line of anything else
-    // (random bytes, an empty line, a word) shows the file is not the
-    // program's: none of its letters is taken, so that no byte that is not a
-    // letter reaches a box, a saved file or CustomKeys.txt. Lines past the
-    // boxes' count are never read.
+    // Every line the program writes is one letter, or nothing for a box the
+    // player emptied. A line of anything else (random bytes, a space, a word)
+    // shows the file is not the program's: none of its letters is taken, so
+    // that no byte that is not a letter reaches a box, a saved file or
+    // CustomKeys.txt. Lines past the boxes' count are never read.
     QList<QByteArray> lines;
     QByteArray line;
     bool allLetters = true;
@@ -109,7 +109,7 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
                 line.append(data, qMin<qsizetype>(size, 2 - line.size()));
         },
         [&]() {
-            allLetters = allLetters && isEnglishLetter(line);
+            allLetters = allLetters && isSavedLetter(line);
             lines.append(line);
             line.clear();
             return allLetters && lines.size() < category.boxCount;

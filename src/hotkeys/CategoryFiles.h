@@ -14,8 +14,8 @@ class CategoryLetters;
 // The two files every category keeps in the working folder:
 //  - its fragment file, its share of CustomKeys.txt, rebuilt from the current
 //    letters at every load and confirmation;
-//  - its saved-choices file, one letter per line, which keeps the user's
-//    letters from one run to the next.
+//  - its saved-choices file, one letter per line (an empty line for an
+//    emptied box), which keeps the user's letters from one run to the next.
 // Files are 8-bit text with CR LF after every line, and every write replaces
 // the file whole or leaves the old one untouched.
 
@@ -27,7 +27,8 @@ QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &l
 // byte. A fragment file larger than this was not written by the program.
 qint64 largestFragment(const HotkeyCategory &category);
 
-// The saved-choices file's bytes: one letter and CR LF per box.
+// The saved-choices file's bytes: one letter (none for an emptied box) and
+// CR LF per box.
 QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters);
 
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);
@@ -36,8 +37,8 @@ FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLette
 struct SavedChoicesRead
 {
     // Fails when the file exists but cannot be read, is far larger than any
-    // the program writes, or holds a line that is not one letter: then it is
-    // not the program's, and no letter of it is taken.
+    // the program writes, or holds a line that is neither one letter nor
+    // empty: then it is not the program's, and no letter of it is taken.
     FileResult result;
     bool found = false; // the file exists as an ordinary, visible file
     int linesRead = 0;  // fewer than boxCount: the rest keep their letters
@@ -49,7 +50,7 @@ inline constexpr qint64 kLargestSavedChoices = 64 * 1024;
 
 // Overlays the saved-choices file, when there is one, onto the letters: line i
 // gives letter i. At most boxCount lines are read, and a file with any line
-// that is not one English letter gives none.
+// that is neither one English letter nor empty gives none.
 SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetters &letters);
 
 struct StoredLettersRead

@@ -14,6 +14,13 @@ inline bool isEnglishLetter(const QByteArray &text)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A letter as the program saves it: one English letter, or nothing for an
+// emptied box.
+inline bool isSavedLetter(const QByteArray &text)
+{
+    return text.isEmpty() || isEnglishLetter(text);
+}
+
 // The category's current letters, one per box, each empty or a single byte.
 // The editor screen's entry boxes implement this so that they are the letters
 // themselves; tests and the screenless start-up use PlainLetters.

@@ -27,9 +27,9 @@ namespace {
 
 // Reads a fragment, ending every line with CR LF as the game expects,
 // whatever ended it in the fragment. False when it cannot be read, or when
-// it is not what the category's recipe prints with one letter in every
-// place: then it is damaged, or not the program's at all, and none of its
-// bytes may reach the game's file.
+// it is not what the category's recipe prints with one letter (or none, for
+// an emptied box) in every place: then it is damaged, or not the program's
+// at all, and none of its bytes may reach the game's file.
 bool readFragment(const HotkeyCategory &category, QByteArray *text)
 {
     const FileBytes fragment =
@@ -65,7 +65,7 @@ bool readFragment(const HotkeyCategory &category, QByteArray *text)
             return false;
         const QList<QByteArray> places = found.mid(qstrlen(recipe.literal)).split(',');
         if (places.size() != recipe.boxCount ||
-            !std::all_of(places.cbegin(), places.cend(), isEnglishLetter))
+            !std::all_of(places.cbegin(), places.cend(), isSavedLetter))
             return false;
     }
     if (next != lines.size())
@@ -207,6 +207,7 @@ ExitReport finishRun()
     // A step of this run that could not be finished is tried once more, so
     // that the files joined below are all old or all new.
     report.unfinished = FileCommit::finishInterrupted();
+    report.ownStepWaits = !report.unfinished.isEmpty() && FileCommit::ownRecordWaits();
     if (Module1::keysChanged == Module1::True) {
         report.assembly = assembleCustomKeys();
         if (!report.assembly.result.ok())

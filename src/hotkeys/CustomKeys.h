@@ -76,9 +76,11 @@ struct ExitReport
     AssemblyReport assembly; // only meaningful when keysChanged was True
     bool fragmentsDeleted = false;
     QList<FileResult> deletions; // fragments that could not be deleted
-    // A step of this run that could still not be finished (see FileCommit):
-    // its record stays for the next start.
+    // A record that could still not be finished (see FileCommit): it stays
+    // for the next start.
     QList<FileResult> unfinished;
+    // That record is this run's own: a step of this run waits to be finished.
+    bool ownStepWaits = false;
 };
 
 // The exit's file work: assemble when keysChanged is True, then delete the

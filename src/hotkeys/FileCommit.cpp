@@ -4,11 +4,14 @@
 #include "OwnFiles.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
+#include "StepLock.h"
 #include "SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
 
 namespace FileCommit {
@@ -22,6 +25,12 @@ std::function<bool(const QString &)> g_stepHook;
 
 const QByteArray kRecordHeader("varnok-commit 1");
 const QByteArray kRecordEnd("end");
+const QByteArray kLineEnd("\r\n");
+
+// The last record this process wrote: while the record on disk is this one,
+// a step of this run waits to be finished. The temporary files' random
+// names make it the only one of its bytes.
+QByteArray g_ownRecord;
 
 QString recordName()
 {
@@ -50,27 +59,33 @@ struct Entry
 
 QByteArray recordText(const QList<Entry> &entries)
 {
-    QByteArray text = kRecordHeader + "\r\n";
+    QByteArray text = kRecordHeader + kLineEnd;
     for (const Entry &entry : entries) {
         if (entry.temporary.isEmpty())
-            text += "remove\t" + entry.target.toUtf8() + "\r\n";
+            text += "remove\t" + entry.target.toUtf8() + kLineEnd;
         else
-            text += "rename\t" + entry.temporary.toUtf8() + '\t' + entry.target.toUtf8() + "\r\n";
+            text += "rename\t" + entry.temporary.toUtf8() + '\t' + entry.target.toUtf8() + kLineEnd;
     }
-    return text + kRecordEnd + "\r\n";
+    return text + kRecordEnd + kLineEnd;
 }
 
-// The record's entries; false when it is damaged or names anything but a
-// temporary file of one of the program's own files and that file.
+// The record's entries; false when it is not exactly as the program writes
+// it: CR LF after every line, and each of its lines naming one of the
+// program's own files, at most once, and a temporary file of that file.
 bool parseRecord(const QByteArray &text, QList<Entry> *entries)
 {
-    QList<QByteArray> lines = text.split('\n');
-    for (QByteArray &line : lines)
-        line.chop(line.endsWith('\r') ? 1 : 0);
-    if (lines.size() < 3 || lines.first() != kRecordHeader || !lines.last().isEmpty() ||
-        lines.at(lines.size() - 2) != kRecordEnd)
+    if (!text.endsWith(kLineEnd))
         return false;
-    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
+    QList<QByteArray> lines = text.chopped(kLineEnd.size()).split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].endsWith('\r'))
+            return false;
+        lines[i].chop(1);
+    }
+    if (lines.size() < 2 || lines.first() != kRecordHeader || lines.last() != kRecordEnd)
+        return false;
+    QSet<QString> targets;
+    for (qsizetype i = 1; i < lines.size() - 1; ++i) {
         const QList<QByteArray> fields = lines.at(i).split('\t');
         Entry entry;
         if (fields.size() == 2 && fields.at(0) == "remove") {
@@ -83,8 +98,9 @@ bool parseRecord(const QByteArray &text, QList<Entry> *entries)
         } else {
             return false;
         }
-        if (!OwnFiles::isCommittedFile(entry.target))
+        if (!OwnFiles::isCommittedFile(entry.target) || targets.contains(entry.target))
             return false;
+        targets.insert(entry.target);
         entries->append(entry);
     }
     return true;
@@ -116,16 +132,17 @@ FileResult writeRecord(const QList<Entry> &entries)
     TemporaryFile temporary(name);
     if (!stepAllowed(QStringLiteral("write record")))
         return stepFailure(Problem::CannotWrite, name);
-    result = temporary.write(name, recordText(entries), NativeFile::modeForNewFile(),
-                             Durability::Synced);
+    const QByteArray text = recordText(entries);
+    result = temporary.write(name, text, NativeFile::modeForNewFile(), Durability::Synced);
     if (!result.ok())
         return result;
     clearSystemError();
     if (!stepAllowed(QStringLiteral("rename record")))
         return stepFailure(Problem::CannotWrite, name);
     if (!NativeFile::renameOver(temporary.path(), name))
-        return temporary.failure();
+        return renameFailure(name);
     temporary.taken();
+    g_ownRecord = text;
     syncFolder();
     return FileResult::success(name);
 }
@@ -151,18 +168,28 @@ QList<FileResult> apply(const QList<Entry> &entries)
         if (entry.temporary.isEmpty()) {
             if (!NativeFile::isLink(entry.target) && !QFileInfo::exists(entry.target))
                 continue;
+            // The step made only a regular file there; a folder, pipe or
+            // device is not the program's, and stays.
+            const bool made = NativeFile::isLink(entry.target) || QFileInfo(entry.target).isFile();
             if (!stepAllowed(QStringLiteral("remove ") + entry.target))
                 failures.append(stepFailure(Problem::CannotDelete, entry.target));
-            else if (!QFileInfo(entry.target).isDir() && !QFile::remove(entry.target))
+            else if (made && !QFile::remove(entry.target))
                 failures.append(systemFailure(Problem::CannotDelete, entry.target));
             continue;
         }
         if (!isRegularFile(entry.temporary))
             continue;
-        if (!stepAllowed(QStringLiteral("rename ") + entry.target))
+        // Only a regular file (or a link of the name) is replaced, as in
+        // every write: renaming over a pipe or device would drop it, and
+        // one over a folder fails anyway.
+        QString target;
+        const FileResult replaceable = replacementTarget(entry.target, Links::Replace, &target);
+        if (!replaceable.ok())
+            failures.append(replaceable);
+        else if (!stepAllowed(QStringLiteral("rename ") + entry.target))
             failures.append(stepFailure(Problem::CannotWrite, entry.target));
         else if (!NativeFile::renameOver(entry.temporary, entry.target))
-            failures.append(systemFailure(Problem::CannotWrite, entry.target));
+            failures.append(renameFailure(entry.target));
     }
     if (!failures.isEmpty())
         return failures;
@@ -278,8 +305,20 @@ Result putBack(const QList<NewFile> &files, const QList<OldFile> &olds,
 
 Result commit(const QList<NewFile> &files)
 {
+    // Held until the record is gone, so that another copy's start or OK
+    // never finishes this step's record between its renames.
+    const StepLock lock;
+    if (!lock.held()) {
+        FileResult busy = lock.result();
+        if (busy.cause == Cause::OtherCopySaving && !files.isEmpty())
+            busy.fileName = files.first().name;
+        return failed(Outcome::Old, busy);
+    }
     if (NativeFile::isLink(recordName()) || QFileInfo::exists(recordName())) {
-        const QList<FileResult> left = finishInterrupted();
+        // A record that could not be followed is gone with its step, which
+        // changed nothing: it does not hold this one up.
+        QList<FileResult> left = finishInterrupted();
+        left.removeIf([](const FileResult &r) { return r.problem == Problem::Abandoned; });
         if (!left.isEmpty())
             return failed(Outcome::Old, left.first());
     }
@@ -316,7 +355,7 @@ Result commit(const QList<NewFile> &files)
         if (!stepAllowed(QStringLiteral("rename ") + name))
             renamed = stepFailure(Problem::CannotWrite, name);
         else if (!NativeFile::renameOver(temporary.path(), name))
-            renamed = systemFailure(Problem::CannotWrite, name);
+            renamed = renameFailure(name);
         if (!renamed.ok())
             return putBack(files, olds, temporaries, i, renamed);
         temporary.taken();
@@ -331,26 +370,49 @@ QList<FileResult> finishInterrupted()
     const QString name = recordName();
     if (!NativeFile::isLink(name) && !QFileInfo::exists(name))
         return {};
-    // A link or anything else under the record's name is no record of the
-    // program's; a link goes, and what it points to is never read.
+    // A folder, pipe or device under the record's name is no record of the
+    // program's, and stays; every step fails on it until it is moved.
+    if (!NativeFile::isLink(name) && !QFileInfo(name).isFile())
+        return {FileResult::failure(Problem::CannotWrite, name,
+                                    QFileInfo(name).isDir() ? Cause::IsDirectory
+                                                            : Cause::NotRegularFile)};
+    // A record whose owner is alive is its owner's to finish.
+    const StepLock lock;
+    if (!lock.held()) {
+        FileResult busy = lock.result();
+        if (busy.cause == Cause::OtherCopySaving)
+            busy.fileName = name;
+        return {busy};
+    }
+    if (!NativeFile::isLink(name) && !QFileInfo::exists(name))
+        return {}; // its owner finished it meanwhile
+    // A link is no record either; it goes, and what it points to is never read.
     if (!isRegularFile(name)) {
-        if (NativeFile::isLink(name))
-            removeRecord();
-        else
-            return {FileResult::failure(Problem::CannotRead, name,
-                                        QFileInfo(name).isDir() ? Cause::IsDirectory
-                                                                : Cause::NotRegularFile)};
-        return {};
+        const FileResult removed = removeRecord();
+        return removed.ok() ? QList<FileResult>() : QList<FileResult>{removed};
     }
     const FileBytes record = readRegularFile(name, kLargestOwnFile);
     QList<Entry> entries;
     if (!record.result.ok() || !parseRecord(record.bytes, &entries)) {
         // Not a record the program could have written: nothing of it is
-        // followed, and the temporary files it may name are dropped.
+        // followed, and the temporary files it may name are dropped. The
+        // step it stood for may have been the last save, and is lost.
         const FileResult removed = removeRecord();
-        return removed.ok() ? QList<FileResult>() : QList<FileResult>{removed};
+        if (!removed.ok())
+            return {removed};
+        return {FileResult::failure(Problem::Abandoned, name,
+                                    record.result.ok() ? Cause::Damaged : record.result.cause,
+                                    record.result.systemCode)};
     }
     return apply(entries);
+}
+
+bool ownRecordWaits()
+{
+    if (g_ownRecord.isEmpty() || !isRegularFile(recordName()))
+        return false;
+    const FileBytes record = readRegularFile(recordName(), kLargestOwnFile);
+    return record.result.ok() && record.bytes == g_ownRecord;
 }
 
 QStringList waitingTemporaries()

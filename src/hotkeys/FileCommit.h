@@ -22,6 +22,7 @@
 // A start that finds a record finishes its renames first; temporary files
 // without a record are dropped, as always. When a rename fails half-way, the
 // files already made new are put back through a record of the same kind.
+// One process at a time does any of this (see StepLock).
 namespace FileCommit {
 
 inline constexpr char kRecordFile[] = "varnok-commit.dat";
@@ -61,14 +62,24 @@ inline constexpr qint64 kLargestOwnFile = 1024 * 1024;
 
 // Makes the files new, all or none. A record left by an earlier step that
 // could not be finished is finished first; when it still cannot be, this
-// step writes nothing and fails with that reason.
+// step writes nothing and fails with that reason. While another copy of the
+// program is saving, it waits a moment, then writes nothing and fails with
+// Cause::OtherCopySaving.
 Result commit(const QList<NewFile> &files);
 
 // Finishes what a record left by a killed run (or a step that could not be
 // finished) says. Returns the renames that still failed; the record stays
 // then, for the next try. A record that is damaged, or names anything but
-// the program's own files, is removed without being followed.
+// the program's own files, is removed without being followed, and returned
+// as Problem::Abandoned with the reason. A folder, pipe or device under the
+// record's name fails (and stays), as does a record another copy of the
+// program is still carrying out (Cause::OtherCopySaving), which is left to
+// it.
 QList<FileResult> finishInterrupted();
+
+// True while the record waiting in the folder is one this process wrote: a
+// step of this run that could not be finished.
+bool ownRecordWaits();
 
 // The temporary files a record still waits for: the clean-up of leftovers
 // must keep them.

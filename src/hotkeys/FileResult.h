@@ -13,6 +13,9 @@ struct FileResult
         CannotWrite,      // the file could not be created, written or replaced
         CannotDelete,     // the file is still there after deleting it
         CannotMakeFolder, // a folder the file goes into could not be made
+        // A record of a step that a killed run left unfinished could not be
+        // followed, and was removed: that step's files are as before it.
+        Abandoned,
     };
 
     // Why it failed, as far as the system says. The screens put each cause
@@ -36,6 +39,14 @@ struct FileResult
         // One of the program's own names holds what the program never writes
         // (a saved-choices line that is not a letter): it is not its file.
         NotProgramsFile,
+        // One of the program's own files holds what it never writes: damaged,
+        // or made by something else (a step's record).
+        Damaged,
+        // Another copy of the program, started in the same folder, is saving.
+        OtherCopySaving,
+        // A temporary file the program had just written was gone when it was
+        // to take its name: something else removed it.
+        TemporaryFileGone,
         Unknown,
     };
 

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -250,15 +251,24 @@ namespace {
 
 const QByteArray kUndoHeader("varnok-undo 1");
 const QByteArray kUndoEnd("end");
+const QByteArray kLineEnd("\r\n");
+// An emptied box's place on a category's line: the line keeps one
+// character per box, so that every letter stays at its box.
+constexpr char kEmptyBox = '-';
 
 } // namespace
 
 QByteArray gridUndoText(const QList<ConfirmedLetters> &letters)
 {
-    QByteArray text = kUndoHeader + "\r\n";
-    for (const ConfirmedLetters &c : letters)
-        text += QByteArray(c.category->id) + '=' + c.letters.join() + "\r\n";
-    return text + kUndoEnd + "\r\n";
+    QByteArray text = kUndoHeader + kLineEnd;
+    for (const ConfirmedLetters &c : letters) {
+        text += QByteArray(c.category->id) + '=';
+        // The game reads a lower-case letter as its capital.
+        for (const QByteArray &letter : c.letters)
+            text += letter.isEmpty() ? kEmptyBox : letter.toUpper().at(0);
+        text += kLineEnd;
+    }
+    return text + kUndoEnd + kLineEnd;
 }
 
 GridUndoRead readGridUndo()
@@ -274,32 +284,42 @@ GridUndoRead readGridUndo()
     read.found = true;
     if (!file.result.ok())
         return read;
-    QList<QByteArray> lines = file.bytes.split('\n');
-    for (QByteArray &line : lines)
-        line.chop(line.endsWith('\r') ? 1 : 0);
     const auto notOurs = [&read, &fileName]() {
         read.letters.clear();
         read.result = FileResult::failure(FileResult::Problem::CannotRead, fileName,
                                           FileResult::Cause::NotProgramsFile);
         return read;
     };
-    if (lines.size() < 3 || lines.first() != kUndoHeader || !lines.last().isEmpty() ||
-        lines.at(lines.size() - 2) != kUndoEnd)
+    // Read as strictly as it is written: CR LF after every line, each
+    // category once, one capital or the empty mark per box.
+    if (!file.bytes.endsWith(kLineEnd))
         return notOurs();
-    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
-        const QByteArray &line = lines.at(i);
+    const QList<QByteArray> lines = file.bytes.chopped(kLineEnd.size()).split('\n');
+    if (lines.size() < 2 || lines.first() != kUndoHeader + '\r' || lines.last() != kUndoEnd)
+        return notOurs();
+    for (qsizetype i = 1; i < lines.size() - 1; ++i) {
+        if (!lines.at(i).endsWith('\r'))
+            return notOurs();
+        const QByteArray line = lines.at(i).chopped(1);
         const qsizetype equals = line.indexOf('=');
         const HotkeyCategory *category =
             equals > 0 ? Categories::byId(line.left(equals).constData()) : nullptr;
         const QByteArray letters = line.mid(equals + 1);
         if (!category || letters.size() != category->boxCount)
             return notOurs();
+        const bool listed =
+            std::any_of(read.letters.cbegin(), read.letters.cend(),
+                        [category](const ConfirmedLetters &c) { return c.category == category; });
+        if (listed)
+            return notOurs();
         ConfirmedLetters c{category, {}};
         for (const char letter : letters) {
-            const QByteArray one(1, letter);
-            if (!isEnglishLetter(one))
+            if (letter == kEmptyBox)
+                c.letters.append(QByteArray());
+            else if (letter >= 'A' && letter <= 'Z')
+                c.letters.append(QByteArray(1, letter));
+            else
                 return notOurs();
-            c.letters.append(one);
         }
         read.letters.append(c);
     }

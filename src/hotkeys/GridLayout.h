@@ -75,12 +75,16 @@ GridPlan planGrid(GridChoice choice, const CustomKeysValues &player,
                   const QList<ConfirmedLetters> &undo = {});
 
 // The letters before the last choice, kept between runs in a file of the
-// program's own, varnok-undo.dat.
+// program's own, varnok-undo.dat: a header line, then one line per category
+// the choice changed, "id=" and one character per box (a capital letter, or
+// '-' for an emptied box), then "end"; CR LF after every line.
 inline constexpr char kGridUndoFile[] = "varnok-undo.dat";
 
 struct GridUndoRead
 {
-    // Fails for a file that cannot be read or is not one the program wrote.
+    // Fails for a file that cannot be read or is not one the program wrote:
+    // anything but the form above (a lower-case letter, a category listed
+    // twice, a line of the wrong length).
     FileResult result;
     bool found = false;
     QList<ConfirmedLetters> letters;

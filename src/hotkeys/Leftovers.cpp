@@ -5,6 +5,7 @@
 #include "CustomKeysLocation.h"
 #include "FileCommit.h"
 #include "OwnFiles.h"
+#include "StepLock.h"
 #include "SystemError.h"
 #include "TemporaryFile.h"
 
@@ -56,6 +57,11 @@ void removeIn(const QDir &folder, bool (*isLeftover)(const QString &), QList<Fil
 
 QList<FileResult> removeLeftovers()
 {
+    // The temporary files of another copy's step in progress are not left
+    // over: with that step under way, nothing is removed.
+    const FileCommit::StepLock lock;
+    if (!lock.held())
+        return {lock.result()};
     QList<FileResult> failures;
     removeIn(QDir(), isLeftoverName, &failures);
     // Only looked into when it is there: nothing is made at start.

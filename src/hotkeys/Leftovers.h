@@ -11,7 +11,8 @@
 
 // True for such a temporary file of one of the program's own files: the
 // fragments, the saved-choices files, CustomKeys.txt and its backups, and the
-// record of a step (varnok-commit.dat, see FileCommit). Nothing
+// record of a step (varnok-commit.dat, see FileCommit); the step's lock
+// (varnok-commit.lock) has none, and is never a leftover. Nothing
 // else a player may keep beside them (CustomKeys.txt.backup, ml.dat.orig01)
 // matches.
 bool isLeftoverName(const QString &fileName);
@@ -19,6 +20,7 @@ bool isLeftoverName(const QString &fileName);
 // Removes such leftovers from the working folder, and those of CustomKeys.txt
 // and its backups from the folder that holds them when that is elsewhere
 // (the documents folder), and nothing else: only regular files whose names
-// match exactly, and not those a step's record still waits for. Returns the
-// ones that stayed.
+// match exactly, and not those a step's record still waits for. While
+// another copy of the program is saving (see StepLock), nothing is removed,
+// and that is the one failure returned; otherwise the files that stayed.
 QList<FileResult> removeLeftovers();

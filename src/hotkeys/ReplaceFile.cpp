@@ -58,7 +58,7 @@ FileResult replaceFile(const QString &fileName, const QByteArray &text, Durabili
         return result;
     clearSystemError();
     if (!NativeFile::renameOver(temporary.path(), target))
-        return temporary.failure();
+        return renameFailure(fileName);
     temporary.taken();
     return result;
 }

@@ -27,6 +27,14 @@ QString temporaryName(const QString &target)
 
 } // namespace
 
+FileResult renameFailure(const QString &shownName)
+{
+    FileResult failure = systemFailure(Problem::CannotWrite, shownName);
+    if (failure.cause == Cause::NoSuchFile)
+        failure.cause = Cause::TemporaryFileGone;
+    return failure;
+}
+
 bool isTemporaryFileOf(const QString &fileName, const QString &target)
 {
     const qsizetype prefix = target.size() + kMarker.size();

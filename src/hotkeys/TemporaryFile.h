@@ -20,6 +20,11 @@ enum class Durability
     Transient,
 };
 
+// The failure of renaming a temporary file over its target, from the last
+// system error: a temporary file that is gone (something else removed it
+// since it was written) has a cause of its own.
+FileResult renameFailure(const QString &shownName);
+
 // True for "<target>.varnok-tmp-" and six letters or digits.
 bool isTemporaryFileOf(const QString &fileName, const QString &target);
 

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 void tellFileProblems(QWidget *parent, const QList<FileResult> &problems)
 {
     const QString details = describeFileErrors(problems);
@@ -32,12 +34,18 @@ void tellFileProblems(QWidget *parent, const QList<FileResult> &problems)
             !replaced.contains(result.fileName))
             replaced.append(result.fileName);
     }
-    if (replaced.isEmpty())
-        text += QStringLiteral("\n\n已保存的快捷键设置不会丢失。");
-    else
+    // A save abandoned at start may have lost letters: nothing says otherwise.
+    const bool abandoned = std::any_of(problems.cbegin(), problems.cend(), [](const FileResult &r) {
+        return r.problem == FileResult::Problem::Abandoned;
+    });
+    if (replaced.isEmpty()) {
+        if (!abandoned)
+            text += QStringLiteral("\n\n已保存的快捷键设置不会丢失。");
+    } else {
         text +=
             QStringLiteral("\n\n%1 里的字母没有用上，页面上是游戏原来的字母。这个文件先保持"
                            "原样；在用到它的页面上按“确定”保存时，本程序会用页面上的字母替换它。")
                 .arg(replaced.join(QStringLiteral("、")));
+    }
     MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"), text);
 }

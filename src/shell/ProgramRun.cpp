@@ -15,6 +15,7 @@
 #include "ScreenNames.h"
 #include "SkinnedScreen.h"
 #include "Startup.h"
+#include "StepLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,9 +199,23 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // every file is all old or all new; then the temporary files it left go,
     // then the editors load, each its category, then help and the menu.
     RunStart::begin();
-    QList<FileResult> problems = FileCommit::finishInterrupted();
-    g_savedChoicesAtStart = anySavedChoices();
-    problems += removeLeftovers();
+    QList<FileResult> problems;
+    {
+        // While another copy is saving, its record and temporary files are
+        // its own: the start touches neither, and says why.
+        const FileCommit::StepLock lock;
+        if (lock.held()) {
+            problems += FileCommit::finishInterrupted();
+            g_savedChoicesAtStart = anySavedChoices();
+            problems += removeLeftovers();
+        } else {
+            FileResult busy = lock.result();
+            if (busy.cause == FileResult::Cause::OtherCopySaving)
+                busy.fileName = QString::fromLatin1(FileCommit::kRecordFile);
+            problems.append(busy);
+            g_savedChoicesAtStart = anySavedChoices();
+        }
+    }
     problems += removeStaleFragments();
     {
         const CustomKeysReading reading;
@@ -246,7 +261,9 @@ void exitProgram(ScreenManager &screens)
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
                              notice.join(QStringLiteral("\n\n")));
         }
-        if (!report.unfinished.isEmpty()) {
+        // Only a step of this run is this run's to tell about: a folder in
+        // the record's place, or another copy's step, the start has told.
+        if (report.ownStepWaits) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
                              describeFileErrors(report.unfinished) +
                                  QStringLiteral("\n\n这次确认的修改还有文件没能改写完，"

@@ -1,9 +1,11 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
+#include "CustomKeys.h"
 #include "FileSizeLimit.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
 #include "SharedSections.h"
+#include "Startup.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -82,6 +84,8 @@ private slots:
     void purgeReachesBothSections();
     void savedChoicesRoundTrip_data() { categories(); }
     void savedChoicesRoundTrip();
+    void emptiedBoxRoundTrip_data() { categories(); }
+    void emptiedBoxRoundTrip();
     void oddSavedChoices_data();
     void oddSavedChoices();
     void longerFileIsCutOnNextConfirm_data() { categories(); }
@@ -217,6 +221,44 @@ void TestCategoryFiles::savedChoicesRoundTrip()
     QCOMPARE(WorkingFolder::read(category->fragmentFile), fragmentText(*category, edited));
 }
 
+// Delete empties a box: OK saves it empty, the next start shows it empty
+// with every other letter, and the exit writes its empty place into
+// CustomKeys.txt, run after run, without rebuilding or backing up anything.
+void TestCategoryFiles::emptiedBoxRoundTrip()
+{
+    QFETCH(const HotkeyCategory *, category);
+    WorkingFolder folder;
+    loadAllCategories();
+    PlainLetters edited(*category);
+    loadCategory(*category, edited);
+    int emptied = 0;
+    while (SharedSections::sourceOf(*category, emptied).category != category)
+        ++emptied;
+    edited.setLetter(emptied, QByteArray());
+    edited.setLetter(category->boxCount - 1, "K");
+    QVERIFY(confirmCategory(*category, edited).ok());
+    QVERIFY(WorkingFolder::lines(WorkingFolder::read(category->savedChoicesFile))
+                .at(emptied)
+                .isEmpty());
+
+    const QByteArray fragment = fragmentText(*category, edited);
+    for (int run = 0; run < 2; ++run) {
+        const ExitReport exit = finishRun();
+        QVERIFY(exit.assembled);
+        QVERIFY(exit.assembly.rebuiltFragments.isEmpty());
+        QCOMPARE(exit.assembly.backup, AssemblyReport::Backup::None);
+        QVERIFY2(WorkingFolder::read(kCustomKeysFile).contains(fragment), category->id);
+
+        // The next start: the same letters, the empty box among them.
+        loadAllCategories();
+        PlainLetters reloaded(*category);
+        const CategoryLoad load = loadCategory(*category, reloaded);
+        QVERIFY(load.ok());
+        QCOMPARE(reloaded.all(), edited.all());
+        QVERIFY(confirmCategory(*category, reloaded).ok());
+    }
+}
+
 void TestCategoryFiles::oddSavedChoices_data()
 {
     // Commands defaults: MPSHAOYBRU.
@@ -237,10 +279,13 @@ void TestCategoryFiles::oddSavedChoices_data()
     QTest::newRow("twelve lines") << crlfLines({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
                                                 "K", "L"})
                                   << QByteArray("ABCDEFGHIJ") << 10 << true;
+    // An emptied box, as the program saves it.
+    QTest::newRow("empty line") << QByteArray("X\r\n\r\nZ\r\n") << QByteArray("X_ZHAOYBRU") << 3
+                                << true;
     // What the program never writes makes the file not its own: none of its
     // letters is taken, so that no byte that is not a letter reaches a box.
     // clang-format off
-    QTest::newRow("empty line")    << QByteArray("X\r\n\r\nZ\r\n")      << QByteArray("MPSHAOYBRU") << 0 << false;
+    QTest::newRow("a space")       << QByteArray("X\r\n \r\nZ\r\n")     << QByteArray("MPSHAOYBRU") << 0 << false;
     QTest::newRow("two characters") << QByteArray("ab\r\n")             << QByteArray("MPSHAOYBRU") << 0 << false;
     QTest::newRow("a digit")       << QByteArray("Q\r\n7\r\n")           << QByteArray("MPSHAOYBRU") << 0 << false;
     QTest::newRow("an 8-bit byte") << QByteArray("Q\r\n\xe9\r\n")        << QByteArray("MPSHAOYBRU") << 0 << false;

@@ -71,6 +71,8 @@ private slots:
     void playersPlacesMoveTheLetter();
     void savedAsOneStepAndWrittenAtExit();
     void gameLettersAndUndo();
+    void undoKeepsAnEmptiedBox();
+    void undoFileThatIsNotTheProgramsIsNotFollowed_data();
     void undoFileThatIsNotTheProgramsIsNotFollowed();
 };
 
@@ -307,18 +309,48 @@ void TestGridLayout::gameLettersAndUndo()
     QVERIFY(again.saved.files.isEmpty());
 }
 
-void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed()
+// An emptied box comes back empty through 撤销, after a restart too, and a
+// lower-case letter of a saved-choices file as the capital the game reads.
+void TestGridLayout::undoKeepsAnEmptiedBox()
 {
     WorkingFolder folder;
+    WorkingFolder::write("mlchange.dat", "\r\nw\r\n");
     loadAllCategories();
-    const QByteArray damaged("varnok-undo 1\r\ncommands=MP\xde"
-                             "HAOYBRU\r\nend\r\n");
-    WorkingFolder::write(kGridUndoFile, damaged);
+    QVERIFY(applyGrid(GridChoice::Qwerty).saved.ok());
+    QVERIFY(WorkingFolder::read(kGridUndoFile).contains("\r\ncommands=-WSHAOYBRU\r\n"));
+    loadAllCategories(); // a restart
+    const GridResult undone = applyGrid(GridChoice::Undo);
+    QVERIFY(undone.undo.result.ok());
+    QVERIFY(undone.saved.ok());
+    const QList<QByteArray> commands = storedLetters(Categories::commands());
+    QCOMPARE(commands.mid(0, 3), (QList<QByteArray>{"", "W", "S"}));
+}
+
+void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray header("varnok-undo 1\r\n");
+    const QByteArray commands("commands=MPSHAOYBRU\r\n");
+    const QByteArray end("end\r\n");
+    QTest::newRow("a byte that is no letter") << header + "commands=MP\xde" + "HAOYBRU\r\n" + end;
+    QTest::newRow("lower case") << header + "commands=mpshaoybru\r\n" + end;
+    QTest::newRow("a category listed twice") << header + commands + commands + end;
+    QTest::newRow("a box short") << header + "commands=MPSHAOYBR\r\n" + end;
+    QTest::newRow("LF alone") << QByteArray("varnok-undo 1\ncommands=MPSHAOYBRU\nend\n");
+    QTest::newRow("no end") << header + commands;
+}
+
+void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed()
+{
+    QFETCH(QByteArray, file);
+    WorkingFolder folder;
+    loadAllCategories();
+    WorkingFolder::write(kGridUndoFile, file);
     const GridResult result = applyGrid(GridChoice::Undo);
     QVERIFY(result.undo.found);
     QCOMPARE(result.undo.result.cause, FileResult::Cause::NotProgramsFile);
     QVERIFY(result.saved.confirmed.isEmpty());
-    QCOMPARE(WorkingFolder::read(kGridUndoFile), damaged);
+    QCOMPARE(WorkingFolder::read(kGridUndoFile), file);
     QVERIFY(!WorkingFolder::exists("mlchange.dat"));
 }
 
