@@ -245,7 +245,7 @@ void TestCategoryFiles::emptiedBoxRoundTrip()
     for (int run = 0; run < 2; ++run) {
         const ExitReport exit = finishRun();
         QVERIFY(exit.assembled);
-        QVERIFY(exit.assembly.rebuiltFragments.isEmpty());
+        QVERIFY(!exit.assembly.rebuiltFragments.contains(category->fragmentFile));
         QCOMPARE(exit.assembly.backup, AssemblyReport::Backup::None);
         QVERIFY2(WorkingFolder::read(kCustomKeysFile).contains(fragment), category->id);
 

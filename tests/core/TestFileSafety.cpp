@@ -55,6 +55,11 @@ private slots:
     void leftoverNames_data();
     void leftoverNames();
     void leftoversRemovedAndNothingElse();
+    void refusedRecordIsDroppedAndSaid_data();
+    void refusedRecordIsDroppedAndSaid();
+    void recordNeverReplacesAPipeOrFolder_data();
+    void recordNeverReplacesAPipeOrFolder();
+    void vanishedTemporaryIsSaid();
 };
 
 void TestFileSafety::savedChoicesThatIsNoRegularFile()
@@ -319,6 +324,8 @@ void TestFileSafety::leftoverNames_data()
     QTest::newRow("the player's file")   << "notes.txt.varnok-tmp-AbCdEf" << false;
     QTest::newRow("not a backup's name") << "CustomKeys.backup-2026.txt.varnok-tmp-AbCdEf" << false;
     QTest::newRow("a backup itself")     << "CustomKeys.backup-20260102-030405.txt" << false;
+    QTest::newRow("a step's lock")       << "varnok-commit.lock" << false;
+    QTest::newRow("the lock's own lock") << "varnok-commit.lock.rmlock" << false;
     // clang-format on
 }
 
@@ -356,6 +363,143 @@ void TestFileSafety::leftoversRemovedAndNothingElse()
     QVERIFY(QFileInfo("yx.dat.varnok-tmp-AbCdEf").isDir());
     QVERIFY(QFileInfo("jz.dat.varnok-tmp-AbCdEf").isSymLink());
     QCOMPARE(NonRegularFiles::typeOf("jzchange.dat.varnok-tmp-AbCdEf"), mode_t(S_IFIFO));
+}
+
+namespace {
+
+// A record as the program writes it, of these lines.
+QByteArray record(const QList<QByteArray> &entries)
+{
+    QByteArray text = "varnok-commit 1\r\n";
+    for (const QByteArray &entry : entries)
+        text += entry + "\r\n";
+    return text + "end\r\n";
+}
+
+const QByteArray kTemporary("mlchange.dat.varnok-tmp-AbCdEf");
+const QByteArray kRename("rename\t" + kTemporary + "\tmlchange.dat");
+
+} // namespace
+
+void TestFileSafety::refusedRecordIsDroppedAndSaid_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("the program's own") << record({kRename}) << true;
+    QTest::newRow("no end") << record({kRename}).chopped(5) << false;
+    QTest::newRow("LF alone") << QByteArray(record({kRename})).replace("\r\n", "\n") << false;
+    QTest::newRow("a target twice") << record({kRename, "remove\tmlchange.dat"}) << false;
+    QTest::newRow("a temporary of another file")
+        << record({"rename\t" + kTemporary + "\tml.dat"}) << false;
+    QTest::newRow("a file not the program's")
+        << record({"rename\tnotes.txt.varnok-tmp-AbCdEf\tnotes.txt"}) << false;
+    QTest::newRow("the step's lock") << record({"remove\tvarnok-commit.lock"}) << false;
+}
+
+// A record the program could not have written is never followed: it goes,
+// with the temporary files it names, and the start is told the save it
+// stood for is lost.
+void TestFileSafety::refusedRecordIsDroppedAndSaid()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, followed);
+    WorkingFolder folder;
+    WorkingFolder::write("mlchange.dat", "K\r\n");
+    WorkingFolder::write(kTemporary, "Z\r\n");
+    WorkingFolder::write("notes.txt", "mine");
+    WorkingFolder::write("notes.txt.varnok-tmp-AbCdEf", "also mine");
+    WorkingFolder::write(FileCommit::kRecordFile, bytes);
+
+    const QList<FileResult> finished = FileCommit::finishInterrupted();
+    QVERIFY(removeLeftovers().isEmpty());
+    QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
+    QVERIFY(!WorkingFolder::exists(kTemporary));
+    QCOMPARE(WorkingFolder::read("mlchange.dat"), QByteArray(followed ? "Z\r\n" : "K\r\n"));
+    QCOMPARE(WorkingFolder::read("notes.txt"), QByteArray("mine"));
+    QCOMPARE(WorkingFolder::read("notes.txt.varnok-tmp-AbCdEf"), QByteArray("also mine"));
+    if (followed) {
+        QVERIFY(finished.isEmpty());
+        return;
+    }
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().problem, FileResult::Problem::Abandoned);
+    QCOMPARE(finished.first().cause, FileResult::Cause::Damaged);
+    QCOMPARE(finished.first().fileName, QString::fromLatin1(FileCommit::kRecordFile));
+}
+
+void TestFileSafety::recordNeverReplacesAPipeOrFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<FileResult::Cause>("cause"); // None: the record is done
+
+    using Cause = FileResult::Cause;
+    QTest::newRow("rename over a pipe") << "fifo" << kRename << Cause::NotRegularFile;
+    QTest::newRow("rename over a folder") << "folder" << kRename << Cause::IsDirectory;
+    QTest::newRow("remove a pipe") << "fifo" << QByteArray("remove\tmlchange.dat") << Cause::None;
+    QTest::newRow("remove a folder")
+        << "folder" << QByteArray("remove\tmlchange.dat") << Cause::None;
+}
+
+// Only a regular file of the program's names is replaced or removed by a
+// record, as by any write; a pipe is never waited on.
+void TestFileSafety::recordNeverReplacesAPipeOrFolder()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, entry);
+    QFETCH(FileResult::Cause, cause);
+    WorkingFolder folder;
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir("mlchange.dat"));
+    else
+        QVERIFY(NonRegularFiles::makeFifo("mlchange.dat"));
+    const mode_t type = NonRegularFiles::typeOf("mlchange.dat");
+    WorkingFolder::write(kTemporary, "Z\r\n");
+    WorkingFolder::write(FileCommit::kRecordFile, record({entry}));
+
+    QList<FileResult> finished;
+    {
+        Watchdog watchdog("a record naming a pipe");
+        finished = FileCommit::finishInterrupted();
+    }
+    QCOMPARE(NonRegularFiles::typeOf("mlchange.dat"), type);
+    QCOMPARE(WorkingFolder::exists(FileCommit::kRecordFile), cause != FileResult::Cause::None);
+    if (cause == FileResult::Cause::None) {
+        QVERIFY(finished.isEmpty());
+        return;
+    }
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().problem, FileResult::Problem::CannotWrite);
+    QCOMPARE(finished.first().cause, cause);
+    QCOMPARE(finished.first().fileName, QStringLiteral("mlchange.dat"));
+    QCOMPARE(WorkingFolder::read(kTemporary), QByteArray("Z\r\n"));
+}
+
+// Something else removes a temporary file before it takes its name: the OK
+// changes nothing and says so, not that the program is in the wrong folder.
+void TestFileSafety::vanishedTemporaryIsSaid()
+{
+    WorkingFolder folder;
+    PlainLetters letters(Categories::units());
+    loadCategory(Categories::units(), letters);
+    const QByteArray fragment = WorkingFolder::read("dw.dat");
+    letters.setLetter(0, "Z");
+    FileCommit::setStepHook([](const QString &step) {
+        if (step == QLatin1String("rename dw.dat")) {
+            for (const QString &name : QDir().entryList({"dw.dat.varnok-tmp-*"}))
+                QFile::remove(name);
+        }
+        return true;
+    });
+    const CategoryConfirm confirm = confirmCategory(Categories::units(), letters);
+    FileCommit::setStepHook({});
+    QCOMPARE(confirm.outcome, FileCommit::Outcome::Old);
+    QCOMPARE(confirm.failure.fileName, QStringLiteral("dw.dat"));
+    QCOMPARE(confirm.failure.cause, FileResult::Cause::TemporaryFileGone);
+    QCOMPARE(WorkingFolder::read("dw.dat"), fragment);
+    QVERIFY(!WorkingFolder::exists("dwchange.dat"));
+    QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

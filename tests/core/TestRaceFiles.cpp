@@ -12,6 +12,8 @@
 #include "Race.h"
 #include "SharedSections.h"
 #include "Startup.h"
+#include "StepLock.h"
+#include "Watchdog.h"
 #include "WorkingFolder.h"
 
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+
+#include <csignal>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +41,8 @@ private slots:
     void sharedLetterIsAllOrNothing();
     void killedOkIsAllOldOrAllNew_data();
     void killedOkIsAllOldOrAllNew();
+    void twoCopiesSaveOneAtATime_data();
+    void twoCopiesSaveOneAtATime();
     void failedRenamePutsTheStepBack_data();
     void failedRenamePutsTheStepBack();
     void mirrorShowsTheOwnersLetter();
@@ -344,6 +350,106 @@ void TestRaceFiles::killedOkIsAllOldOrAllNew()
     QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
     for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden))
         QVERIFY2(!name.contains(".varnok-tmp-"), qPrintable(name));
+}
+
+void TestRaceFiles::twoCopiesSaveOneAtATime_data()
+{
+    // What a second copy of the program in the same folder does while the
+    // first is between the renames of its OK.
+    QTest::addColumn<QString>("second");
+    QTest::newRow("starts") << "start";
+    QTest::newRow("confirms") << "confirm";
+    QTest::newRow("starts once the first was killed") << "start after a kill";
+}
+
+// One step is carried out by one process: a second copy waits a moment, then
+// gives up without touching anything, and the first one's files end all new,
+// as it reports. A copy killed half-way leaves its lock to the next start,
+// which takes it over and finishes the step.
+void TestRaceFiles::twoCopiesSaveOneAtATime()
+{
+    QFETCH(QString, second);
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &human = category("human_commands");
+    PlainLetters letters(human);
+    loadCategory(human, letters);
+    typeTheTwoCategoryChange(letters);
+    // The second copy's page, loaded before the first one's OK.
+    PlainLetters orc(Categories::commands());
+    loadCategory(Categories::commands(), orc);
+    orc.setLetter(1, "K");
+
+    int held[2];
+    int goOn[2];
+    QCOMPARE(::pipe(held), 0);
+    QCOMPARE(::pipe(goOn), 0);
+    const pid_t first = ::fork();
+    QVERIFY(first >= 0);
+    if (first == 0) {
+        ::close(held[0]);
+        ::close(goOn[1]);
+        // Two files renamed, two to go.
+        FileCommit::setStepHook([&](const QString &step) {
+            if (step == QLatin1String("rename mlchange.dat")) {
+                char byte = 'h';
+                if (::write(held[1], &byte, 1) != 1 || ::read(goOn[0], &byte, 1) != 1)
+                    ::_exit(2);
+            }
+            return true;
+        });
+        const bool saved = confirmCategory(human, letters).outcome == FileCommit::Outcome::New;
+        ::_exit(saved ? 0 : 1);
+    }
+    ::close(held[1]);
+    ::close(goOn[0]);
+    char byte = 0;
+    QCOMPARE(::read(held[0], &byte, 1), ssize_t(1));
+    ::close(held[0]);
+    const QMap<QString, QByteArray> between = folderContents();
+    QVERIFY(between.contains(FileCommit::kRecordFile));
+    QVERIFY(between.contains(FileCommit::kLockFile));
+    int status = 0;
+
+    if (second == QLatin1String("start after a kill")) {
+        QCOMPARE(::kill(first, SIGKILL), 0);
+        QCOMPARE(::waitpid(first, &status, 0), first);
+        ::close(goOn[1]);
+        QVERIFY(WIFSIGNALED(status));
+        QVERIFY(WorkingFolder::exists(FileCommit::kLockFile));
+        {
+            Watchdog watchdog("taking over a dead copy's lock");
+            QVERIFY(FileCommit::finishInterrupted().isEmpty());
+        }
+    } else {
+        QList<FileResult> refused;
+        {
+            Watchdog watchdog("waiting for another copy's step");
+            if (second == QLatin1String("start")) {
+                refused = FileCommit::finishInterrupted();
+                refused += removeLeftovers(); // its temporary files are not left over
+            } else {
+                const CategoryConfirm confirm = confirmCategory(Categories::commands(), orc);
+                QCOMPARE(confirm.outcome, FileCommit::Outcome::Old);
+                QCOMPARE(Module1::keysChanged, Module1::False);
+                refused.append(confirm.failure);
+            }
+        }
+        QVERIFY(!refused.isEmpty());
+        for (const FileResult &r : std::as_const(refused))
+            QCOMPARE(r.cause, FileResult::Cause::OtherCopySaving);
+        QCOMPARE(folderContents(), between);
+
+        QCOMPARE(::write(goOn[1], "g", 1), ssize_t(1));
+        ::close(goOn[1]);
+        QCOMPARE(::waitpid(first, &status, 0), first);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0); // it says every file is new
+    }
+    QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
+    QVERIFY(!WorkingFolder::exists(FileCommit::kLockFile));
+    QCOMPARE(moveAndBuildAtNextStart(), QByteArray("QX"));
+    QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("Q"));
 }
 
 void TestRaceFiles::failedRenamePutsTheStepBack_data()
