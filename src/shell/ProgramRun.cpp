@@ -261,8 +261,9 @@ void exitProgram(ScreenManager &screens)
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
                              notice.join(QStringLiteral("\n\n")));
         }
-        // Only a step of this run is this run's to tell about: a folder in
-        // the record's place, or another copy's step, the start has told.
+        // Only a step of this run is told of here: a folder or pipe of the
+        // record's name the start has named, and another copy's step is
+        // that copy's.
         if (report.ownStepWaits) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
                              describeFileErrors(report.unfinished) +

@@ -8,6 +8,7 @@
 #include "Fragments.h"
 #include "NonRegularFiles.h"
 #include "ShellFixture.h"
+#include "StepLock.h"
 #include "Watchdog.h"
 #include "core/FileSizeLimit.h"
 #include "editor/CategoryEditor.h"
@@ -570,26 +571,31 @@ void TestStartupExit::leftoversOfAKilledRunRemoved()
 
 void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits_data()
 {
-    QTest::addColumn<QString>("record"); // what has the record's name
-    QTest::newRow("this run's step, still failing") << "this run's";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a pipe") << "fifo";
+    QTest::addColumn<QString>("record"); // what has the name
+    QTest::addColumn<QString>("name");
+    const QString record = QString::fromLatin1(FileCommit::kRecordFile);
+    const QString lock = QString::fromLatin1(FileCommit::kLockFile);
+    QTest::newRow("this run's step, still failing") << "this run's" << record;
+    QTest::newRow("a folder of the record's name") << "folder" << record;
+    QTest::newRow("a pipe of the record's name") << "fifo" << record;
+    QTest::newRow("a folder of the lock's name") << "folder" << lock;
+    QTest::newRow("a pipe of the lock's name") << "fifo" << lock;
 }
 
 // The exit says that a confirmed change is still being written only when a
-// step of this run waits. A folder or pipe of the record's name the start
-// names once: it stops every save until it is moved.
+// step of this run waits. A folder or pipe of the record's or the lock's
+// name the start names once: it stops every save until it is moved.
 void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits()
 {
     QFETCH(QString, record);
+    QFETCH(QString, name);
     ShellFixture run;
-    const QString name = QString::fromLatin1(FileCommit::kRecordFile);
     if (record == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(name));
     else if (record == QLatin1String("fifo"))
         QVERIFY(NonRegularFiles::makeFifo(name));
     {
-        Watchdog watchdog("start-up with a pipe of the record's name");
+        Watchdog watchdog("start-up with a pipe of the record's or the lock's name");
         QVERIFY(run.start());
     }
     const auto cleanup = qScopeGuard([] { FileCommit::setStepHook({}); });
@@ -608,15 +614,14 @@ void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits()
     } else {
         QCOMPARE(run.messages().size(), 1);
         const QString text = run.messages().first().text;
-        QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“varnok-commit.dat”：")),
-                 qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“%1”：").arg(name)), qPrintable(text));
         for (const QString &said :
              {QStringLiteral("改名或移走"), QStringLiteral("每次保存都会失败")})
             QVERIFY2(text.contains(said), qPrintable(text));
     }
     const qsizetype before = run.messages().size();
     {
-        Watchdog watchdog("the exit with a pipe of the record's name");
+        Watchdog watchdog("the exit with a pipe of the record's or the lock's name");
         closeMainMenu(run, false);
     }
     QCOMPARE(run.quits(), 1);
