@@ -4,6 +4,7 @@
 #include "CustomKeysBackup.h"
 #include "CustomKeysLocation.h"
 #include "FileCommit.h"
+#include "NativeFile.h"
 #include "OwnFiles.h"
 #include "StepLock.h"
 #include "SystemError.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 bool isLeftoverName(const QString &fileName)
 {
@@ -38,15 +41,37 @@ bool isCustomKeysLeftover(const QString &fileName)
     return target == QLatin1String(kCustomKeysFile) || isBackupName(target);
 }
 
-void removeIn(const QDir &folder, bool (*isLeftover)(const QString &), QList<FileResult> *failures)
+// The folders the clean-up looks into, each with what is left over there.
+struct Place
+{
+    QDir folder;
+    bool (*isLeftover)(const QString &);
+};
+
+QList<Place> places()
+{
+    QList<Place> found{{QDir(), isLeftoverName}};
+    // Only looked into when it is there: nothing is made at start.
+    const CustomKeysLocation &customKeys = customKeysLocation();
+    if (customKeys.inDocuments && QFileInfo(customKeys.folder).isDir())
+        found.append({QDir(customKeys.folder), isCustomKeysLeftover});
+    return found;
+}
+
+QStringList namesIn(const QDir &folder)
+{
+    return folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+}
+
+void removeIn(const Place &place, QList<FileResult> *failures)
 {
     const QStringList waiting = FileCommit::waitingTemporaries();
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : names) {
+    for (const QString &name : namesIn(place.folder)) {
         // Those a step's record still waits for are the next try's.
-        if (!isLeftover(name) || waiting.contains(name))
+        if (!place.isLeftover(name) || waiting.contains(name))
             continue;
-        const QString path = folder.path() == QLatin1String(".") ? name : folder.filePath(name);
+        const QString path =
+            place.folder.path() == QLatin1String(".") ? name : place.folder.filePath(name);
         clearSystemError();
         if (!QFile::remove(path))
             failures->append(systemFailure(FileResult::Problem::CannotDelete, path));
@@ -57,16 +82,23 @@ void removeIn(const QDir &folder, bool (*isLeftover)(const QString &), QList<Fil
 
 QList<FileResult> removeLeftovers()
 {
+    const QList<Place> where = places();
+    const bool any = std::any_of(where.cbegin(), where.cend(), [](const Place &place) {
+        const QStringList names = namesIn(place.folder);
+        return std::any_of(names.cbegin(), names.cend(), place.isLeftover);
+    });
+    // A lock a killed run left goes too, once taken over; anything else of
+    // its name is reported.
+    const QString lockName = QString::fromLatin1(FileCommit::kLockFile);
+    if (!any && !NativeFile::isLink(lockName) && !QFileInfo::exists(lockName))
+        return {};
     // The temporary files of another copy's step in progress are not left
     // over: with that step under way, nothing is removed.
     const FileCommit::StepLock lock;
     if (!lock.held())
         return {lock.result()};
     QList<FileResult> failures;
-    removeIn(QDir(), isLeftoverName, &failures);
-    // Only looked into when it is there: nothing is made at start.
-    const CustomKeysLocation &customKeys = customKeysLocation();
-    if (customKeys.inDocuments && QFileInfo(customKeys.folder).isDir())
-        removeIn(QDir(customKeys.folder), isCustomKeysLeftover, &failures);
+    for (const Place &place : where)
+        removeIn(place, &failures);
     return failures;
 }

@@ -20,7 +20,9 @@ bool isLeftoverName(const QString &fileName);
 // Removes such leftovers from the working folder, and those of CustomKeys.txt
 // and its backups from the folder that holds them when that is elsewhere
 // (the documents folder), and nothing else: only regular files whose names
-// match exactly, and not those a step's record still waits for. While
-// another copy of the program is saving (see StepLock), nothing is removed,
-// and that is the one failure returned; otherwise the files that stayed.
+// match exactly, and not those a step's record still waits for; and the
+// step's lock a killed run left. While another copy of the program is
+// saving (see StepLock), nothing is removed, and that is the one failure
+// returned (as is a folder or pipe of the lock's name); otherwise the files
+// that stayed.
 QList<FileResult> removeLeftovers();

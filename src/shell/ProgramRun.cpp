@@ -15,7 +15,6 @@
 #include "ScreenNames.h"
 #include "SkinnedScreen.h"
 #include "Startup.h"
-#include "StepLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -199,23 +198,16 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // every file is all old or all new; then the temporary files it left go,
     // then the editors load, each its category, then help and the menu.
     RunStart::begin();
-    QList<FileResult> problems;
-    {
-        // While another copy is saving, its record and temporary files are
-        // its own: the start touches neither, and says why.
-        const FileCommit::StepLock lock;
-        if (lock.held()) {
-            problems += FileCommit::finishInterrupted();
-            g_savedChoicesAtStart = anySavedChoices();
-            problems += removeLeftovers();
-        } else {
-            FileResult busy = lock.result();
-            if (busy.cause == FileResult::Cause::OtherCopySaving)
-                busy.fileName = QString::fromLatin1(FileCommit::kRecordFile);
-            problems.append(busy);
-            g_savedChoicesAtStart = anySavedChoices();
-        }
-    }
+    QList<FileResult> problems = FileCommit::finishInterrupted();
+    g_savedChoicesAtStart = anySavedChoices();
+    // While another copy is saving, its temporary files are its own; that
+    // is said once.
+    const bool otherCopySaving =
+        std::any_of(problems.cbegin(), problems.cend(), [](const FileResult &r) {
+            return r.cause == FileResult::Cause::OtherCopySaving;
+        });
+    if (!otherCopySaving)
+        problems += removeLeftovers();
     problems += removeStaleFragments();
     {
         const CustomKeysReading reading;

@@ -13,6 +13,7 @@
 #include "NonRegularFiles.h"
 #include "ReplaceFile.h"
 #include "Startup.h"
+#include "StepLock.h"
 #include "SystemError.h"
 #include "Watchdog.h"
 #include "WorkingFolder.h"
@@ -21,6 +22,9 @@
 #include <QTest>
 
 #include <cerrno>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(FileResult::Cause)
 
@@ -55,6 +59,7 @@ private slots:
     void leftoverNames_data();
     void leftoverNames();
     void leftoversRemovedAndNothingElse();
+    void killedRunsLockGoesAtStart();
     void refusedRecordIsDroppedAndSaid_data();
     void refusedRecordIsDroppedAndSaid();
     void recordNeverReplacesAPipeOrFolder_data();
@@ -334,6 +339,28 @@ void TestFileSafety::leftoverNames()
     QFETCH(QString, name);
     QFETCH(bool, leftover);
     QCOMPARE(isLeftoverName(name), leftover);
+}
+
+// A run killed while it held the step's lock leaves the lock file; the next
+// start's clean-up takes it over, and it goes.
+void TestFileSafety::killedRunsLockGoesAtStart()
+{
+    WorkingFolder folder;
+    const pid_t killed = ::fork();
+    QVERIFY(killed >= 0);
+    if (killed == 0) {
+        const FileCommit::StepLock lock;
+        ::_exit(lock.held() ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(killed, &status, 0), killed);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(WorkingFolder::exists(FileCommit::kLockFile));
+    {
+        Watchdog watchdog("taking over a dead run's lock");
+        QVERIFY(removeLeftovers().isEmpty());
+    }
+    QVERIFY(!WorkingFolder::exists(FileCommit::kLockFile));
 }
 
 void TestFileSafety::leftoversRemovedAndNothingElse()
