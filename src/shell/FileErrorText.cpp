@@ -199,9 +199,8 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
         advice.append(QStringLiteral("同一个文件夹里另一个正在运行的本程序正在保存：请等它保存完，"
                                      "或把它关掉，然后再试。"));
     if (any({Cause::TemporaryFileGone}))
-        advice.append(
-            QStringLiteral("本程序写好的临时文件（名字里有 .varnok-tmp-）在改名前被别的"
-                           "程序删掉了，例如杀毒软件或同时运行的另一个本程序：请再试一次。"));
+        advice.append(QStringLiteral("本程序写好的临时文件（名字里有 .varnok-tmp-）在改名前被别的"
+                                     "程序（例如杀毒软件）删掉了：请再试一次。"));
     const bool abandoned = std::any_of(failures.cbegin(), failures.cend(), [](const FileResult &r) {
         return r.problem == FileResult::Problem::Abandoned;
     });
