@@ -180,7 +180,8 @@ void TestFileErrorText::advice_data()
         << QStringList{copy, admin};
     QTest::newRow("a temporary file removed by something else")
         << QList<int>{int(Cause::TemporaryFileGone)} << AdvicePlatform::Other
-        << QStringList{QStringLiteral("在改名前被别的程序删掉了"), QStringLiteral("请再试一次")}
+        << QStringList{QStringLiteral("在改名前被别的程序（例如杀毒软件）删掉了"),
+                       QStringLiteral("请再试一次")}
         << QStringList{copy, admin};
     QTest::newRow("folders and permission, each said once")
         << QList<int>{int(Cause::IsDirectory), int(Cause::PermissionDenied),
