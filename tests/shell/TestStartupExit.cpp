@@ -8,8 +8,8 @@
 #include "NonRegularFiles.h"
 #include "ShellFixture.h"
 #include "Watchdog.h"
-#include "core/FileSizeLimit.h"
 #include "editor/CategoryEditor.h"
+#include "hotkeys/files/FileSizeLimit.h"
 
 #include <QDir>
 #include <QEventLoop>

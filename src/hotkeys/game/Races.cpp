@@ -1,10 +1,10 @@
 #include "Race.h"
 
-#include "human/HumanTables.h"
-#include "neutral/NeutralTables.h"
-#include "nightelf/NightElfTables.h"
-#include "orc/OrcTables.h"
-#include "undead/UndeadTables.h"
+#include "races/human/HumanTables.h"
+#include "races/neutral/NeutralTables.h"
+#include "races/nightelf/NightElfTables.h"
+#include "races/orc/OrcTables.h"
+#include "races/undead/UndeadTables.h"
 
 #include <cstring>
 
