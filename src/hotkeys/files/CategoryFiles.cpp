@@ -318,7 +318,7 @@ CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories,
     // The letters each category had before this run changed them are kept
     // first: the exit compares the player's file with them.
     for (const ConfirmedLetters &c : categories)
-        RunStart::noteBeforeSave(*c.category);
+        RunStart::noteBeforeSave(*c.category, storedLetters);
 
     // Every fragment first, then the saved-choices files, the first
     // category's last: a single category lists its files as it always has.

@@ -89,7 +89,7 @@ QByteArray startFragments(const QList<const HotkeyCategory *> &categories)
     QByteArray joined;
     for (const HotkeyCategory *category : categories) {
         PlainLetters letters(*category);
-        letters.setAll(RunStart::letters(*category));
+        letters.setAll(RunStart::letters(*category, storedLetters));
         joined += fragmentText(*category, letters);
     }
     return joined;

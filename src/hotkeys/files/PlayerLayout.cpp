@@ -1,5 +1,6 @@
 #include "PlayerLayout.h"
 
+#include "CategoryFiles.h"
 #include "HotkeyCategory.h"
 #include "RunStart.h"
 #include "SharedSections.h"
@@ -107,7 +108,7 @@ QHash<QByteArray, QByteArray> PlayerLayout::keptPlaces(const CustomKeysValues &v
                 if (held.isEmpty())
                     return;
                 if (started.isEmpty())
-                    started = RunStart::letters(*category);
+                    started = RunStart::letters(*category, storedLetters);
                 if (held.toUpper() != started.value(box).toUpper())
                     kept.insert(place, held);
             });

@@ -1,6 +1,5 @@
 #include "RunStart.h"
 
-#include "CategoryFiles.h"
 #include "Module1.h"
 
 #include <QHash>
@@ -49,19 +48,19 @@ void RunStart::finish()
     run.started = true;
 }
 
-QList<QByteArray> RunStart::letters(const HotkeyCategory &category)
+QList<QByteArray> RunStart::letters(const HotkeyCategory &category, const StoredLetters &stored)
 {
     const auto found = state().startedWith.constFind(&category);
     if (found != state().startedWith.cend())
         return *found;
-    return storedLetters(category);
+    return stored(category);
 }
 
-void RunStart::noteBeforeSave(const HotkeyCategory &category)
+void RunStart::noteBeforeSave(const HotkeyCategory &category, const StoredLetters &stored)
 {
     RunState &run = state();
     if (!run.startedWith.contains(&category))
-        run.startedWith.insert(&category, storedLetters(category));
+        run.startedWith.insert(&category, stored(category));
 }
 
 void RunStart::noteLaidOut(const HotkeyCategory &category)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 struct HotkeyCategory;
 
 // What this run did to each category, which the exit needs.
@@ -13,6 +15,11 @@ struct HotkeyCategory;
 // line is overwritten. The Orc's categories start with the run; another
 // race's start when its first category is loaded.
 namespace RunStart {
+
+// The letters a category's files hold now (storedLetters): the run's state
+// reads no file itself, so whoever asks for a category no load has read
+// hands it the reader.
+using StoredLetters = std::function<QList<QByteArray>(const HotkeyCategory &)>;
 
 // The start of a run, before start-up loads anything: nothing of an earlier
 // run (a test's) carries over.
@@ -27,13 +34,13 @@ void noteLoad(const HotkeyCategory &category, const QList<QByteArray> &letters);
 void finish();
 
 // The letters the run started with. For a category no load has read, those
-// a load would read now: nothing of this run has changed its files.
-QList<QByteArray> letters(const HotkeyCategory &category);
+// a load would read now (`stored`): nothing of this run has changed its files.
+QList<QByteArray> letters(const HotkeyCategory &category, const StoredLetters &stored);
 
 // Called before a category's files are saved: a category no load of this
 // run has read (an owner saved through another race's mirror) starts with
-// the letters its files hold now, before this run changes them.
-void noteBeforeSave(const HotkeyCategory &category);
+// the letters its files hold now (`stored`), before this run changes them.
+void noteBeforeSave(const HotkeyCategory &category, const StoredLetters &stored);
 
 // A grid choice set every box of the category: each of a button's lines
 // takes its box's letter at exit, even one the player gave a letter of its
