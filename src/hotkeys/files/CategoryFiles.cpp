@@ -7,6 +7,7 @@
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "OwnFiles.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
@@ -342,7 +343,7 @@ CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories,
     CategoryConfirm confirm;
     for (const FileCommit::NewFile &file : std::as_const(files))
         confirm.files.append(file.name);
-    const FileCommit::Result result = FileCommit::commit(files);
+    const FileCommit::Result result = FileCommit::commit(files, OwnFiles::isCommittedFile);
     confirm.outcome = result.outcome;
     confirm.failure = result.result;
     confirm.waiting = result.waiting;

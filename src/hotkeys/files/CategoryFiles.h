@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CategoryLetters.h"
 #include "CustomKeysText.h"
 #include "FileCommit.h"
 #include "FileResult.h"
@@ -9,7 +10,6 @@
 #include <QStringList>
 
 struct HotkeyCategory;
-class CategoryLetters;
 
 // The two files every category keeps in the working folder:
 //  - its fragment file, its share of CustomKeys.txt, rebuilt from the current
@@ -113,13 +113,6 @@ CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &lette
 // The same without the fragment rewrite, for a load that writes the fragment
 // (writeFragment) a moment later; `fragment` is left a success.
 CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &letters);
-
-// A category's letters as a confirmation saved them.
-struct ConfirmedLetters
-{
-    const HotkeyCategory *category;
-    QList<QByteArray> letters;
-};
 
 // What an OK of a category saves: the category itself first, then every
 // category that owns a shared letter one of its mirrors changed (the Orc's

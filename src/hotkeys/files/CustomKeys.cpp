@@ -9,6 +9,7 @@
 #include "HotkeyCategory.h"
 #include "LineScanner.h"
 #include "Module1.h"
+#include "OwnFiles.h"
 #include "PlayerLayout.h"
 #include "Race.h"
 #include "RegularFile.h"
@@ -206,7 +207,7 @@ ExitReport finishRun()
     ExitReport report;
     // A step of this run that could not be finished is tried once more, so
     // that the files joined below are all old or all new.
-    report.unfinished = FileCommit::finishInterrupted();
+    report.unfinished = FileCommit::finishInterrupted(OwnFiles::isCommittedFile);
     if (Module1::keysChanged == Module1::True) {
         report.assembly = assembleCustomKeys();
         if (!report.assembly.result.ok())

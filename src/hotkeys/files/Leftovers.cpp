@@ -39,7 +39,7 @@ bool isCustomKeysLeftover(const QString &fileName)
 
 void removeIn(const QDir &folder, bool (*isLeftover)(const QString &), QList<FileResult> *failures)
 {
-    const QStringList waiting = FileCommit::waitingTemporaries();
+    const QStringList waiting = FileCommit::waitingTemporaries(OwnFiles::isCommittedFile);
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
         // Those a step's record still waits for are the next try's.

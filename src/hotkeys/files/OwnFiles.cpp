@@ -1,6 +1,6 @@
 #include "OwnFiles.h"
 
-#include "GridLayout.h"
+#include "GridFiles.h"
 #include "HotkeyCategory.h"
 
 bool OwnFiles::isCategoryFile(const QString &name)

@@ -4,6 +4,7 @@
 #include "CustomKeys.h"
 #include "FileCommit.h"
 #include "HotkeyCategory.h"
+#include "OwnFiles.h"
 #include "Race.h"
 #include "RunStart.h"
 
@@ -11,7 +12,7 @@ QList<StartupLoad> loadAllCategories()
 {
     RunStart::begin();
     // A step that a killed run left half-way is finished before anything is read.
-    FileCommit::finishInterrupted();
+    FileCommit::finishInterrupted(OwnFiles::isCommittedFile);
     QList<StartupLoad> loads;
     const CustomKeysReading reading;
     for (const HotkeyCategory *category : Races::orc().startupOrder()) {

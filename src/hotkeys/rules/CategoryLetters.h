@@ -44,3 +44,11 @@ public:
 private:
     QList<QByteArray> m_letters;
 };
+
+// A category's letters as a confirmation saved them, or as a grid choice
+// sets them.
+struct ConfirmedLetters
+{
+    const HotkeyCategory *category;
+    QList<QByteArray> letters;
+};

@@ -1,15 +1,9 @@
 #include "Clashes.h"
 
-#include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CommandCards.h"
-#include "CustomKeysLocation.h"
-#include "PlayerLayout.h"
-#include "RunStart.h"
 #include "SharedSections.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -208,11 +202,6 @@ void LettersInEffect::setEdited(const HotkeyCategory &category, const QList<QByt
     }
 }
 
-void LettersInEffect::setFromStoredLetters(const HotkeyCategory &category)
-{
-    set(category, storedLetters(category));
-}
-
 QByteArray LettersInEffect::letter(const HotkeyCategory &category, int box) const
 {
     const auto found = m_letters.constFind(&category);
@@ -250,23 +239,6 @@ QByteArray LettersInEffect::fromPlayerFile(const QByteArray &place, bool noBox) 
         return {};
     const QByteArray value = found->split(',').value(0).trimmed();
     return value.isNull() ? QByteArray("") : value;
-}
-
-const PlayerFileKeys &playerFileKeys()
-{
-    static PlayerFileKeys keys;
-    static QString identity;
-    const QFileInfo file(customKeysLocation().path);
-    const QString now = file.absoluteFilePath() + QLatin1Char('\n') +
-                        QString::number(file.exists() ? file.size() : -1) + QLatin1Char('\n') +
-                        QString::number(file.lastModified().toMSecsSinceEpoch()) +
-                        QLatin1Char('\n') + QString::number(RunStart::laidOutCount());
-    if (now != identity) {
-        identity = now;
-        keys.values = playerCustomKeys();
-        keys.kept = PlayerLayout::keptPlaces(keys.values);
-    }
-    return keys;
 }
 
 QList<BoxRef> boxesOf(const CardButton &button)

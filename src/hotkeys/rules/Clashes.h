@@ -27,11 +27,6 @@ public:
     // another race's shared letters (移动 on the Human's commands) give those
     // letters too, since the player's change of them is the one in effect.
     void setEdited(const HotkeyCategory &category, const QList<QByteArray> &letters);
-    // The letters the program holds for a category whose editor is not
-    // loaded, as the editor's next load would show them: its saved-choices
-    // file, or while it has none the player's CustomKeys.txt, over its
-    // design-time letters.
-    void setFromStoredLetters(const HotkeyCategory &category);
 
     // Empty for an empty box and for a box the letters do not reach.
     QByteArray letter(const HotkeyCategory &category, int box) const;
@@ -55,15 +50,6 @@ private:
     CustomKeysValues m_playerValues;
     QHash<QByteArray, QByteArray> m_kept;
 };
-
-// The player's CustomKeys.txt as the clash marks count it: its values and
-// its kept places, read again only when the file changes.
-struct PlayerFileKeys
-{
-    CustomKeysValues values;
-    QHash<QByteArray, QByteArray> kept;
-};
-const PlayerFileKeys &playerFileKeys();
 
 // The boxes that give a button its letter: those of every key line a
 // fragment prints under the button's section with the button's key, each box

@@ -1,7 +1,6 @@
 #include "FileCommit.h"
 
 #include "NativeFile.h"
-#include "OwnFiles.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "SystemError.h"
@@ -62,7 +61,7 @@ QByteArray recordText(const QList<Entry> &entries)
 
 // The record's entries; false when it is damaged or names anything but a
 // temporary file of one of the program's own files and that file.
-bool parseRecord(const QByteArray &text, QList<Entry> *entries)
+bool parseRecord(const QByteArray &text, const OwnFileTest &isOwnFile, QList<Entry> *entries)
 {
     QList<QByteArray> lines = text.split('\n');
     for (QByteArray &line : lines)
@@ -83,7 +82,7 @@ bool parseRecord(const QByteArray &text, QList<Entry> *entries)
         } else {
             return false;
         }
-        if (!OwnFiles::isCommittedFile(entry.target))
+        if (!isOwnFile(entry.target))
             return false;
         entries->append(entry);
     }
@@ -276,10 +275,10 @@ Result putBack(const QList<NewFile> &files, const QList<OldFile> &olds,
 
 } // namespace
 
-Result commit(const QList<NewFile> &files)
+Result commit(const QList<NewFile> &files, const OwnFileTest &isOwnFile)
 {
     if (NativeFile::isLink(recordName()) || QFileInfo::exists(recordName())) {
-        const QList<FileResult> left = finishInterrupted();
+        const QList<FileResult> left = finishInterrupted(isOwnFile);
         if (!left.isEmpty())
             return failed(Outcome::Old, left.first());
     }
@@ -326,7 +325,7 @@ Result commit(const QList<NewFile> &files)
     return Result{};
 }
 
-QList<FileResult> finishInterrupted()
+QList<FileResult> finishInterrupted(const OwnFileTest &isOwnFile)
 {
     const QString name = recordName();
     if (!NativeFile::isLink(name) && !QFileInfo::exists(name))
@@ -344,7 +343,7 @@ QList<FileResult> finishInterrupted()
     }
     const FileBytes record = readRegularFile(name, kLargestOwnFile);
     QList<Entry> entries;
-    if (!record.result.ok() || !parseRecord(record.bytes, &entries)) {
+    if (!record.result.ok() || !parseRecord(record.bytes, isOwnFile, &entries)) {
         // Not a record the program could have written: nothing of it is
         // followed, and the temporary files it may name are dropped.
         const FileResult removed = removeRecord();
@@ -353,14 +352,14 @@ QList<FileResult> finishInterrupted()
     return apply(entries);
 }
 
-QStringList waitingTemporaries()
+QStringList waitingTemporaries(const OwnFileTest &isOwnFile)
 {
     const QString name = recordName();
     if (!isRegularFile(name))
         return {};
     const FileBytes record = readRegularFile(name, kLargestOwnFile);
     QList<Entry> entries;
-    if (!record.result.ok() || !parseRecord(record.bytes, &entries))
+    if (!record.result.ok() || !parseRecord(record.bytes, isOwnFile, &entries))
         return {};
     QStringList waiting;
     for (const Entry &entry : entries) {

@@ -55,6 +55,11 @@ struct Result
     bool taken() const { return outcome == Outcome::New || outcome == Outcome::NewAtNextStart; }
 };
 
+// Whether a name is one of the program's own files that a step may make new
+// (OwnFiles::isCommittedFile): a record that names anything else is not the
+// program's, and is never followed.
+using OwnFileTest = std::function<bool(const QString &name)>;
+
 // Old bytes larger than this are not kept for putting a file back: none of
 // the program's own files comes near it.
 inline constexpr qint64 kLargestOwnFile = 1024 * 1024;
@@ -62,17 +67,17 @@ inline constexpr qint64 kLargestOwnFile = 1024 * 1024;
 // Makes the files new, all or none. A record left by an earlier step that
 // could not be finished is finished first; when it still cannot be, this
 // step writes nothing and fails with that reason.
-Result commit(const QList<NewFile> &files);
+Result commit(const QList<NewFile> &files, const OwnFileTest &isOwnFile);
 
 // Finishes what a record left by a killed run (or a step that could not be
 // finished) says. Returns the renames that still failed; the record stays
 // then, for the next try. A record that is damaged, or names anything but
 // the program's own files, is removed without being followed.
-QList<FileResult> finishInterrupted();
+QList<FileResult> finishInterrupted(const OwnFileTest &isOwnFile);
 
 // The temporary files a record still waits for: the clean-up of leftovers
 // must keep them.
-QStringList waitingTemporaries();
+QStringList waitingTemporaries(const OwnFileTest &isOwnFile);
 
 // Tests: called before each step that touches the disk ("write ml.dat",
 // "sync record", "rename mlchange.dat", ...); returning false makes that

@@ -1,6 +1,7 @@
 #include "WorkingFolder.h"
 
 #include "CategoryLetters.h"
+#include "ClashLetters.h"
 #include "Clashes.h"
 #include "CommandCards.h"
 #include "CustomKeys.h"
@@ -421,13 +422,13 @@ void TestClashes::storedLettersAreRead()
     WorkingFolder folder;
     const HotkeyCategory &commands = Categories::commands();
     LettersInEffect letters;
-    letters.setFromStoredLetters(commands);
+    setFromStoredLetters(letters, commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("R"));
     QVERIFY(QDir::current().entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // A short file: the boxes it does not reach keep their design-time letters.
     WorkingFolder::write("mlchange.dat", "M\r\nP\r\nS\r\nH\r\nA\r\nO\r\nY\r\nB\r\nG\r\n");
-    letters.setFromStoredLetters(commands);
+    setFromStoredLetters(letters, commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
     QCOMPARE(letters.letter(commands, 9), QByteArray("U"));
     QCOMPARE(describeAll(findClashes(letters)),
@@ -438,7 +439,7 @@ void TestClashes::storedLettersAreRead()
     // Without a saved-choices file, the player's CustomKeys.txt gives them.
     QVERIFY(QFile::remove("mlchange.dat"));
     WorkingFolder::write("CustomKeys.txt", "[Arep]\r\nHotkey=g\r\n");
-    letters.setFromStoredLetters(commands);
+    setFromStoredLetters(letters, commands);
     QCOMPARE(letters.letter(commands, 8), QByteArray("G"));
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{"CustomKeys.txt"});
 }
@@ -567,7 +568,7 @@ void TestClashes::playersFileCountsAsTheGameReadsIt()
             return e.startsWith(id + QLatin1Char(':'));
         });
         if (!edited)
-            letters.setFromStoredLetters(*category);
+            setFromStoredLetters(letters, *category);
     }
     const PlayerFileKeys &player = playerFileKeys();
     letters.setPlayerFile(player.values, player.kept);

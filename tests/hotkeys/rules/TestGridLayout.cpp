@@ -8,6 +8,7 @@
 #include "CommandCards.h"
 #include "CustomKeys.h"
 #include "FileCommit.h"
+#include "GridFiles.h"
 #include "GridLayout.h"
 #include "HotkeyCategory.h"
 #include "Module1.h"
