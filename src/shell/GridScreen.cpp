@@ -1,6 +1,7 @@
 #include "GridScreen.h"
 
 #include "FileErrorText.h"
+#include "GridFiles.h"
 #include "GridLayout.h"
 #include "MenuLayout.h"
 #include "MessageBox.h"

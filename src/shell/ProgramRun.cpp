@@ -9,6 +9,7 @@
 #include "Leftovers.h"
 #include "MessageBox.h"
 #include "Module1.h"
+#include "OwnFiles.h"
 #include "Race.h"
 #include "RunStart.h"
 #include "ScreenManager.h"
@@ -198,7 +199,7 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // every file is all old or all new; then the temporary files it left go,
     // then the editors load, each its category, then help and the menu.
     RunStart::begin();
-    QList<FileResult> problems = FileCommit::finishInterrupted();
+    QList<FileResult> problems = FileCommit::finishInterrupted(OwnFiles::isCommittedFile);
     g_savedChoicesAtStart = anySavedChoices();
     // While another copy is saving, its temporary files are its own; that
     // is said once.

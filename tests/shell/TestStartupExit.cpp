@@ -10,8 +10,8 @@
 #include "ShellFixture.h"
 #include "StepLock.h"
 #include "Watchdog.h"
-#include "core/FileSizeLimit.h"
 #include "editor/CategoryEditor.h"
+#include "hotkeys/files/FileSizeLimit.h"
 
 #include <QDir>
 #include <QEventLoop>
