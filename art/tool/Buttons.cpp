@@ -2,7 +2,7 @@
 
 #include "Paint.h"
 
-#include "hotkeys/Race.h"
+#include "Race.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

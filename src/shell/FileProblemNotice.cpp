@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The files of the program's names that it could not read as its own (too
@@ -45,12 +47,18 @@ void tellFileProblems(QWidget *parent, const QList<FileResult> &problems)
     // letters, unreadable) gave no letters, and the next OK of its page
     // replaces it; a folder or pipe in its place stays, and stops that OK.
     const QStringList replaced = unreadFiles(problems);
-    if (replaced.isEmpty())
-        text += QStringLiteral("\n\n已保存的快捷键设置不会丢失。");
-    else
+    // A save abandoned at start may have lost letters: nothing says otherwise.
+    const bool abandoned = std::any_of(problems.cbegin(), problems.cend(), [](const FileResult &r) {
+        return r.problem == FileResult::Problem::Abandoned;
+    });
+    if (replaced.isEmpty()) {
+        if (!abandoned)
+            text += QStringLiteral("\n\n已保存的快捷键设置不会丢失。");
+    } else {
         text += QStringLiteral("\n\n") + unusedLettersText(replaced) +
                 QStringLiteral("，页面上是游戏原来的字母。这个文件先保持原样；在用到它的页面上"
                                "按“确定”保存时，本程序会用页面上的字母替换它。");
+    }
     MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"), text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileErrorText.h"
 #include "FileProblemNotice.h"
+#include "GridFiles.h"
 #include "GridLayout.h"
 #include "MenuLayout.h"
 #include "MessageBox.h"

@@ -9,6 +9,7 @@
 #include "Leftovers.h"
 #include "MessageBox.h"
 #include "Module1.h"
+#include "OwnFiles.h"
 #include "Race.h"
 #include "RunStart.h"
 #include "ScreenManager.h"
@@ -204,9 +205,16 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // every file is all old or all new; then the temporary files it left go,
     // then the editors load, each its category, then help and the menu.
     RunStart::begin();
-    QList<FileResult> problems = FileCommit::finishInterrupted();
+    QList<FileResult> problems = FileCommit::finishInterrupted(OwnFiles::isCommittedFile);
     g_savedChoicesAtStart = anySavedChoices();
-    problems += removeLeftovers();
+    // While another copy is saving, its temporary files are its own; that
+    // is said once.
+    const bool otherCopySaving =
+        std::any_of(problems.cbegin(), problems.cend(), [](const FileResult &r) {
+            return r.cause == FileResult::Cause::OtherCopySaving;
+        });
+    if (!otherCopySaving)
+        problems += removeLeftovers();
     problems += removeStaleFragments();
     {
         const CustomKeysReading reading;
@@ -252,7 +260,10 @@ void exitProgram(ScreenManager &screens)
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
                              notice.join(QStringLiteral("\n\n")));
         }
-        if (!report.unfinished.isEmpty()) {
+        // Only a step of this run is told of here: a folder or pipe of the
+        // record's name the start has named, and another copy's step is
+        // that copy's.
+        if (report.ownStepWaits) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
                              describeFileErrors(report.unfinished) +
                                  QStringLiteral("\n\n这次确认的修改还有文件没能改写完，"

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "CategoryFiles.h"
+#include "GridFiles.h"
 #include "GridLayout.h"
 #include "GridScreen.h"
 #include "Module1.h"

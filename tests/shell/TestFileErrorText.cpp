@@ -49,6 +49,15 @@ void TestFileErrorText::describe_data()
         << QStringLiteral("无法写入文件“x.dat”：未知错误（代码 1117）。");
     QTest::newRow("unknown, no code") << Problem::CannotRead << Cause::Unknown << 0
                                       << QStringLiteral("无法读取文件“x.dat”：原因不明。");
+    // A record of an unfinished save that was dropped, and why.
+    QTest::newRow("abandoned, damaged")
+        << Problem::Abandoned << Cause::Damaged << 0
+        << QStringLiteral("上次有一次保存没有完成，但记录它的文件“x.dat”已损坏，或不是本程序写的，"
+                          "本程序没有照它改动任何文件，已把它删掉。");
+    QTest::newRow("abandoned, unreadable")
+        << Problem::Abandoned << Cause::PermissionDenied << 13
+        << QStringLiteral("上次有一次保存没有完成，但记录它的文件“x.dat”无法读取（没有权限），"
+                          "本程序没有照它改动任何文件，已把它删掉。");
 }
 
 void TestFileErrorText::describe()
@@ -82,6 +91,11 @@ void TestFileErrorText::everyCauseInChinese_data()
     QTest::newRow("disk error") << Cause::DiskError << QStringLiteral("读写磁盘时出错");
     QTest::newRow("not the program's")
         << Cause::NotProgramsFile << QStringLiteral("里面不是本程序保存的字母");
+    QTest::newRow("damaged") << Cause::Damaged << QStringLiteral("内容已损坏，或不是本程序写的");
+    QTest::newRow("another copy saving")
+        << Cause::OtherCopySaving << QStringLiteral("另一个正在运行的本程序正在保存文件");
+    QTest::newRow("temporary file gone")
+        << Cause::TemporaryFileGone << QStringLiteral("本程序刚写好的临时文件被删掉了");
     QTest::newRow("a link to nothing")
         << Cause::DanglingLink << QStringLiteral("它是一个链接，指向的文件不存在");
     QTest::newRow("unknown") << Cause::Unknown << QStringLiteral("未知错误（代码 42）");
@@ -161,6 +175,16 @@ void TestFileErrorText::advice_data()
                                 << QStringList{copy, admin};
     QTest::newRow("folder gone") << QList<int>{int(Cause::NoSuchFile)} << AdvicePlatform::Other
                                  << QStringList{copy} << QStringList{admin};
+    // Neither is a matter of the folder the program runs from.
+    QTest::newRow("another copy saving")
+        << QList<int>{int(Cause::OtherCopySaving)} << AdvicePlatform::Windows
+        << QStringList{QStringLiteral("请等它保存完，或把它关掉，然后再试")}
+        << QStringList{copy, admin};
+    QTest::newRow("a temporary file removed by something else")
+        << QList<int>{int(Cause::TemporaryFileGone)} << AdvicePlatform::Other
+        << QStringList{QStringLiteral("在改名前被别的程序（例如杀毒软件）删掉了"),
+                       QStringLiteral("请再试一次")}
+        << QStringList{copy, admin};
     QTest::newRow("folders and permission, each said once")
         << QList<int>{int(Cause::IsDirectory), int(Cause::PermissionDenied),
                       int(Cause::PermissionDenied)}

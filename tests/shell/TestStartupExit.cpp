@@ -4,18 +4,22 @@
 
 #include "CategoryLetters.h"
 #include "CustomKeysLocation.h"
+#include "FileCommit.h"
 #include "Fragments.h"
 #include "NonRegularFiles.h"
 #include "ShellFixture.h"
+#include "StepLock.h"
 #include "Watchdog.h"
-#include "core/FileSizeLimit.h"
 #include "editor/CategoryEditor.h"
+#include "hotkeys/files/FileSizeLimit.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +48,9 @@ private slots:
     void exitFailureSaysOnlyWhatHappened();
     void backupThatCannotBeWritten();
     void leftoversOfAKilledRunRemoved();
+    void exitSaysOnlyAStepOfThisRunWaits_data();
+    void exitSaysOnlyAStepOfThisRunWaits();
+    void refusedRecordIsToldAtStart();
     void newerGameIsToldWhereTheFileWent_data();
     void newerGameIsToldWhereTheFileWent();
     // Keep last: once told to quit, no later event loop of this process runs.
@@ -588,6 +595,98 @@ void TestStartupExit::leftoversOfAKilledRunRemoved()
     for (const QString &name : others)
         QVERIFY2(WorkingFolder::exists(name), qPrintable(name));
     QVERIFY(run.messages().isEmpty());
+}
+
+void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits_data()
+{
+    QTest::addColumn<QString>("record"); // what has the name
+    QTest::addColumn<QString>("name");
+    const QString record = QString::fromLatin1(FileCommit::kRecordFile);
+    const QString lock = QString::fromLatin1(FileCommit::kLockFile);
+    QTest::newRow("this run's step, still failing") << "this run's" << record;
+    QTest::newRow("a folder of the record's name") << "folder" << record;
+    QTest::newRow("a pipe of the record's name") << "fifo" << record;
+    QTest::newRow("a folder of the lock's name") << "folder" << lock;
+    QTest::newRow("a pipe of the lock's name") << "fifo" << lock;
+}
+
+// The exit says that a confirmed change is still being written only when a
+// step of this run waits. A folder or pipe of the record's or the lock's
+// name the start names once: it stops every save until it is moved.
+void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, name);
+    ShellFixture run;
+    if (record == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(name));
+    else if (record == QLatin1String("fifo"))
+        QVERIFY(NonRegularFiles::makeFifo(name));
+    {
+        Watchdog watchdog("start-up with a pipe of the record's or the lock's name");
+        QVERIFY(run.start());
+    }
+    const auto cleanup = qScopeGuard([] { FileCommit::setStepHook({}); });
+    if (record == QLatin1String("this run's")) {
+        QVERIFY(run.messages().isEmpty());
+        // The second rename fails, and nothing can be written to put the
+        // first back: the step stays for the next start, and so at the exit.
+        auto failing = std::make_shared<bool>(false);
+        FileCommit::setStepHook([failing](const QString &step) {
+            const bool rename = step == QLatin1String("rename yxchange.dat");
+            *failing = *failing || rename;
+            return !rename && !(*failing && step.startsWith("write "));
+        });
+        confirmHeroes(run);
+        QCOMPARE(run.messages().size(), 1);
+    } else {
+        QCOMPARE(run.messages().size(), 1);
+        const QString text = run.messages().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“%1”：").arg(name)), qPrintable(text));
+        for (const QString &said :
+             {QStringLiteral("改名或移走"), QStringLiteral("每次保存都会失败")})
+            QVERIFY2(text.contains(said), qPrintable(text));
+    }
+    const qsizetype before = run.messages().size();
+    {
+        Watchdog watchdog("the exit with a pipe of the record's or the lock's name");
+        closeMainMenu(run, false);
+    }
+    QCOMPARE(run.quits(), 1);
+    const bool waits = record == QLatin1String("this run's");
+    QCOMPARE(run.messages().size(), before + (waits ? 1 : 0));
+    if (waits)
+        QVERIFY(run.messages().last().text.contains(
+            QStringLiteral("这次确认的修改还有文件没能改写完，本程序下次启动时会再把它改写完。")));
+    else
+        QVERIFY(!QFileInfo(name).isFile());
+}
+
+// A record the program could not have written is dropped at start, and the
+// start says that the save it stood for may be lost.
+void TestStartupExit::refusedRecordIsToldAtStart()
+{
+    ShellFixture run;
+    const QString temporary = QStringLiteral("mlchange.dat.varnok-tmp-AbCdEf");
+    WorkingFolder::write(QStringLiteral("mlchange.dat"), "K\r\n");
+    WorkingFolder::write(temporary, "Z\r\n");
+    // Cut off before its end.
+    WorkingFolder::write(QString::fromLatin1(FileCommit::kRecordFile),
+                         "varnok-commit 1\r\nrename\t" + temporary.toLatin1() +
+                             "\tmlchange.dat\r\n");
+    QVERIFY(run.start());
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("上次有一次保存没有完成，但记录它的文件"
+                                            "“varnok-commit.dat”已损坏，或不是本程序写的")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("可能没有保存下来")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("不会丢失")), qPrintable(text));
+    QVERIFY(!WorkingFolder::exists(QString::fromLatin1(FileCommit::kRecordFile)));
+    QVERIFY(!WorkingFolder::exists(temporary));
+    auto *commands = qobject_cast<CategoryEditor *>(run.screens().screen(ScreenNames::commands()));
+    QVERIFY(commands);
+    QCOMPARE(commands->letters().letter(0), QByteArray("K"));
 }
 
 void TestStartupExit::newerGameIsToldWhereTheFileWent_data()
