@@ -2,8 +2,8 @@
 
 #include "Paint.h"
 
-#include "hotkeys/HotkeyCategory.h"
-#include "hotkeys/Race.h"
+#include "HotkeyCategory.h"
+#include "Race.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -4,7 +4,7 @@
 #include "RowIcons.h"
 #include "ScreenLayout.h"
 
-#include "hotkeys/HotkeyCategory.h"
+#include "HotkeyCategory.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "hotkeys/HotkeyCategory.h"
+#include "HotkeyCategory.h"
 
 #include <cstdint>
 

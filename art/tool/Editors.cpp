@@ -4,8 +4,8 @@
 #include "OrcEditors.h"
 #include "PanelEditor.h"
 
-#include "hotkeys/HotkeyCategory.h"
-#include "hotkeys/Race.h"
+#include "HotkeyCategory.h"
+#include "Race.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "Paint.h"
 #include "Portraits.h"
 
-#include "hotkeys/HotkeyCategory.h"
+#include "HotkeyCategory.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 #include "Scenery.h"
 #include "ScreenLayout.h"
 
-#include "hotkeys/Race.h"
+#include "Race.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

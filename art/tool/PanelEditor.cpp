@@ -6,7 +6,7 @@
 #include "Portraits.h"
 #include "RowIcons.h"
 
-#include "hotkeys/HotkeyCategory.h"
+#include "HotkeyCategory.h"
 
 #include <QPainter>
 

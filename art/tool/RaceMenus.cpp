@@ -8,7 +8,7 @@
 #include "Paint.h"
 #include "Scenery.h"
 
-#include "hotkeys/Race.h"
+#include "Race.h"
 
 #include <QLinearGradient>
 #include <QPainter>

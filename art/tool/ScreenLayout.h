@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hotkeys/HotkeyCategory.h"
+#include "HotkeyCategory.h"
 
 #include <QRect>
 #include <QRectF>

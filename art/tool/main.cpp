@@ -8,8 +8,8 @@
 #include "Menus.h"
 #include "ProgramIcon.h"
 
-#include "hotkeys/HotkeyCategory.h"
-#include "hotkeys/Race.h"
+#include "HotkeyCategory.h"
+#include "Race.h"
 
 #include <QDir>
 #include <QFile>

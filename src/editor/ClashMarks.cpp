@@ -2,6 +2,7 @@
 
 #include "CategoryEditor.h"
 #include "CategoryFiles.h"
+#include "ClashLetters.h"
 #include "CommandCards.h"
 #include "EntryBox.h"
 #include "EntryBoxGroup.h"

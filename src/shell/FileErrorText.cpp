@@ -1,5 +1,8 @@
 #include "FileErrorText.h"
 
+#include "FileCommit.h"
+#include "StepLock.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -18,6 +21,7 @@ QString problemWords(FileResult::Problem problem)
         return QStringLiteral("无法删除文件");
     case FileResult::Problem::CannotMakeFolder:
         return QStringLiteral("无法建立文件夹");
+    case FileResult::Problem::Abandoned:
     case FileResult::Problem::None:
         break;
     }
@@ -36,6 +40,27 @@ bool inWorkingFolder(const FileResult &result)
 {
     return !result.fileName.contains(QLatin1Char('/')) &&
            !result.fileName.contains(QLatin1Char('\\'));
+}
+
+// A name every save of the program needs for itself: whatever else holds it
+// stops every save.
+bool isStepFile(const QString &name)
+{
+    return name == QLatin1String(FileCommit::kRecordFile) ||
+           name == QLatin1String(FileCommit::kLockFile);
+}
+
+// A record of a save that a killed run left unfinished could not be
+// followed: that save is lost, and the player should know.
+QString abandonedText(const FileResult &result)
+{
+    const QString why =
+        result.cause == FileResult::Cause::Damaged
+            ? QStringLiteral("已损坏，或不是本程序写的")
+            : QStringLiteral("无法读取（%1）").arg(describeCause(result.cause, result.systemCode));
+    return QStringLiteral("上次有一次保存没有完成，但记录它的文件“%1”%2，本程序没有照它改动"
+                          "任何文件，已把它删掉。")
+        .arg(shownName(result), why);
 }
 
 } // namespace
@@ -72,6 +97,14 @@ QString describeCause(FileResult::Cause cause, int systemCode)
         return QStringLiteral("读写磁盘时出错");
     case Cause::NotProgramsFile:
         return QStringLiteral("里面不是本程序保存的字母");
+    case Cause::Damaged:
+        return QStringLiteral("内容已损坏，或不是本程序写的");
+    case Cause::OtherCopySaving:
+        return QStringLiteral("另一个正在运行的本程序正在保存文件");
+    case Cause::TemporaryFileGone:
+        return QStringLiteral("本程序刚写好的临时文件被删掉了");
+    case Cause::DanglingLink:
+        return QStringLiteral("它是一个链接，指向的文件不存在");
     case Cause::Unknown:
         break;
     }
@@ -84,6 +117,12 @@ QString describeFileError(const FileResult &result)
 {
     if (result.ok())
         return {};
+    if (result.problem == FileResult::Problem::Abandoned)
+        return abandonedText(result);
+    if (result.cause == FileResult::Cause::DanglingLink && !result.linkTarget.isEmpty())
+        return QStringLiteral("%1“%2”：它是一个链接，指向的“%3”不存在。")
+            .arg(problemWords(result.problem), shownName(result),
+                 QDir::toNativeSeparators(result.linkTarget));
     const QString cause = describeCause(result.cause, result.systemCode);
     if (cause.isEmpty())
         return QStringLiteral("%1“%2”。").arg(problemWords(result.problem), shownName(result));
@@ -154,6 +193,31 @@ QString adviceFor(const QList<FileResult> &results, AdvicePlatform platform)
     if (any({Cause::NotRegularFile}))
         advice.append(QStringLiteral("%1名为%2的不是普通文件，请把它改名或移走。")
                           .arg(where(Cause::NotRegularFile), namesOf(Cause::NotRegularFile)));
+    const auto blocking = std::find_if(failures.cbegin(), failures.cend(), [](const FileResult &r) {
+        return isStepFile(r.fileName) &&
+               (r.cause == Cause::IsDirectory || r.cause == Cause::NotRegularFile);
+    });
+    if (blocking != failures.cend())
+        advice.append(QStringLiteral("本程序每次按“确定”或选“网格”保存时都要用到“%1”这个名字："
+                                     "在把它改名或移走之前，每次保存都会失败。")
+                          .arg(shownName(*blocking)));
+    if (any({Cause::OtherCopySaving}))
+        advice.append(QStringLiteral("同一个文件夹里另一个正在运行的本程序正在保存：请等它保存完，"
+                                     "或把它关掉，然后再试。"));
+    if (any({Cause::TemporaryFileGone}))
+        advice.append(QStringLiteral("本程序写好的临时文件（名字里有 .varnok-tmp-）在改名前被别的"
+                                     "程序（例如杀毒软件）删掉了：请再试一次。"));
+    const bool abandoned = std::any_of(failures.cbegin(), failures.cend(), [](const FileResult &r) {
+        return r.problem == FileResult::Problem::Abandoned;
+    });
+    if (abandoned)
+        advice.append(QStringLiteral("上次按“确定”或选“网格”保存的字母可能没有保存下来：请打开"
+                                     "那时保存的页面看一看，需要时重新填好再保存。"));
+    if (any({Cause::DanglingLink}))
+        advice.append(QStringLiteral("本程序不替换你的链接%1，也不在它指向的地方新建文件。"
+                                     "请把它指向的文件放回原处，或让链接指向现有的文件，"
+                                     "或删除这个链接，然后再试。")
+                          .arg(namesOf(Cause::DanglingLink)));
     if (any({Cause::InUse}))
         advice.append(QStringLiteral("请关闭正在使用该文件的程序（例如游戏），然后再试。"));
     if (any({Cause::NoSpace, Cause::TooLarge}))

@@ -3,6 +3,7 @@
 #include "FileResult.h"
 
 #include <QList>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,3 +12,7 @@ class QWidget;
 // (run the program from the game's folder, as administrator, move a folder
 // out of the way...).
 void tellFileProblems(QWidget *parent, const QList<FileResult> &problems);
+
+// Says that the letters of these files were not used; no end mark, so the
+// sentence can go on.
+QString unusedLettersText(const QStringList &files);

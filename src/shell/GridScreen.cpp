@@ -1,6 +1,8 @@
 #include "GridScreen.h"
 
 #include "FileErrorText.h"
+#include "FileProblemNotice.h"
+#include "GridFiles.h"
 #include "GridLayout.h"
 #include "MenuLayout.h"
 #include "MessageBox.h"
@@ -60,6 +62,43 @@ QString keyboardName(GridChoice keyboard)
 
 const QString kHowToUndo = QStringLiteral("要改回原来的字母，在主菜单点“网格”，选“撤销”。");
 const QString kWhenWritten = QStringLiteral("关闭主菜单时写进 CustomKeys.txt。");
+
+// The choice as the screen names it.
+QString choiceName(GridChoice choice)
+{
+    switch (choice) {
+    case GridChoice::GameLetters:
+        return QStringLiteral("游戏默认");
+    case GridChoice::Undo:
+        return QStringLiteral("撤销");
+    default:
+        break;
+    }
+    return QStringLiteral("网格 ") + keyboardName(choice);
+}
+
+// Asked before the choice replaces files that are not the program's: which
+// and why, in the words an editor's page uses for them. True to go on.
+bool replaceNotProgramsFiles(QWidget *parent, const GridStep &step)
+{
+    QStringList files;
+    for (const FileResult &file : step.notPrograms)
+        files.append(file.fileName);
+    const QString ok = MessageBox::buttonLabel(QMessageBox::Ok);
+    const QString cancel = MessageBox::buttonLabel(QMessageBox::Cancel);
+    const QString text =
+        describeFileErrors(step.notPrograms) + QStringLiteral("\n\n") + unusedLettersText(files) +
+        QStringLiteral("。“%1”会用新的字母替换%2。要留下原来的文件，请按“%3”，把%4改名或"
+                       "移走，然后再选。")
+            .arg(choiceName(step.choice),
+                 files.size() > 1 ? QStringLiteral("这些文件") : QStringLiteral("这个文件"), cancel,
+                 files.size() > 1 ? QStringLiteral("它们") : QStringLiteral("它")) +
+        QStringLiteral("\n\n按“%1”继续；按“%2”则不做这次选择，所有文件都保持原样。")
+            .arg(ok, cancel);
+    return MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"), text,
+                            QMessageBox::Ok | QMessageBox::Cancel,
+                            QMessageBox::Cancel) == QMessageBox::Ok;
+}
 
 // How many letters the choice changed, and what it did.
 QString summary(const GridResult &result)
@@ -157,29 +196,33 @@ void GridScreen::choose(Choice choice)
         leave();
         return;
     }
-    const GridResult result = applyGrid(gridChoiceOf(choice));
-    if (result.choice == GridChoice::Undo && !result.undo.found) {
+    const GridStep step = planGridStep(gridChoiceOf(choice));
+    if (step.choice == GridChoice::Undo && !step.undo.found) {
         MessageBox::show(this, QMessageBox::Information, QStringLiteral("Varnok"),
                          QStringLiteral("还没有可以撤销的选择。"));
         return;
     }
-    if (!result.undo.result.ok()) {
+    if (!step.undo.result.ok()) {
         MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
-                         describeFileError(result.undo.result) +
+                         describeFileError(step.undo.result) +
                              QStringLiteral("\n\n没有撤销，所有字母都没有改动。"));
         return;
     }
+    // 取消 there leaves the screen as it is, to choose again or leave.
+    if (!step.notPrograms.isEmpty() && !replaceNotProgramsFiles(this, step))
+        return;
+    const GridResult result = applyGridStep(step);
     if (!result.saved.files.isEmpty() && !result.saved.ok()) {
         // Nothing was saved: the choice can be tried again, or left.
         MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
-                         saveStepText(result.saved));
+                         gridStepText(result.saved));
         return;
     }
     if (m_saved && !result.saved.confirmed.isEmpty())
         m_saved(result.saved.confirmed);
     if (!result.saved.waiting.isEmpty())
         MessageBox::show(this, QMessageBox::Warning, QStringLiteral("Varnok"),
-                         saveStepText(result.saved));
+                         gridStepText(result.saved));
     MessageBox::show(this, QMessageBox::Information, QStringLiteral("Varnok"), summary(result));
     leave();
 }

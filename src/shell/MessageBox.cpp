@@ -2,6 +2,8 @@
 
 #include "ProgramSetup.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 MessageBox::TestHook &testHook()
@@ -24,6 +26,26 @@ QMessageBox::StandardButton MessageBox::show(QWidget *parent, QMessageBox::Icon 
     box.setDefaultButton(defaultButton);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString MessageBox::buttonLabel(QMessageBox::StandardButton button)
+{
+    installQtTranslation();
+    const char *text = "OK";
+    switch (button) {
+    case QMessageBox::Cancel:
+        text = "Cancel";
+        break;
+    case QMessageBox::Retry:
+        text = "Retry";
+        break;
+    case QMessageBox::Abort:
+        text = "Abort";
+        break;
+    default:
+        break;
+    }
+    return QCoreApplication::translate("QPlatformTheme", text);
 }
 
 void MessageBox::information(QWidget *parent, const QString &title, const QString &text)

@@ -24,6 +24,10 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                  QMessageBox::StandardButton defaultButton = QMessageBox::Ok);
 
+// A standard button's label as the box shows it (确定, 取消, 重试 ...), for
+// a text that tells the player which to press.
+QString buttonLabel(QMessageBox::StandardButton button);
+
 // The modal notice with a single OK button.
 void information(QWidget *parent, const QString &title, const QString &text);
 

@@ -9,6 +9,7 @@
 #include "Leftovers.h"
 #include "MessageBox.h"
 #include "Module1.h"
+#include "OwnFiles.h"
 #include "Race.h"
 #include "RunStart.h"
 #include "ScreenManager.h"
@@ -16,19 +17,12 @@
 #include "SkinnedScreen.h"
 #include "Startup.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
-
-// The buttons' own labels, in whatever language Qt shows them.
-QString buttonLabel(const char *text)
-{
-    return QCoreApplication::translate("QPlatformTheme", text);
-}
 
 // The files among `names` that are in the working folder now.
 QStringList present(const QStringList &names)
@@ -76,7 +70,8 @@ QString assemblyFailureText(const FileResult &result, const AssemblyReport &back
     if (!advice.isEmpty())
         text += QStringLiteral("\n\n") + advice;
     text += QStringLiteral("\n\n按“%1”再试一次；按“%2”则不写 %3 直接退出")
-                .arg(buttonLabel("Retry"), buttonLabel("Abort"), customKeys);
+                .arg(MessageBox::buttonLabel(QMessageBox::Retry),
+                     MessageBox::buttonLabel(QMessageBox::Abort), customKeys);
     if (QFileInfo::exists(customKeysLocation().path))
         text += QStringLiteral("，原来的 %1 保持不变").arg(customKeys);
     text += QStringLiteral("。");
@@ -169,6 +164,18 @@ QString documentsText()
         .arg(customKeysName());
 }
 
+// Such a game, where no documents folder was found: the file stays beside
+// the program, and the player learns that the game will not read it there
+// and where it has to go.
+QString noDocumentsText()
+{
+    return QStringLiteral("这是 1.30 或更新版本的魔兽争霸，游戏从“文档”文件夹读取快捷键，"
+                          "但本程序找不到你的“文档”文件夹，所以快捷键写进了当前文件夹里的 "
+                          "%1，游戏不会从这里读取它。请把它拷贝到“文档”文件夹里的 %2 "
+                          "文件夹中，并在游戏的选项里把快捷键设为“自定义”。")
+        .arg(customKeysName(), QDir::toNativeSeparators(QLatin1String(kCustomKeysInDocuments)));
+}
+
 // Whether any category of any race had a saved-choices file when the run
 // started: a folder without one is one the program has not written from yet.
 bool g_savedChoicesAtStart = false;
@@ -198,9 +205,16 @@ QList<FileResult> startProgram(ScreenManager &screens)
     // every file is all old or all new; then the temporary files it left go,
     // then the editors load, each its category, then help and the menu.
     RunStart::begin();
-    QList<FileResult> problems = FileCommit::finishInterrupted();
+    QList<FileResult> problems = FileCommit::finishInterrupted(OwnFiles::isCommittedFile);
     g_savedChoicesAtStart = anySavedChoices();
-    problems += removeLeftovers();
+    // While another copy is saving, its temporary files are its own; that
+    // is said once.
+    const bool otherCopySaving =
+        std::any_of(problems.cbegin(), problems.cend(), [](const FileResult &r) {
+            return r.cause == FileResult::Cause::OtherCopySaving;
+        });
+    if (!otherCopySaving)
+        problems += removeLeftovers();
     problems += removeStaleFragments();
     {
         const CustomKeysReading reading;
@@ -219,12 +233,12 @@ void exitProgram(ScreenManager &screens)
     // A try that moved the old file aside or backed it up before failing
     // still did so: later tries and the messages say where it went.
     AssemblyReport backedUp;
-    // The first exit that writes into the documents folder says so: the
-    // first from a game folder the program has not written from, or the one
-    // that makes the file there.
-    const bool firstInDocuments =
-        customKeysLocation().inDocuments &&
-        (!g_savedChoicesAtStart || !QFileInfo::exists(customKeysLocation().path));
+    // The first exit that writes for a game that reads the documents
+    // folder says where the file went: the first from a game folder the
+    // program has not written from, or the one that makes the file.
+    const CustomKeysLocation &location = customKeysLocation();
+    const bool firstForNewerGame = (location.inDocuments || location.noDocumentsFolder) &&
+                                   (!g_savedChoicesAtStart || !QFileInfo::exists(location.path));
     for (;;) {
         const bool wanted = Module1::keysChanged == Module1::True;
         const ExitReport report = finishRun();
@@ -236,8 +250,8 @@ void exitProgram(ScreenManager &screens)
             break;
         }
         QStringList notice;
-        if (report.assembled && firstInDocuments)
-            notice.append(documentsText());
+        if (report.assembled && firstForNewerGame)
+            notice.append(location.inDocuments ? documentsText() : noDocumentsText());
         if (backedUp.backup != AssemblyReport::Backup::None)
             notice.append(backupText(backedUp));
         if (report.assembled && report.assembly.pastSizeLimit)
@@ -246,7 +260,10 @@ void exitProgram(ScreenManager &screens)
             MessageBox::show(parent, QMessageBox::Information, QStringLiteral("Varnok"),
                              notice.join(QStringLiteral("\n\n")));
         }
-        if (!report.unfinished.isEmpty()) {
+        // Only a step of this run is told of here: a folder or pipe of the
+        // record's name the start has named, and another copy's step is
+        // that copy's.
+        if (report.ownStepWaits) {
             MessageBox::show(parent, QMessageBox::Warning, QStringLiteral("Varnok"),
                              describeFileErrors(report.unfinished) +
                                  QStringLiteral("\n\n这次确认的修改还有文件没能改写完，"

@@ -21,5 +21,7 @@ QList<FileResult> startProgram(ScreenManager &screens);
 // message says where it went and why (naming the lines that changed), and
 // says too when the written file grew past what the next run reads, and,
 // for a game that reads it from the documents folder, the first time it is
-// written there, where it went; otherwise the exit says nothing.
+// written for that game, where it went (or, without a documents folder, that
+// it stayed where that game does not read it); otherwise the exit says
+// nothing.
 void exitProgram(ScreenManager &screens);

@@ -1,6 +1,6 @@
+#include "HotkeyCategory.h"
+#include "Race.h"
 #include "editor/EditorPictures.h"
-#include "hotkeys/HotkeyCategory.h"
-#include "hotkeys/Race.h"
 #include "shell/MenuLayout.h"
 
 #include <QFile>

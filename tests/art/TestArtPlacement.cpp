@@ -1,7 +1,7 @@
 #include "../../art/tool/ScreenLayout.h"
 
+#include "Race.h"
 #include "editor/EditorPictures.h"
-#include "hotkeys/Race.h"
 
 #include "Picture.h"
 #include "ScreenManager.h"

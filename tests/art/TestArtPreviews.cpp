@@ -1,5 +1,5 @@
-#include "hotkeys/HotkeyCategory.h"
-#include "hotkeys/Race.h"
+#include "HotkeyCategory.h"
+#include "Race.h"
 #include "shell/MenuLayout.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "CategoryFiles.h"
+#include "GridFiles.h"
 #include "GridLayout.h"
 #include "GridScreen.h"
 #include "Module1.h"
@@ -36,6 +37,9 @@ private slots:
     void escapeLeavesEverythingAsItWas();
     void returnAppliesAndSaysHowMany();
     void undoWithNothingToUndo();
+    void fileNotTheProgramsIsAskedAbout_data();
+    void fileNotTheProgramsIsAskedAbout();
+    void refusedChoiceInTheGridsWords();
 
 private:
     GridScreen *openGrid();
@@ -158,6 +162,105 @@ void TestGridScreen::undoWithNothingToUndo()
     // Still there, to choose another.
     QCOMPARE(m_fixture->screens().state(ScreenNames::grid()), ScreenState::Shown);
     QCOMPARE(Module1::keysChanged, Module1::False);
+}
+
+void TestGridScreen::fileNotTheProgramsIsAskedAbout_data()
+{
+    QTest::addColumn<int>("picture"); // the choice's normal picture
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("goOn"); // the answer: 确定, else 取消
+
+    QTest::newRow("QWERTY, 取消") << 1 << QStringLiteral("网格 QWERTY") << false;
+    QTest::newRow("QWERTY, 确定") << 1 << QStringLiteral("网格 QWERTY") << true;
+    QTest::newRow("撤销, 取消") << 9 << QStringLiteral("撤销") << false;
+    QTest::newRow("撤销, 确定") << 9 << QStringLiteral("撤销") << true;
+}
+
+// The Human's saved commands hold words: before the choice replaces that
+// file the player is told which file and why, and may go on or keep it.
+void TestGridScreen::fileNotTheProgramsIsAskedAbout()
+{
+    QFETCH(int, picture);
+    QFETCH(QString, named);
+    QFETCH(bool, goOn);
+
+    const HotkeyCategory &human = EditorFixture::category(QStringLiteral("human_commands"));
+    const QByteArray words("move\r\nstop\r\n");
+    WorkingFolder::write(human.savedChoicesFile, words);
+    WorkingFolder::write(kGridUndoFile,
+                         gridUndoText({{&human, QList<QByteArray>(human.boxCount, "K")}}));
+    const QByteArray undo = WorkingFolder::read(kGridUndoFile);
+    const QStringList files = QDir().entryList(QDir::Files);
+
+    QList<MessageBox::Shown> shown;
+    MessageBox::setTestHook([&](const MessageBox::Shown &box) {
+        shown.append(box);
+        if (box.buttons.testFlag(QMessageBox::Cancel))
+            return goOn ? QMessageBox::Ok : QMessageBox::Cancel;
+        return QMessageBox::Ok;
+    });
+    GridScreen *grid = openGrid();
+    QVERIFY(grid);
+    EditorFixture::press(grid, picture);
+
+    QVERIFY(!shown.isEmpty());
+    const MessageBox::Shown &question = shown.first();
+    QCOMPARE(question.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QVERIFY2(question.text.startsWith(
+                 QStringLiteral("无法读取文件“rzmlchange.dat”：里面不是本程序保存的字母。\n\n"
+                                "rzmlchange.dat 里的字母没有用上。“%1”会用新的字母替换这个文件。")
+                     .arg(named)),
+             qPrintable(question.text));
+    QVERIFY2(question.text.contains(QStringLiteral("按“确定”继续；按“取消”则不做这次选择")),
+             qPrintable(question.text));
+    if (!goOn) {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(WorkingFolder::read(human.savedChoicesFile), words);
+        QCOMPARE(WorkingFolder::read(kGridUndoFile), undo);
+        QCOMPARE(QDir().entryList(QDir::Files), files);
+        QCOMPARE(Module1::keysChanged, Module1::False);
+        QCOMPARE(m_fixture->screens().state(ScreenNames::grid()), ScreenState::Shown);
+        return;
+    }
+    // Told once, then the summary.
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last().icon, QMessageBox::Information);
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    QCOMPARE(m_fixture->screens().state(ScreenNames::mainMenu()), ScreenState::Shown);
+    PlainLetters letters(human);
+    QVERIFY(readSavedChoices(human, letters).result.ok());
+    // 撤销 brings back the undo file's K for the Human's own 采集; QWERTY
+    // puts 巡逻, the Orc's and mirrored here, on A.
+    if (picture == 9)
+        QCOMPARE(letters.letter(10), QByteArray("K"));
+    else
+        QCOMPARE(letters.letter(1), QByteArray("A"));
+}
+
+// A choice that cannot be saved says so in the grid's own words: no page,
+// no typed letters, no 确定 of its own; every file as it was.
+void TestGridScreen::refusedChoiceInTheGridsWords()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("dwchange.dat")));
+    const QStringList files = QDir().entryList(QDir::Files);
+    GridScreen *grid = openGrid();
+    QVERIFY(grid);
+    pressKey(grid, Qt::Key_Return);
+
+    QCOMPARE(m_fixture->notices().count(), 1);
+    const QString text = m_fixture->notices().shown().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“dwchange.dat”：同名的是一个文件夹。")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("这次网格的选择没有保存，所有文件都没有改动")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("请把那个文件夹改名或移走")), qPrintable(text));
+    for (const QString &editorsWords :
+         {QStringLiteral("本页"), QStringLiteral("填好的字母"), QStringLiteral("确定")})
+        QVERIFY2(!text.contains(editorsWords), qPrintable(text));
+    QCOMPARE(QDir().entryList(QDir::Files), files);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    QCOMPARE(m_fixture->screens().state(ScreenNames::grid()), ScreenState::Shown);
 }
 
 QTEST_MAIN(TestGridScreen)

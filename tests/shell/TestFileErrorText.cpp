@@ -49,6 +49,15 @@ void TestFileErrorText::describe_data()
         << QStringLiteral("无法写入文件“x.dat”：未知错误（代码 1117）。");
     QTest::newRow("unknown, no code") << Problem::CannotRead << Cause::Unknown << 0
                                       << QStringLiteral("无法读取文件“x.dat”：原因不明。");
+    // A record of an unfinished save that was dropped, and why.
+    QTest::newRow("abandoned, damaged")
+        << Problem::Abandoned << Cause::Damaged << 0
+        << QStringLiteral("上次有一次保存没有完成，但记录它的文件“x.dat”已损坏，或不是本程序写的，"
+                          "本程序没有照它改动任何文件，已把它删掉。");
+    QTest::newRow("abandoned, unreadable")
+        << Problem::Abandoned << Cause::PermissionDenied << 13
+        << QStringLiteral("上次有一次保存没有完成，但记录它的文件“x.dat”无法读取（没有权限），"
+                          "本程序没有照它改动任何文件，已把它删掉。");
 }
 
 void TestFileErrorText::describe()
@@ -82,6 +91,13 @@ void TestFileErrorText::everyCauseInChinese_data()
     QTest::newRow("disk error") << Cause::DiskError << QStringLiteral("读写磁盘时出错");
     QTest::newRow("not the program's")
         << Cause::NotProgramsFile << QStringLiteral("里面不是本程序保存的字母");
+    QTest::newRow("damaged") << Cause::Damaged << QStringLiteral("内容已损坏，或不是本程序写的");
+    QTest::newRow("another copy saving")
+        << Cause::OtherCopySaving << QStringLiteral("另一个正在运行的本程序正在保存文件");
+    QTest::newRow("temporary file gone")
+        << Cause::TemporaryFileGone << QStringLiteral("本程序刚写好的临时文件被删掉了");
+    QTest::newRow("a link to nothing")
+        << Cause::DanglingLink << QStringLiteral("它是一个链接，指向的文件不存在");
     QTest::newRow("unknown") << Cause::Unknown << QStringLiteral("未知错误（代码 42）");
 }
 
@@ -159,6 +175,16 @@ void TestFileErrorText::advice_data()
                                 << QStringList{copy, admin};
     QTest::newRow("folder gone") << QList<int>{int(Cause::NoSuchFile)} << AdvicePlatform::Other
                                  << QStringList{copy} << QStringList{admin};
+    // Neither is a matter of the folder the program runs from.
+    QTest::newRow("another copy saving")
+        << QList<int>{int(Cause::OtherCopySaving)} << AdvicePlatform::Windows
+        << QStringList{QStringLiteral("请等它保存完，或把它关掉，然后再试")}
+        << QStringList{copy, admin};
+    QTest::newRow("a temporary file removed by something else")
+        << QList<int>{int(Cause::TemporaryFileGone)} << AdvicePlatform::Other
+        << QStringList{QStringLiteral("在改名前被别的程序（例如杀毒软件）删掉了"),
+                       QStringLiteral("请再试一次")}
+        << QStringList{copy, admin};
     QTest::newRow("folders and permission, each said once")
         << QList<int>{int(Cause::IsDirectory), int(Cause::PermissionDenied),
                       int(Cause::PermissionDenied)}
@@ -192,32 +218,52 @@ void TestFileErrorText::advice()
 
 void TestFileErrorText::saveStepSaysWhereEveryFileStands_data()
 {
+    QTest::addColumn<bool>("grid");   // a 网格 choice, else an editor's OK
     QTest::addColumn<int>("outcome"); // FileCommit::Outcome
     QTest::addColumn<QStringList>("says");
     QTest::addColumn<QStringList>("neverSays");
 
     using Outcome = FileCommit::Outcome;
+    // The grid has no page, no typed letters and no 确定 of its own.
+    const QStringList editorsWords{QStringLiteral("本页"), QStringLiteral("填好的字母"),
+                                   QStringLiteral("确定")};
     QTest::newRow("nothing changed")
-        << int(Outcome::Old)
+        << false << int(Outcome::Old)
         << QStringList{QStringLiteral("这次的修改没有保存，ml.dat、mlchange.dat 和 rzmlchange.dat "
                                       "都没有改动"),
                        QStringLiteral("按“取消”则放弃")}
         << QStringList{QStringLiteral("下次启动")};
     QTest::newRow("put back at the next start")
-        << int(Outcome::OldAtNextStart)
+        << false << int(Outcome::OldAtNextStart)
         << QStringList{QStringLiteral("这次的修改没有保存：mlchange.dat 暂时还原不了"),
                        QStringLiteral("ml.dat 和 rzmlchange.dat 都没有改动")}
         << QStringList{QStringLiteral("已经确认")};
     QTest::newRow("finished at the next start")
-        << int(Outcome::NewAtNextStart)
+        << false << int(Outcome::NewAtNextStart)
         << QStringList{QStringLiteral("本页的字母已经确认，但 mlchange.dat 暂时改写不了")}
         << QStringList{QStringLiteral("没有保存"), QStringLiteral("按“取消”")};
+    QTest::newRow("grid, nothing changed")
+        << true << int(Outcome::Old)
+        << QStringList{QStringLiteral("这次网格的选择没有保存，所有文件都没有改动，"
+                                      "每个按钮仍是原来的字母。"),
+                       QStringLiteral("之后可以再选一次；选“取消”则什么都不改。")}
+        << editorsWords;
+    QTest::newRow("grid, put back at the next start")
+        << true << int(Outcome::OldAtNextStart)
+        << QStringList{QStringLiteral("这次网格的选择没有保存：mlchange.dat 暂时还原不了"),
+                       QStringLiteral("其余的文件都没有改动")}
+        << editorsWords + QStringList{QStringLiteral("每个按钮仍是原来的字母")};
+    QTest::newRow("grid, finished at the next start")
+        << true << int(Outcome::NewAtNextStart)
+        << QStringList{QStringLiteral("这次网格的选择已经确认，但 mlchange.dat 暂时改写不了")}
+        << editorsWords + QStringList{QStringLiteral("没有保存")};
 }
 
 // Whatever becomes of an OK that fails half-way, the message says of each
 // file what is true of it.
 void TestFileErrorText::saveStepSaysWhereEveryFileStands()
 {
+    QFETCH(bool, grid);
     QFETCH(int, outcome);
     QFETCH(QStringList, says);
     QFETCH(QStringList, neverSays);
@@ -229,7 +275,7 @@ void TestFileErrorText::saveStepSaysWhereEveryFileStands()
                                        QStringLiteral("mlchange.dat"), FileResult::Cause::InUse);
     if (step.outcome != FileCommit::Outcome::Old)
         step.waiting = QStringList{QStringLiteral("mlchange.dat")};
-    const QString text = saveStepText(step);
+    const QString text = grid ? gridStepText(step) : saveStepText(step);
     QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“mlchange.dat”：文件正被别的程序使用。")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("请关闭正在使用该文件的程序")), qPrintable(text));
@@ -246,6 +292,7 @@ void TestFileErrorText::outsideTheGameFolder_data()
     QTest::addColumn<Problem>("problem");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<Cause>("cause");
+    QTest::addColumn<QString>("linkTarget");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("says");
     QTest::addColumn<QStringList>("neverSays");
@@ -258,19 +305,29 @@ void TestFileErrorText::outsideTheGameFolder_data()
     // Running the program from the game's folder, or as administrator,
     // changes nothing for a folder in the player's documents.
     QTest::newRow("folder not allowed")
-        << Problem::CannotMakeFolder << folder << Cause::PermissionDenied
+        << Problem::CannotMakeFolder << folder << Cause::PermissionDenied << QString()
         << QStringLiteral("无法建立文件夹“%1”：没有权限。").arg(folder)
         << QStringList{QStringLiteral("请确认你有权在这个文件夹里写文件")}
         << QStringList{copy, QStringLiteral("管理员"), here};
     QTest::newRow("a file where the folder goes")
-        << Problem::CannotMakeFolder << folder << Cause::AlreadyExists
+        << Problem::CannotMakeFolder << folder << Cause::AlreadyExists << QString()
         << QStringLiteral("无法建立文件夹“%1”：同名的文件已经存在。").arg(folder) << QStringList{}
         << QStringList{copy};
     QTest::newRow("a folder where the file goes")
-        << Problem::CannotWrite << file << Cause::IsDirectory
+        << Problem::CannotWrite << file << Cause::IsDirectory << QString()
         << QStringLiteral("无法写入文件“%1”：同名的是一个文件夹。").arg(file)
         << QStringList{QStringLiteral("有名为“%1”的文件夹挡住了同名的文件").arg(file)}
         << QStringList{copy, here};
+    // The player's link and where it points are both named; running the
+    // program elsewhere does not bring the file back.
+    const QString gone = QStringLiteral("/home/p/keys/mine.txt");
+    QTest::newRow("a link to nothing")
+        << Problem::CannotWrite << file << Cause::DanglingLink << gone
+        << QStringLiteral("无法写入文件“%1”：它是一个链接，指向的“%2”不存在。").arg(file, gone)
+        << QStringList{QStringLiteral("本程序不替换你的链接“%1”，也不在它指向的地方新建文件")
+                           .arg(file),
+                       QStringLiteral("或删除这个链接，然后再试")}
+        << QStringList{copy, here, QStringLiteral("管理员")};
 }
 
 void TestFileErrorText::outsideTheGameFolder()
@@ -278,11 +335,13 @@ void TestFileErrorText::outsideTheGameFolder()
     QFETCH(FileResult::Problem, problem);
     QFETCH(QString, fileName);
     QFETCH(FileResult::Cause, cause);
+    QFETCH(QString, linkTarget);
     QFETCH(QString, expected);
     QFETCH(QStringList, says);
     QFETCH(QStringList, neverSays);
 
-    const FileResult failure = FileResult::failure(problem, fileName, cause, 13);
+    FileResult failure = FileResult::failure(problem, fileName, cause, 13);
+    failure.linkTarget = linkTarget;
     QCOMPARE(describeFileError(failure), expected);
     for (const AdvicePlatform platform : {AdvicePlatform::Windows, AdvicePlatform::Other}) {
         const QString text = adviceFor({failure}, platform);

@@ -4,18 +4,22 @@
 
 #include "CategoryLetters.h"
 #include "CustomKeysLocation.h"
+#include "FileCommit.h"
 #include "Fragments.h"
 #include "NonRegularFiles.h"
 #include "ShellFixture.h"
+#include "StepLock.h"
 #include "Watchdog.h"
-#include "core/FileSizeLimit.h"
 #include "editor/CategoryEditor.h"
+#include "hotkeys/files/FileSizeLimit.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +48,9 @@ private slots:
     void exitFailureSaysOnlyWhatHappened();
     void backupThatCannotBeWritten();
     void leftoversOfAKilledRunRemoved();
+    void exitSaysOnlyAStepOfThisRunWaits_data();
+    void exitSaysOnlyAStepOfThisRunWaits();
+    void refusedRecordIsToldAtStart();
     void newerGameIsToldWhereTheFileWent_data();
     void newerGameIsToldWhereTheFileWent();
     // Keep last: once told to quit, no later event loop of this process runs.
@@ -267,31 +274,41 @@ void TestStartupExit::exitPastTheSizeLimitSaysSo()
 
 void TestStartupExit::customKeysCannotBeWritten_data()
 {
-    QTest::addColumn<bool>("readOnly"); // else a folder in the file's place
+    // "read-only", a "folder" in the file's place, or the player's "link"
+    // to a file that is gone.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("retryHelps");
-    QTest::newRow("folder, quit without writing") << false << false;
-    QTest::newRow("folder, retry after the folder is cleared") << false << true;
-    QTest::newRow("read-only, quit without writing") << true << false;
-    QTest::newRow("read-only, retry after the flag is cleared") << true << true;
+    QTest::newRow("folder, quit without writing") << "folder" << false;
+    QTest::newRow("folder, retry after the folder is cleared") << "folder" << true;
+    QTest::newRow("read-only, quit without writing") << "read-only" << false;
+    QTest::newRow("read-only, retry after the flag is cleared") << "read-only" << true;
+    QTest::newRow("link to nothing, quit without writing") << "link" << false;
+    QTest::newRow("link to nothing, retry after the file is back") << "link" << true;
 }
 
 void TestStartupExit::customKeysCannotBeWritten()
 {
-    QFETCH(bool, readOnly);
+    QFETCH(QString, kind);
     QFETCH(bool, retryHelps);
+    const bool readOnly = kind == QLatin1String("read-only");
+    const bool link = kind == QLatin1String("link");
 
     const QString customKeys = QStringLiteral("CustomKeys.txt");
     // A key no box shows: a write would back the file up first.
     const QByteArray players("[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nHotkey=512\r\n");
     ShellFixture run;
+    QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath(QStringLiteral("mine.txt"));
     if (readOnly)
         WorkingFolder::write(customKeys, players);
+    if (link)
+        QVERIFY(QFile::link(linked, customKeys));
     QVERIFY(run.start());
     confirmHeroes(run);
     const QByteArray expected = joinedFragments();
     if (readOnly) // the mode, which even root's program heeds
         QVERIFY(::chmod("CustomKeys.txt", 0444) == 0);
-    else // a folder in the way: even root cannot write a file there
+    else if (!link) // a folder in the way: even root cannot write a file there
         QVERIFY(QDir().mkdir(customKeys));
 
     QList<MessageBox::Shown> shown;
@@ -302,6 +319,8 @@ void TestStartupExit::customKeysCannotBeWritten()
         if (retryHelps && shown.size() == 2) {
             if (readOnly)
                 ::chmod("CustomKeys.txt", 0644);
+            else if (link)
+                WorkingFolder::write(linked, players);
             else
                 QDir().rmdir(customKeys);
             return QMessageBox::Retry;
@@ -311,7 +330,7 @@ void TestStartupExit::customKeysCannotBeWritten()
     closeMainMenu(run, false);
 
     // After a retry that helps, the backup of the player's file is told.
-    QCOMPARE(shown.size(), readOnly && retryHelps ? 3 : 2);
+    QCOMPARE(shown.size(), (readOnly || link) && retryHelps ? 3 : 2);
     for (const MessageBox::Shown &box : shown.mid(0, 2)) {
         QVERIFY(box.text.contains(QStringLiteral("无法写入")));
         QVERIFY(box.text.contains(customKeys));
@@ -327,14 +346,26 @@ void TestStartupExit::customKeysCannotBeWritten()
             QVERIFY2(box.text.contains(QStringLiteral("chmod u+w")), qPrintable(box.text));
             QVERIFY2(!box.text.contains(QStringLiteral("已备份")), qPrintable(box.text));
         }
+        if (link) {
+            QVERIFY2(box.text.startsWith(
+                         QStringLiteral("无法写入文件“CustomKeys.txt”：它是一个链接，指向的“%1”"
+                                        "不存在。")
+                             .arg(linked)),
+                     qPrintable(box.text));
+            QVERIFY2(box.text.contains(QStringLiteral("本程序不替换你的链接")),
+                     qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("保持不变")), qPrintable(box.text));
+        }
     }
     QCOMPARE(run.quits(), 1);
     QCOMPARE(run.states(), QStringLiteral("UUUUUUU"));
     QVERIFY(WorkingFolder::exists(QStringLiteral("yxchange.dat")));
     const QStringList backups =
         QDir().entryList({QStringLiteral("CustomKeys.backup-*")}, QDir::Files);
+    if (link)
+        QCOMPARE(QFileInfo(customKeys).symLinkTarget(), linked);
     if (retryHelps) {
-        if (readOnly) {
+        if (readOnly || link) {
             QCOMPARE(backups.size(), 1);
             QCOMPARE(WorkingFolder::read(backups.first()), players);
             QVERIFY(WorkingFolder::read(customKeys)
@@ -351,6 +382,10 @@ void TestStartupExit::customKeysCannotBeWritten()
             struct stat status = {};
             QCOMPARE(::stat("CustomKeys.txt", &status), 0);
             QCOMPARE(int(status.st_mode & 07777), 0444);
+            QVERIFY(backups.isEmpty());
+        } else if (link) {
+            // Nothing made through the link, nor in its place.
+            QVERIFY(QDir(elsewhere.path()).isEmpty());
             QVERIFY(backups.isEmpty());
         } else {
             QVERIFY(QFileInfo(customKeys).isDir());
@@ -562,42 +597,151 @@ void TestStartupExit::leftoversOfAKilledRunRemoved()
     QVERIFY(run.messages().isEmpty());
 }
 
+void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits_data()
+{
+    QTest::addColumn<QString>("record"); // what has the name
+    QTest::addColumn<QString>("name");
+    const QString record = QString::fromLatin1(FileCommit::kRecordFile);
+    const QString lock = QString::fromLatin1(FileCommit::kLockFile);
+    QTest::newRow("this run's step, still failing") << "this run's" << record;
+    QTest::newRow("a folder of the record's name") << "folder" << record;
+    QTest::newRow("a pipe of the record's name") << "fifo" << record;
+    QTest::newRow("a folder of the lock's name") << "folder" << lock;
+    QTest::newRow("a pipe of the lock's name") << "fifo" << lock;
+}
+
+// The exit says that a confirmed change is still being written only when a
+// step of this run waits. A folder or pipe of the record's or the lock's
+// name the start names once: it stops every save until it is moved.
+void TestStartupExit::exitSaysOnlyAStepOfThisRunWaits()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, name);
+    ShellFixture run;
+    if (record == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(name));
+    else if (record == QLatin1String("fifo"))
+        QVERIFY(NonRegularFiles::makeFifo(name));
+    {
+        Watchdog watchdog("start-up with a pipe of the record's or the lock's name");
+        QVERIFY(run.start());
+    }
+    const auto cleanup = qScopeGuard([] { FileCommit::setStepHook({}); });
+    if (record == QLatin1String("this run's")) {
+        QVERIFY(run.messages().isEmpty());
+        // The second rename fails, and nothing can be written to put the
+        // first back: the step stays for the next start, and so at the exit.
+        auto failing = std::make_shared<bool>(false);
+        FileCommit::setStepHook([failing](const QString &step) {
+            const bool rename = step == QLatin1String("rename yxchange.dat");
+            *failing = *failing || rename;
+            return !rename && !(*failing && step.startsWith("write "));
+        });
+        confirmHeroes(run);
+        QCOMPARE(run.messages().size(), 1);
+    } else {
+        QCOMPARE(run.messages().size(), 1);
+        const QString text = run.messages().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("无法写入文件“%1”：").arg(name)), qPrintable(text));
+        for (const QString &said :
+             {QStringLiteral("改名或移走"), QStringLiteral("每次保存都会失败")})
+            QVERIFY2(text.contains(said), qPrintable(text));
+    }
+    const qsizetype before = run.messages().size();
+    {
+        Watchdog watchdog("the exit with a pipe of the record's or the lock's name");
+        closeMainMenu(run, false);
+    }
+    QCOMPARE(run.quits(), 1);
+    const bool waits = record == QLatin1String("this run's");
+    QCOMPARE(run.messages().size(), before + (waits ? 1 : 0));
+    if (waits)
+        QVERIFY(run.messages().last().text.contains(
+            QStringLiteral("这次确认的修改还有文件没能改写完，本程序下次启动时会再把它改写完。")));
+    else
+        QVERIFY(!QFileInfo(name).isFile());
+}
+
+// A record the program could not have written is dropped at start, and the
+// start says that the save it stood for may be lost.
+void TestStartupExit::refusedRecordIsToldAtStart()
+{
+    ShellFixture run;
+    const QString temporary = QStringLiteral("mlchange.dat.varnok-tmp-AbCdEf");
+    WorkingFolder::write(QStringLiteral("mlchange.dat"), "K\r\n");
+    WorkingFolder::write(temporary, "Z\r\n");
+    // Cut off before its end.
+    WorkingFolder::write(QString::fromLatin1(FileCommit::kRecordFile),
+                         "varnok-commit 1\r\nrename\t" + temporary.toLatin1() +
+                             "\tmlchange.dat\r\n");
+    QVERIFY(run.start());
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("上次有一次保存没有完成，但记录它的文件"
+                                            "“varnok-commit.dat”已损坏，或不是本程序写的")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("可能没有保存下来")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("不会丢失")), qPrintable(text));
+    QVERIFY(!WorkingFolder::exists(QString::fromLatin1(FileCommit::kRecordFile)));
+    QVERIFY(!WorkingFolder::exists(temporary));
+    auto *commands = qobject_cast<CategoryEditor *>(run.screens().screen(ScreenNames::commands()));
+    QVERIFY(commands);
+    QCOMPARE(commands->letters().letter(0), QByteArray("K"));
+}
+
 void TestStartupExit::newerGameIsToldWhereTheFileWent_data()
 {
-    QTest::addColumn<bool>("savedChoices");  // the program wrote from this folder before
-    QTest::addColumn<bool>("documentsFile"); // CustomKeys.txt is in the documents folder
+    QTest::addColumn<bool>("documentsFolder"); // else HOME is unset: there is none
+    QTest::addColumn<bool>("savedChoices");    // the program wrote from this folder before
+    QTest::addColumn<bool>("keysFile");        // CustomKeys.txt is where it goes
     QTest::addColumn<bool>("confirmed");
     QTest::addColumn<bool>("told");
 
-    QTest::newRow("first run, the player's file there") << false << true << true << true;
-    QTest::newRow("first run, no file there yet") << false << false << true << true;
-    QTest::newRow("a later run that makes the file") << true << false << true << true;
-    QTest::newRow("a later run, the file there") << true << true << true << false;
-    QTest::newRow("nothing confirmed") << false << false << false << false;
+    QTest::newRow("first run, the player's file there") << true << false << true << true << true;
+    QTest::newRow("first run, no file there yet") << true << false << false << true << true;
+    QTest::newRow("a later run that makes the file") << true << true << false << true << true;
+    QTest::newRow("a later run, the file there") << true << true << true << true << false;
+    QTest::newRow("nothing confirmed") << true << false << false << false << false;
+    QTest::newRow("no documents folder, first run") << false << false << false << true << true;
+    QTest::newRow("no documents folder, a later run") << false << true << true << true << false;
 }
 
 // A game of patch 1.30 or later reads CustomKeys.txt from the documents
 // folder: the first exit that writes it there says where, with the path,
-// and that the game's hotkeys must be set to custom.
+// and that the game's hotkeys must be set to custom. Without a documents
+// folder the file stays in the game's folder, never in the root of the disk,
+// and the first exit says that the game does not read it there.
 void TestStartupExit::newerGameIsToldWhereTheFileWent()
 {
+    QFETCH(bool, documentsFolder);
     QFETCH(bool, savedChoices);
-    QFETCH(bool, documentsFile);
+    QFETCH(bool, keysFile);
     QFETCH(bool, confirmed);
     QFETCH(bool, told);
 
     ShellFixture run;
     QTemporaryDir home;
     WorkingFolder::write(QStringLiteral(".build.info"), "");
+    const bool hadHome = qEnvironmentVariableIsSet("HOME");
+    const QByteArray homeBefore = qgetenv("HOME");
+    // The next test's folder is a classic one again, with its home.
+    const auto classicAgain = qScopeGuard([hadHome, &homeBefore] {
+        if (hadHome)
+            qputenv("HOME", homeBefore);
+        forgetCustomKeysLocation();
+    });
     const QString documents = home.path() + QStringLiteral("/Documents");
-    const QString keys =
-        documents + QStringLiteral("/Warcraft III/CustomKeyBindings/CustomKeys.txt");
-    decideCustomKeysLocation(documents);
-    // The next test's folder is a classic one again.
-    const auto classicAgain = qScopeGuard([] { decideCustomKeysLocation(QString()); });
+    QString keys = documents + QStringLiteral("/Warcraft III/CustomKeyBindings/CustomKeys.txt");
+    if (documentsFolder) {
+        decideCustomKeysLocation(documents);
+    } else {
+        qunsetenv("HOME");
+        forgetCustomKeysLocation(); // decided as a run starting now does
+        keys = QStringLiteral("CustomKeys.txt");
+    }
     if (savedChoices)
         WorkingFolder::write(QStringLiteral("jzchange.dat"), QByteArray("X\r\n").repeated(38));
-    if (documentsFile) {
+    if (keysFile) {
         QVERIFY(QDir().mkpath(QFileInfo(keys).path()));
         WorkingFolder::write(keys, "[Hpal]\r\nHotkey=T\r\n");
     }
@@ -607,15 +751,27 @@ void TestStartupExit::newerGameIsToldWhereTheFileWent()
     closeMainMenu(run, false);
 
     QCOMPARE(run.quits(), 1);
-    QCOMPARE(QFileInfo::exists(keys), confirmed || documentsFile);
-    QVERIFY(!WorkingFolder::exists(QStringLiteral("CustomKeys.txt")));
+    QCOMPARE(customKeysLocation().inDocuments, documentsFolder);
+    QCOMPARE(QFileInfo::exists(keys), confirmed || keysFile);
+    if (documentsFolder)
+        QVERIFY(!WorkingFolder::exists(QStringLiteral("CustomKeys.txt")));
+    else
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/Documents/Warcraft III")));
     QCOMPARE(run.messages().size(), told ? 1 : 0);
-    if (told) {
-        const MessageBox::Shown &message = run.messages().first();
-        QCOMPARE(message.icon, QMessageBox::Information);
-        QVERIFY2(message.text.contains(QDir::toNativeSeparators(keys)), qPrintable(message.text));
-        QVERIFY2(message.text.contains(QStringLiteral("1.30")), qPrintable(message.text));
-        QVERIFY2(message.text.contains(QStringLiteral("“自定义”")), qPrintable(message.text));
+    if (!told)
+        return;
+    const MessageBox::Shown &message = run.messages().first();
+    QCOMPARE(message.icon, QMessageBox::Information);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(keys)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("1.30")), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("“自定义”")), qPrintable(message.text));
+    if (!documentsFolder) {
+        QVERIFY2(message.text.contains(QStringLiteral("找不到你的“文档”文件夹")),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("游戏不会从这里读取它")),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("Warcraft III/CustomKeyBindings")),
+                 qPrintable(message.text));
     }
 }
 

@@ -1,0 +1,89 @@
+#include "RunStart.h"
+
+#include "Module1.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+struct RunState
+{
+    QHash<const HotkeyCategory *, QList<QByteArray>> lastLoaded;
+    QHash<const HotkeyCategory *, QList<QByteArray>> startedWith;
+    QSet<const HotkeyCategory *> confirmed;
+    QSet<const HotkeyCategory *> laidOut;
+    bool started = false; // start-up has finished
+};
+
+RunState &state()
+{
+    static RunState run;
+    return run;
+}
+
+} // namespace
+
+void RunStart::begin()
+{
+    state() = RunState();
+}
+
+void RunStart::noteLoad(const HotkeyCategory &category, const QList<QByteArray> &letters)
+{
+    RunState &run = state();
+    run.lastLoaded.insert(&category, letters);
+    // A category first loaded after start-up starts with that load.
+    if (run.started && !run.startedWith.contains(&category))
+        run.startedWith.insert(&category, letters);
+}
+
+void RunStart::finish()
+{
+    RunState &run = state();
+    Module1::keysChanged = Module1::False;
+    run.startedWith = run.lastLoaded;
+    run.lastLoaded.clear();
+    run.confirmed.clear();
+    run.started = true;
+}
+
+QList<QByteArray> RunStart::letters(const HotkeyCategory &category, const StoredLetters &stored)
+{
+    const auto found = state().startedWith.constFind(&category);
+    if (found != state().startedWith.cend())
+        return *found;
+    return stored(category);
+}
+
+void RunStart::noteBeforeSave(const HotkeyCategory &category, const StoredLetters &stored)
+{
+    RunState &run = state();
+    if (!run.startedWith.contains(&category))
+        run.startedWith.insert(&category, stored(category));
+}
+
+void RunStart::noteLaidOut(const HotkeyCategory &category)
+{
+    state().laidOut.insert(&category);
+}
+
+bool RunStart::laidOut(const HotkeyCategory &category)
+{
+    return state().laidOut.contains(&category);
+}
+
+int RunStart::laidOutCount()
+{
+    return static_cast<int>(state().laidOut.size());
+}
+
+void RunStart::noteConfirmed(const HotkeyCategory &category)
+{
+    state().confirmed.insert(&category);
+}
+
+bool RunStart::confirmed(const HotkeyCategory &category)
+{
+    return state().confirmed.contains(&category);
+}

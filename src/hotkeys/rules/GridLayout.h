@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CategoryLetters.h"
+#include "CommandCards.h"
+#include "CustomKeysText.h"
+#include "HotkeyCategory.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+
+// A grid layout: every button takes the key that lies at its place on the
+// keyboard as it lies on the command card, the card's 4 x 3 grid under the
+// left hand (top row Q W E R, middle A S D F, bottom Z X C V on a QWERTY
+// keyboard). Or every button back to the Chinese game's letter, or back to
+// the letters before the last such choice.
+
+enum class GridChoice
+{
+    Qwerty,
+    Azerty,
+    Qwertz,
+    GameLetters,
+    Undo,
+};
+
+// The key at a place of the card's grid for a keyboard; 0 for a choice that
+// is no keyboard, or a place off the grid.
+char gridKey(GridChoice keyboard, int column, int row);
+
+// A button's place on its card, as the game reads it.
+struct CardPlace
+{
+    int column = kNoPlace;
+    int row = kNoPlace;
+
+    bool onGrid() const
+    {
+        return column >= 0 && column < kCardColumns && row >= 0 && row < kCardRows;
+    }
+    friend bool operator==(const CardPlace &a, const CardPlace &b)
+    {
+        return a.column == b.column && a.row == b.row;
+    }
+};
+
+// The place of a section's key on every card that shows it (the game's data
+// gives each one place), or where the player's CustomKeys.txt moves it:
+// Buttonpos= for Hotkey=, Unbuttonpos= for Unhotkey=, Researchbuttonpos= for
+// Researchhotkey=, "column,row".
+CardPlace placeOf(const char *section, const char *key, const CustomKeysValues &player);
+
+// Where the player presses the button a box gives its letter: the place of
+// its Hotkey= line (an ability's cast card, a building's build menu, an
+// item's shop), else of its Unhotkey= line, else of its Researchhotkey= line
+// (a passive skill's learn card). Off the grid when none has a place.
+CardPlace pressedPlace(const HotkeyCategory &category, int box, const CustomKeysValues &player);
+
+// What a choice changes.
+struct GridPlan
+{
+    QList<ConfirmedLetters> changed; // the categories whose letters change: their new letters
+    QList<ConfirmedLetters> before;  // the same categories' letters before
+    int letters = 0;                 // boxes whose letter changes, a shared letter once
+};
+
+// The letters `now` gives each category, set as the choice says. For Undo,
+// `undo` holds the letters to bring back. A box whose button has no place
+// keeps its letter, unless that letter now meets another button on one of
+// its cards: then it takes the first key free on all of them. A mirror of a
+// shared letter follows its owner.
+GridPlan planGrid(GridChoice choice, const CustomKeysValues &player,
+                  const std::function<QList<QByteArray>(const HotkeyCategory &)> &now,
+                  const QList<ConfirmedLetters> &undo = {});

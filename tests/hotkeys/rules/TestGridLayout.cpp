@@ -1,0 +1,502 @@
+// 网格: every button on the key at its place on the card, for three
+// keyboards; the game's letters; the letters before, brought back; saved as
+// one step and written at exit like any change.
+
+#include "CategoryFiles.h"
+#include "CategoryLetters.h"
+#include "Clashes.h"
+#include "CommandCards.h"
+#include "CustomKeys.h"
+#include "FileCommit.h"
+#include "GridFiles.h"
+#include "GridLayout.h"
+#include "HotkeyCategory.h"
+#include "Module1.h"
+#include "NonRegularFiles.h"
+#include "Race.h"
+#include "SharedSections.h"
+#include "Startup.h"
+#include "Watchdog.h"
+#include "WorkingFolder.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMap>
+#include <QTest>
+
+Q_DECLARE_METATYPE(GridChoice)
+Q_DECLARE_METATYPE(FileResult::Cause)
+
+namespace {
+
+LettersInEffect lettersOf(const GridPlan &plan)
+{
+    LettersInEffect letters;
+    for (const HotkeyCategory *category : Categories::all())
+        letters.set(*category, storedLetters(*category));
+    for (const ConfirmedLetters &c : plan.changed)
+        letters.set(*c.category, c.letters);
+    return letters;
+}
+
+// Every clash of these letters is one that two buttons at one place of a
+// card already had: they share the key of that place.
+QStringList newClashes(const LettersInEffect &letters, const CustomKeysValues &player)
+{
+    QStringList found;
+    for (const Clash &clash : findClashes(letters)) {
+        const CardPlace first = placeOf(clash.first->section, clash.first->key, player);
+        const CardPlace second = placeOf(clash.second->section, clash.second->key, player);
+        if (first.onGrid() && first == second)
+            continue;
+        found.append(QStringLiteral("%1: %2 / %3 (%4)")
+                         .arg(QString::fromUtf8(clash.card->name),
+                              QString::fromUtf8(clash.first->name),
+                              QString::fromUtf8(clash.second->name), QChar(clash.key)));
+    }
+    return found;
+}
+
+// Every entry of the working folder: its type, and a regular file's bytes.
+QMap<QString, QByteArray> folderNow()
+{
+    QMap<QString, QByteArray> entries;
+    const QStringList names =
+        QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const QByteArray type = QByteArray::number(NonRegularFiles::typeOf(name));
+        entries.insert(name,
+                       QFileInfo(name).isFile() ? type + ':' + WorkingFolder::read(name) : type);
+    }
+    return entries;
+}
+
+const HotkeyCategory *categoryOf(const QString &savedChoicesFile)
+{
+    for (const HotkeyCategory *category : Categories::all()) {
+        if (savedChoicesFile == QLatin1String(category->savedChoicesFile))
+            return category;
+    }
+    return nullptr;
+}
+
+// Whether the program now reads the file as one of its own.
+bool readsAsItsOwn(const QString &fileName)
+{
+    if (fileName == QLatin1String(kGridUndoFile))
+        return readGridUndo().result.ok();
+    const HotkeyCategory *category = categoryOf(fileName);
+    if (!category)
+        return false;
+    PlainLetters letters(*category);
+    return readSavedChoices(*category, letters).result.ok();
+}
+
+// A choice planned and saved at once, as when no file needs asking about.
+GridResult applied(GridChoice choice)
+{
+    return applyGridStep(planGridStep(choice));
+}
+
+} // namespace
+
+class TestGridLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Module1::keysChanged = Module1::False; }
+
+    void everyBoxOnItsPlace_data();
+    void everyBoxOnItsPlace();
+    void noCardGainsAClash_data();
+    void noCardGainsAClash();
+    void pressedWhereThePlayerPressesIt_data();
+    void pressedWhereThePlayerPressesIt();
+    void commonCommands_data();
+    void commonCommands();
+    void playersPlacesMoveTheLetter();
+    void savedAsOneStepAndWrittenAtExit();
+    void gameLettersAndUndo();
+    void undoKeepsAnEmptiedBox();
+    void undoFileThatIsNotTheProgramsIsNotFollowed_data();
+    void undoFileThatIsNotTheProgramsIsNotFollowed();
+    void filesNotTheProgramsAreNamedFirst_data();
+    void filesNotTheProgramsAreNamedFirst();
+};
+
+void TestGridLayout::everyBoxOnItsPlace_data()
+{
+    QTest::addColumn<GridChoice>("keyboard");
+    QTest::addColumn<QString>("id");
+    for (const auto &[keyboard, name] : {std::make_pair(GridChoice::Qwerty, "QWERTY"),
+                                         std::make_pair(GridChoice::Azerty, "AZERTY"),
+                                         std::make_pair(GridChoice::Qwertz, "QWERTZ")}) {
+        for (const HotkeyCategory *category : Categories::all())
+            QTest::addRow("%s, %s", name, category->id)
+                << keyboard << QString::fromLatin1(category->id);
+    }
+}
+
+// Each box takes the key of the place where its button is pressed: the cast
+// card for an ability, the learn card for a passive, the build menu for a
+// building, the shop for an item.
+void TestGridLayout::everyBoxOnItsPlace()
+{
+    QFETCH(GridChoice, keyboard);
+    QFETCH(QString, id);
+    const HotkeyCategory &category = *Categories::byId(id.toLatin1().constData());
+    WorkingFolder folder;
+    const GridPlan plan = planGrid(keyboard, {}, storedLetters);
+    const LettersInEffect letters = lettersOf(plan);
+    int placed = 0;
+    for (int box = 0; box < category.boxCount; ++box) {
+        const BoxRef source = SharedSections::sourceOf(category, box);
+        const CardPlace place = pressedPlace(*source.category, source.box, {});
+        if (!place.onGrid())
+            continue;
+        ++placed;
+        QCOMPARE(letters.letter(category, box),
+                 QByteArray(1, gridKey(keyboard, place.column, place.row)));
+    }
+    QVERIFY(placed > 0);
+}
+
+void TestGridLayout::noCardGainsAClash_data()
+{
+    QTest::addColumn<GridChoice>("choice");
+    QTest::newRow("QWERTY") << GridChoice::Qwerty;
+    QTest::newRow("AZERTY") << GridChoice::Azerty;
+    QTest::newRow("QWERTZ") << GridChoice::Qwertz;
+}
+
+// Afterwards no card shows a clash but between buttons at one place, which
+// the game's own data puts there (the Goblin Laboratory's, which replace one
+// another); buttons without a place take a key free on their cards.
+void TestGridLayout::noCardGainsAClash()
+{
+    QFETCH(GridChoice, choice);
+    WorkingFolder folder;
+    const GridPlan plan = planGrid(choice, {}, storedLetters);
+    QVERIFY(plan.letters > 300);
+    QCOMPARE(newClashes(lettersOf(plan), {}), QStringList());
+}
+
+void TestGridLayout::pressedWhereThePlayerPressesIt_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("section"); // the first box of the category under it
+    QTest::addColumn<QByteArray>("letter");  // on QWERTY
+
+    QTest::newRow("wind walk: cast from the bottom left, not learnt from the top")
+        << "heroes" << QByteArray("[AOwk]") << QByteArray("Z");
+    QTest::newRow("reincarnation, a passive: its learn place")
+        << "heroes" << QByteArray("[AOre]") << QByteArray("R");
+    QTest::newRow("great hall: the build menu's first place")
+        << "units" << QByteArray("[ogre]") << QByteArray("Q");
+    QTest::newRow("beastiary") << "units" << QByteArray("[obea]") << QByteArray("F");
+    QTest::newRow("voodoo lounge") << "units" << QByteArray("[ovln]") << QByteArray("X");
+    QTest::newRow("burrow and unburrow, one place")
+        << "undead_units" << QByteArray("[Abur]") << QByteArray("V");
+    QTest::newRow("town portal, in every shop")
+        << "neutral_items" << QByteArray("[stwp]") << QByteArray("D");
+    QTest::newRow("the beastmaster's quilbeast")
+        << "neutral_heroes" << QByteArray("[ANsq]") << QByteArray("X");
+}
+
+void TestGridLayout::pressedWhereThePlayerPressesIt()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, letter);
+    const HotkeyCategory &category = *Categories::byId(id.toLatin1().constData());
+    int box = -1;
+    bool inSection = false;
+    for (const RecipeLine &line : category.lineRecipe) {
+        if (line.kind == RecipeLine::Kind::Section)
+            inSection = section == line.literal;
+        else if (inSection && box < 0)
+            box = line.boxes[0];
+    }
+    QVERIFY(box >= 0);
+    WorkingFolder folder;
+    const LettersInEffect letters = lettersOf(planGrid(GridChoice::Qwerty, {}, storedLetters));
+    QCOMPARE(letters.letter(category, box), letter);
+}
+
+void TestGridLayout::commonCommands_data()
+{
+    QTest::addColumn<GridChoice>("keyboard");
+    QTest::addColumn<QByteArray>("expected"); // move, stop, hold, attack, patrol
+    QTest::newRow("QWERTY") << GridChoice::Qwerty << QByteArray("QWERA");
+    QTest::newRow("AZERTY") << GridChoice::Azerty << QByteArray("AZERQ");
+    QTest::newRow("QWERTZ") << GridChoice::Qwertz << QByteArray("QWERA");
+}
+
+void TestGridLayout::commonCommands()
+{
+    QFETCH(GridChoice, keyboard);
+    QFETCH(QByteArray, expected);
+    WorkingFolder folder;
+    const LettersInEffect letters = lettersOf(planGrid(keyboard, {}, storedLetters));
+    // The Orc's commands: 移动 0, 巡逻 1, 停止 2, 防守 3, 攻击 4.
+    const HotkeyCategory &commands = Categories::commands();
+    const QByteArray got = letters.letter(commands, 0) + letters.letter(commands, 2) +
+                           letters.letter(commands, 3) + letters.letter(commands, 4) +
+                           letters.letter(commands, 1);
+    QCOMPARE(got, expected);
+}
+
+// Where the player's file moves a button (Buttonpos=, Researchbuttonpos=),
+// the grid uses that place; the program still never writes places.
+void TestGridLayout::playersPlacesMoveTheLetter()
+{
+    WorkingFolder folder;
+    // Wind Walk cast from the bottom left, Reincarnation (a passive) learnt
+    // from the learn card's last place.
+    const QByteArray players("[AOwk]\r\nButtonpos=0,2\r\n[AOre]\r\nResearchbuttonpos=3,0\r\n");
+    WorkingFolder::write(kCustomKeysFile, players);
+    loadAllCategories();
+    const GridResult result = applied(GridChoice::Qwerty);
+    QVERIFY(result.saved.ok());
+    const QList<QByteArray> heroes = storedLetters(Categories::heroes());
+    QCOMPARE(heroes.value(0), QByteArray("Z"));
+    const HotkeyCategory &orcHeroes = Categories::heroes();
+    for (int box = 0; box < orcHeroes.boxCount; ++box) {
+        if (QByteArray(orcHeroes.entries[box].label) == "重生")
+            QCOMPARE(heroes.value(box), QByteArray("R"));
+    }
+    QVERIFY(finishRun().assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    QVERIFY2(written.startsWith("[AOwk]\r\nButtonpos=0,2\r\nHotkey=Z\r\nResearchhotkey=Z\r\n"),
+             written.left(80).constData());
+    QVERIFY(
+        written.contains("[AOre]\r\nResearchbuttonpos=3,0\r\nHotkey=R\r\nResearchhotkey=R\r\n"));
+}
+
+// One choice is one step: every category it changes and the undo file, all
+// or none; at exit the file is edited in place, and a line of the player's
+// own (a learn key of its own) takes the grid's letter too, after a backup.
+void TestGridLayout::savedAsOneStepAndWrittenAtExit()
+{
+    WorkingFolder folder;
+    const QByteArray players("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\nTip=walk\r\n");
+    WorkingFolder::write(kCustomKeysFile, players);
+    loadAllCategories();
+    QStringList steps;
+    FileCommit::setStepHook([&steps](const QString &step) {
+        steps.append(step);
+        return true;
+    });
+    const GridResult result = applied(GridChoice::Qwerty);
+    FileCommit::setStepHook({});
+    QVERIFY(result.saved.ok());
+    QCOMPARE(steps.count(QStringLiteral("rename record")), 1);
+    QVERIFY(steps.contains(QStringLiteral("rename varnok-undo.dat")));
+    QCOMPARE(Module1::keysChanged, Module1::True);
+    for (const HotkeyCategory *category : Categories::all())
+        QVERIFY2(WorkingFolder::exists(category->savedChoicesFile), category->savedChoicesFile);
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    // Wind Walk is cast from the card's bottom left: Z; its learn line too.
+    QVERIFY2(
+        written.startsWith("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\nTip=walk\r\n"),
+        written.left(80).constData());
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
+    QCOMPARE(WorkingFolder::read(report.assembly.backupFile), players);
+    QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
+    QCOMPARE(written.count("[CmdMove]"), 1);
+}
+
+// 游戏默认 puts every box back to the Chinese game's letter; 撤销 brings back
+// the letters from before the last choice, also after a restart, and a
+// second 撤销 the choice again.
+void TestGridLayout::gameLettersAndUndo()
+{
+    WorkingFolder folder;
+    WorkingFolder::write("mlchange.dat", "K\r\n");
+    loadAllCategories();
+    QCOMPARE(planGridStep(GridChoice::Undo).undo.found, false);
+
+    QVERIFY(applied(GridChoice::Azerty).saved.ok());
+    QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("A"));
+    loadAllCategories(); // a restart
+    const GridResult undone = applied(GridChoice::Undo);
+    QVERIFY(undone.saved.ok());
+    QVERIFY(undone.letters > 300);
+    QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("K"));
+    // Every other box is back at its design-time letter, a mirror of 移动 at K.
+    for (const HotkeyCategory *category : Categories::all()) {
+        const QList<QByteArray> letters = storedLetters(*category);
+        for (int box = 0; box < category->boxCount; ++box) {
+            const BoxRef source = SharedSections::sourceOf(*category, box);
+            const bool move = source == BoxRef{&Categories::commands(), 0};
+            QCOMPARE(letters.value(box),
+                     move ? QByteArray("K")
+                          : QByteArray(1, source.category->defaultLetter(source.box)));
+        }
+    }
+    QVERIFY(applied(GridChoice::Undo).saved.ok());
+    QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("A"));
+
+    const GridResult game = applied(GridChoice::GameLetters);
+    QVERIFY(game.saved.ok());
+    for (const HotkeyCategory *category : Categories::all()) {
+        QList<QByteArray> shown = PlainLetters(*category).all();
+        for (int box = 0; box < category->boxCount; ++box) {
+            const BoxRef source = SharedSections::sourceOf(*category, box);
+            shown[box] = QByteArray(1, source.category->defaultLetter(source.box));
+        }
+        QCOMPARE(storedLetters(*category), shown);
+    }
+    // Nothing left to change: nothing is saved.
+    const GridResult again = applied(GridChoice::GameLetters);
+    QCOMPARE(again.letters, 0);
+    QVERIFY(again.saved.confirmed.isEmpty());
+    QVERIFY(again.saved.files.isEmpty());
+}
+
+// An emptied box comes back empty through 撤销, after a restart too, and a
+// lower-case letter of a saved-choices file as the capital the game reads.
+void TestGridLayout::undoKeepsAnEmptiedBox()
+{
+    WorkingFolder folder;
+    WorkingFolder::write("mlchange.dat", "\r\nw\r\n");
+    loadAllCategories();
+    QVERIFY(applied(GridChoice::Qwerty).saved.ok());
+    QVERIFY(WorkingFolder::read(kGridUndoFile).contains("\r\ncommands=-WSHAOYBRU\r\n"));
+    loadAllCategories(); // a restart
+    const GridStep undo = planGridStep(GridChoice::Undo);
+    QVERIFY(undo.undo.result.ok());
+    QVERIFY(applyGridStep(undo).saved.ok());
+    const QList<QByteArray> commands = storedLetters(Categories::commands());
+    QCOMPARE(commands.mid(0, 3), (QList<QByteArray>{"", "W", "S"}));
+}
+
+void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray header("varnok-undo 1\r\n");
+    const QByteArray commands("commands=MPSHAOYBRU\r\n");
+    const QByteArray end("end\r\n");
+    QTest::newRow("a byte that is no letter") << header + "commands=MP\xde" + "HAOYBRU\r\n" + end;
+    QTest::newRow("lower case") << header + "commands=mpshaoybru\r\n" + end;
+    QTest::newRow("a category listed twice") << header + commands + commands + end;
+    QTest::newRow("a box short") << header + "commands=MPSHAOYBR\r\n" + end;
+    QTest::newRow("LF alone") << QByteArray("varnok-undo 1\ncommands=MPSHAOYBRU\nend\n");
+    QTest::newRow("no end") << header + commands;
+}
+
+void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed()
+{
+    QFETCH(QByteArray, file);
+    WorkingFolder folder;
+    loadAllCategories();
+    WorkingFolder::write(kGridUndoFile, file);
+    const GridStep step = planGridStep(GridChoice::Undo);
+    QVERIFY(step.undo.found);
+    QCOMPARE(step.undo.result.cause, FileResult::Cause::NotProgramsFile);
+    QVERIFY(!step.possible());
+    QVERIFY(applyGridStep(step).saved.confirmed.isEmpty());
+    QCOMPARE(WorkingFolder::read(kGridUndoFile), file);
+    QVERIFY(!WorkingFolder::exists("mlchange.dat"));
+}
+
+// Each row: a file the choice replaces that the program cannot read as its
+// own, made as `kind` says: "words", "random bytes", "too large" (one line of
+// 70 KB), "link" (to the player's notes.txt) or "fifo". The player hears of
+// it before anything is written; a pipe, which no step replaces, is not
+// named, and stops the step instead.
+void TestGridLayout::filesNotTheProgramsAreNamedFirst_data()
+{
+    using Cause = FileResult::Cause;
+    QTest::addColumn<GridChoice>("choice");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Cause>("cause"); // Cause::None: not named
+
+    // clang-format off
+    QTest::newRow("QWERTY over words")
+        << GridChoice::Qwerty << "rzmlchange.dat" << "words" << Cause::NotProgramsFile;
+    QTest::newRow("AZERTY over random bytes")
+        << GridChoice::Azerty << "bsyxchange.dat" << "random bytes" << Cause::NotProgramsFile;
+    QTest::newRow("QWERTZ over a file too large")
+        << GridChoice::Qwertz << "zlwpchange.dat" << "too large" << Cause::TooLarge;
+    QTest::newRow("QWERTY over a link to the player's notes")
+        << GridChoice::Qwerty << "mlchange.dat" << "link" << Cause::NotProgramsFile;
+    QTest::newRow("QWERTY over an undo file of words")
+        << GridChoice::Qwerty << kGridUndoFile << "words" << Cause::NotProgramsFile;
+    QTest::newRow("撤销 over words")
+        << GridChoice::Undo << "jldwchange.dat" << "words" << Cause::NotProgramsFile;
+    // The Orc's 移动 on K: the game's letters change the Human's mirror too.
+    QTest::newRow("游戏默认 over a mirror's file of words")
+        << GridChoice::GameLetters << "rzmlchange.dat" << "words" << Cause::NotProgramsFile;
+    QTest::newRow("QWERTY over a pipe")
+        << GridChoice::Qwerty << "dwchange.dat" << "fifo" << Cause::None;
+    // clang-format on
+}
+
+void TestGridLayout::filesNotTheProgramsAreNamedFirst()
+{
+    QFETCH(GridChoice, choice);
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(FileResult::Cause, cause);
+
+    WorkingFolder folder;
+    const QByteArray notes("my notes, not hotkeys\r\n");
+    if (choice == GridChoice::Undo) {
+        const HotkeyCategory *units = categoryOf(file);
+        QVERIFY(units);
+        WorkingFolder::write(kGridUndoFile,
+                             gridUndoText({{units, QList<QByteArray>(units->boxCount, "K")}}));
+    }
+    if (choice == GridChoice::GameLetters)
+        WorkingFolder::write("mlchange.dat", "K\r\n");
+    if (kind == QLatin1String("words")) {
+        WorkingFolder::write(file, "move\r\nstop\r\n");
+    } else if (kind == QLatin1String("random bytes")) {
+        WorkingFolder::write(file, QByteArray("\xde\xad\xbe\xef\r\n\x01\x02", 8));
+    } else if (kind == QLatin1String("too large")) {
+        WorkingFolder::write(file, QByteArray(70 * 1024, 'Q'));
+    } else if (kind == QLatin1String("link")) {
+        WorkingFolder::write("notes.txt", notes);
+        QVERIFY(QFile::link("notes.txt", file));
+    } else {
+        QVERIFY(NonRegularFiles::makeFifo(file));
+    }
+    Watchdog watchdog("a grid choice over a pipe");
+    loadAllCategories();
+    const QMap<QString, QByteArray> before = folderNow();
+
+    const GridStep step = planGridStep(choice);
+    // Planning writes nothing: a 取消 now leaves every file as it was.
+    QCOMPARE(folderNow(), before);
+    QCOMPARE(Module1::keysChanged, Module1::False);
+    QVERIFY(step.possible());
+    QVERIFY(!step.plan.changed.isEmpty());
+    if (cause == FileResult::Cause::None) {
+        QVERIFY(step.notPrograms.isEmpty());
+        const GridResult refused = applyGridStep(step);
+        QVERIFY(!refused.saved.ok());
+        QCOMPARE(refused.saved.failure.cause, FileResult::Cause::NotRegularFile);
+        QCOMPARE(NonRegularFiles::typeOf(file), mode_t(S_IFIFO));
+        return;
+    }
+    QCOMPARE(step.notPrograms.size(), 1);
+    QCOMPARE(step.notPrograms.first().fileName, file);
+    QCOMPARE(step.notPrograms.first().cause, cause);
+
+    // 确定: the choice goes on, and the file is the program's from now on.
+    QVERIFY(applyGridStep(step).saved.ok());
+    QVERIFY2(readsAsItsOwn(file), qPrintable(file));
+    QCOMPARE(NonRegularFiles::typeOf(file), mode_t(S_IFREG));
+    if (kind == QLatin1String("link"))
+        QCOMPARE(WorkingFolder::read("notes.txt"), notes);
+    QVERIFY(planGridStep(choice).notPrograms.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestGridLayout)
+#include "TestGridLayout.moc"
