@@ -21,7 +21,7 @@ const PlayerFileKeys &playerFileKeys()
     const QString now = file.absoluteFilePath() + QLatin1Char('\n') +
                         QString::number(file.exists() ? file.size() : -1) + QLatin1Char('\n') +
                         QString::number(file.lastModified().toMSecsSinceEpoch()) +
-                        QLatin1Char('\n') + QString::number(RunStart::laidOutCount());
+                        QLatin1Char('\n') + QString::number(RunStart::layoutGeneration());
     if (now != identity) {
         identity = now;
         keys.values = playerCustomKeys();

@@ -11,6 +11,7 @@
 #include "Module1.h"
 #include "OwnFiles.h"
 #include "PlayerLayout.h"
+#include "ProgramLines.h"
 #include "Race.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
@@ -84,26 +85,65 @@ QByteArray rebuiltFragment(const HotkeyCategory &category)
     return fragmentText(category, letters);
 }
 
-// The fragments as the run started, before any letter was changed.
-QByteArray startFragments(const QList<const HotkeyCategory *> &categories)
+// The fragments of the categories with these letters, joined.
+QByteArray joinedFragments(const QList<const HotkeyCategory *> &categories,
+                           const std::function<QList<QByteArray>(const HotkeyCategory &)> &letters)
 {
     QByteArray joined;
     for (const HotkeyCategory *category : categories) {
-        PlainLetters letters(*category);
-        letters.setAll(RunStart::letters(*category, storedLetters));
-        joined += fragmentText(*category, letters);
+        PlainLetters plain(*category);
+        plain.setAll(letters(*category));
+        joined += fragmentText(*category, plain);
     }
     return joined;
 }
 
+// The program's place lines as its own file keeps them now.
+QByteArray placeLinesNow()
+{
+    return readProgramLines().lines.placeLinesText();
+}
+
+// What the exit sets in the player's file: the fragments' key lines, the
+// places the program set, and the lines it puts back; the same as the run
+// started, to tell this run's changes from someone else's.
+OwnKeys ownKeysFor(const QByteArray &joined, const QList<const HotkeyCategory *> &categories,
+                   const std::function<bool(const HotkeyCategory &)> &laidOut,
+                   const ProgramLines &lines, const QByteArray &old)
+{
+    OwnKeys keys;
+    keys.own = joined + lines.placeLinesText();
+    keys.started = joinedFragments(categories,
+                                   [](const HotkeyCategory &category) {
+                                       return RunStart::letters(category, storedLetters);
+                                   }) +
+                   RunStart::placeLines(placeLinesNow);
+    keys.following = PlayerLayout::followingPlaces(categories, customKeysValues(old), laidOut);
+    keys.restores = lines.restores;
+    return keys;
+}
+
+// The restores are done once an exit has written them: the file they go
+// from now holds no line of them. Best effort: one left is done again by
+// the next exit, where the line still holds what it expects.
+void dropRestores(const ProgramLinesRead &read)
+{
+    if (!read.result.ok() || read.lines.restores.isEmpty())
+        return;
+    ProgramLines kept = read.lines;
+    kept.restores.clear();
+    FileCommit::commit({{QString::fromLatin1(kProgramLinesFile), programLinesText(kept)}},
+                       OwnFiles::isCommittedFile);
+}
+
 } // namespace
 
-QList<const HotkeyCategory *> assembledCategories()
+QList<const HotkeyCategory *> assembledCategories(const QList<const HotkeyCategory *> &saving)
 {
     QList<const HotkeyCategory *> categories;
     for (const Race &race : Races::all()) {
-        const auto confirmed = [](const HotkeyCategory *category) {
-            return RunStart::confirmed(*category) ||
+        const auto confirmed = [&saving](const HotkeyCategory *category) {
+            return saving.contains(category) || RunStart::confirmed(*category) ||
                    QFileInfo(QString::fromLatin1(category->savedChoicesFile)).isFile();
         };
         const auto order = race.assemblyOrder();
@@ -142,10 +182,12 @@ AssemblyReport assembleCustomKeys()
     }
     const QDateTime now = QDateTime::currentDateTime();
     const FileBytes old = readRegularFile(customKeys, kLargestCustomKeys);
-    QByteArray text = joined;
+    // A file of the program's own that is not its own sets nothing.
+    const ProgramLinesRead lines = readProgramLines();
+    const OwnKeys keys = ownKeysFor(joined, categories, RunStart::laidOut, lines.lines,
+                                    old.result.ok() ? old.bytes : QByteArray());
+    QByteArray text = withOwnKeys(QByteArray(), keys);
     if (old.result.ok()) {
-        const OwnKeys keys{joined, startFragments(categories),
-                           PlayerLayout::followingPlaces(categories, customKeysValues(old.bytes))};
         text = withOwnKeys(old.bytes, keys);
         report.changes = ownKeysChanges(old.bytes, keys);
         const bool converted = customKeysEncoding(old.bytes) != CustomKeysEncoding::EightBit;
@@ -180,7 +222,15 @@ AssemblyReport assembleCustomKeys()
     report.result = makeCustomKeysFolder();
     if (report.result.ok())
         report.result = replaceFile(customKeys, text, Durability::Synced, Links::Follow);
+    if (report.result.ok())
+        dropRestores(lines);
     return report;
+}
+
+QByteArray customKeysAfter(const QByteArray &old, const ExitState &state)
+{
+    const QByteArray joined = joinedFragments(state.categories, state.letters);
+    return withOwnKeys(old, ownKeysFor(joined, state.categories, state.laidOut, state.lines, old));
 }
 
 QList<FileResult> deleteFragments(const std::vector<const HotkeyCategory *> &categories)

@@ -3,8 +3,11 @@
 #include "CustomKeysText.h"
 #include "FileResult.h"
 #include "HotkeyCategory.h"
+#include "ProgramLines.h"
 
 #include <QList>
+
+#include <functional>
 
 // The end of a run: the player's CustomKeys.txt, the file the game reads (in
 // the working folder or the documents folder: customKeysLocation()), gets
@@ -52,8 +55,9 @@ struct AssemblyReport
     bool pastSizeLimit = false;
 };
 
-// The categories whose fragments the exit writes, in their order.
-QList<const HotkeyCategory *> assembledCategories();
+// The categories whose fragments the exit writes, in their order; with
+// `saving`, as they will be once a step has saved those.
+QList<const HotkeyCategory *> assembledCategories(const QList<const HotkeyCategory *> &saving = {});
 
 // Writes CustomKeys.txt: the old file with the program's key lines set to the
 // fragments' letters, or the joined fragments when there is none. When that
@@ -69,6 +73,19 @@ AssemblyReport assembleCustomKeys();
 // are skipped. Returns the ones that could not be deleted.
 QList<FileResult>
 deleteFragments(const std::vector<const HotkeyCategory *> &categories = Categories::all());
+
+// What the exit would write, for a step that plans it (a grid choice): the
+// old file's text with the categories' lines as these letters print them,
+// laid out or not, and the program's other lines (its places, the lines it
+// puts back).
+struct ExitState
+{
+    QList<const HotkeyCategory *> categories;
+    std::function<QList<QByteArray>(const HotkeyCategory &)> letters;
+    std::function<bool(const HotkeyCategory &)> laidOut;
+    ProgramLines lines;
+};
+QByteArray customKeysAfter(const QByteArray &old, const ExitState &state);
 
 struct ExitReport
 {

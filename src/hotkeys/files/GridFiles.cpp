@@ -1,35 +1,85 @@
 #include "GridFiles.h"
 
 #include "CategoryLetters.h"
+#include "CustomKeys.h"
+#include "CustomKeysLocation.h"
 #include "HotkeyCategory.h"
+#include "OwnFiles.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
 namespace {
 
-const QByteArray kUndoHeader("varnok-undo 1");
+const QByteArray kUndoHeader("varnok-undo 2");
+// Written before places and lines were kept: letters alone.
+const QByteArray kLettersOnlyHeader("varnok-undo 1");
 const QByteArray kUndoEnd("end");
 const QByteArray kLineEnd("\r\n");
 // An emptied box's place on a category's line: the line keeps one
 // character per box, so that every letter stays at its box.
 constexpr char kEmptyBox = '-';
 
+// A category's line: "id=" and a character per box; false for anything
+// gridUndoText() does not write.
+bool parseLetters(const QByteArray &line, ConfirmedLetters *c)
+{
+    const qsizetype equals = line.indexOf('=');
+    const HotkeyCategory *category =
+        equals > 0 ? Categories::byId(line.left(equals).constData()) : nullptr;
+    const QByteArray letters = line.mid(equals + 1);
+    if (!category || letters.size() != category->boxCount)
+        return false;
+    *c = {category, {}};
+    for (const char letter : letters) {
+        if (letter == kEmptyBox)
+            c->letters.append(QByteArray());
+        else if (letter >= 'A' && letter <= 'Z')
+            c->letters.append(QByteArray(1, letter));
+        else
+            return false;
+    }
+    return true;
+}
+
+// A line's name of the undo file, "section" and "key" as the file's lookup
+// names them: lower case, nothing that would not survive a line of its own.
+bool isLineName(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name) {
+        if (c <= ' ' || c == '=' || c == '[' || c == ']' || (c >= 'A' && c <= 'Z'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-QByteArray gridUndoText(const QList<ConfirmedLetters> &letters)
+QByteArray gridUndoText(const GridUndoFile &undo)
 {
     QByteArray text = kUndoHeader + kLineEnd;
-    for (const ConfirmedLetters &c : letters) {
+    for (const ConfirmedLetters &c : undo.letters) {
         text += QByteArray(c.category->id) + '=';
         // The game reads a lower-case letter as its capital.
         for (const QByteArray &letter : c.letters)
             text += letter.isEmpty() ? kEmptyBox : letter.toUpper().at(0);
         text += kLineEnd;
+    }
+    for (const MovedPlace &moved : undo.places)
+        text += "place\t" + movedPlaceFields(moved) + kLineEnd;
+    QList<QByteArray> names = undo.lines.keys();
+    std::sort(names.begin(), names.end());
+    for (const QByteArray &name : std::as_const(names)) {
+        const QList<QByteArray> parts = name.split('\n');
+        text += "line\t" + parts.value(0) + '\t' + parts.value(1) + '\t' +
+                encodedValue(undo.lines.value(name)) + kLineEnd;
     }
     return text + kUndoEnd + kLineEnd;
 }
@@ -48,43 +98,54 @@ GridUndoRead readGridUndo()
     if (!file.result.ok())
         return read;
     const auto notOurs = [&read, &fileName]() {
-        read.letters.clear();
+        read.undo = GridUndoFile();
         read.result = FileResult::failure(FileResult::Problem::CannotRead, fileName,
                                           FileResult::Cause::NotProgramsFile);
         return read;
     };
     // Read as strictly as it is written: CR LF after every line, each
-    // category once, one capital or the empty mark per box.
+    // category, place and line once, one capital or the empty mark per box.
     if (!file.bytes.endsWith(kLineEnd))
         return notOurs();
     const QList<QByteArray> lines = file.bytes.chopped(kLineEnd.size()).split('\n');
-    if (lines.size() < 2 || lines.first() != kUndoHeader + '\r' || lines.last() != kUndoEnd)
+    if (lines.size() < 2 || lines.last() != kUndoEnd)
         return notOurs();
+    const bool lettersOnly = lines.first() == kLettersOnlyHeader + '\r';
+    if (!lettersOnly && lines.first() != kUndoHeader + '\r')
+        return notOurs();
+    QSet<QByteArray> placed;
     for (qsizetype i = 1; i < lines.size() - 1; ++i) {
         if (!lines.at(i).endsWith('\r'))
             return notOurs();
         const QByteArray line = lines.at(i).chopped(1);
-        const qsizetype equals = line.indexOf('=');
-        const HotkeyCategory *category =
-            equals > 0 ? Categories::byId(line.left(equals).constData()) : nullptr;
-        const QByteArray letters = line.mid(equals + 1);
-        if (!category || letters.size() != category->boxCount)
+        const QList<QByteArray> fields = line.split('\t');
+        if (!lettersOnly && fields.first() == "place") {
+            MovedPlace moved;
+            if (!parseMovedPlace(fields, 1, &moved) ||
+                placed.contains(ProgramLines::placeLine(moved.place)))
+                return notOurs();
+            placed.insert(ProgramLines::placeLine(moved.place));
+            read.undo.places.append(moved);
+            continue;
+        }
+        if (!lettersOnly && fields.first() == "line") {
+            QByteArray value;
+            const QByteArray name = fields.value(1) + '\n' + fields.value(2);
+            if (fields.size() != 4 || !isLineName(fields.at(1)) || !isLineName(fields.at(2)) ||
+                read.undo.lines.contains(name) || !parseEncodedValue(fields.at(3), &value))
+                return notOurs();
+            read.undo.lines.insert(name, value);
+            continue;
+        }
+        ConfirmedLetters c;
+        if (fields.size() != 1 || !parseLetters(line, &c))
             return notOurs();
-        const bool listed =
-            std::any_of(read.letters.cbegin(), read.letters.cend(),
-                        [category](const ConfirmedLetters &c) { return c.category == category; });
+        const bool listed = std::any_of(
+            read.undo.letters.cbegin(), read.undo.letters.cend(),
+            [&c](const ConfirmedLetters &other) { return other.category == c.category; });
         if (listed)
             return notOurs();
-        ConfirmedLetters c{category, {}};
-        for (const char letter : letters) {
-            if (letter == kEmptyBox)
-                c.letters.append(QByteArray());
-            else if (letter >= 'A' && letter <= 'Z')
-                c.letters.append(QByteArray(1, letter));
-            else
-                return notOurs();
-        }
-        read.letters.append(c);
+        read.undo.letters.append(c);
     }
     return read;
 }
@@ -99,11 +160,119 @@ bool replaceable(const QString &fileName)
     return replacementTarget(fileName, Links::Replace, &target).ok();
 }
 
+using Letters = std::function<QList<QByteArray>(const HotkeyCategory &)>;
+
+// The letters after a plan: its changed categories' new ones over `now`.
+Letters lettersAfter(const GridPlan &plan, const Letters &now)
+{
+    return [&plan, now](const HotkeyCategory &category) {
+        for (const ConfirmedLetters &c : plan.changed) {
+            if (c.category == &category)
+                return c.letters;
+        }
+        return now(category);
+    };
+}
+
+QList<const HotkeyCategory *> changedCategories(const GridPlan &plan)
+{
+    QList<const HotkeyCategory *> changed;
+    for (const ConfirmedLetters &c : plan.changed)
+        changed.append(c.category);
+    return changed;
+}
+
+// The places as the player's own file gives them: the file as the exit
+// would leave it now, with each place the program set back to the line the
+// player had there.
+CustomKeysValues playersOwnValues(const CustomKeysValues &willBe, const ProgramLines &lines)
+{
+    CustomKeysValues values = willBe;
+    for (const MovedPlace &moved : lines.places) {
+        const QByteArray line = ProgramLines::placeLine(moved.place);
+        if (moved.before.isNull())
+            values.remove(line);
+        else
+            values.insert(line, moved.before);
+    }
+    return values;
+}
+
+// The program's places after a keyboard's grid or the game's letters: the
+// places the plan sets, each keeping the line the player had there before
+// the program first set it.
+QList<MovedPlace> movedPlaces(const QList<SetPlace> &set, const ProgramLines &now,
+                              const CustomKeysValues &players)
+{
+    QList<MovedPlace> moved;
+    for (const SetPlace &place : set) {
+        const QByteArray line = ProgramLines::placeLine(place);
+        MovedPlace entry{place, players.value(line)};
+        for (const MovedPlace &earlier : now.places) {
+            if (ProgramLines::placeLine(earlier.place) == line)
+                entry.before = earlier.before;
+        }
+        moved.append(entry);
+    }
+    return moved;
+}
+
+// How many buttons' places differ between the two.
+int placesChanged(const QList<MovedPlace> &before, const QList<MovedPlace> &after)
+{
+    QHash<QByteArray, CardPlace> was;
+    for (const MovedPlace &moved : before)
+        was.insert(ProgramLines::placeLine(moved.place), moved.place.place);
+    int changed = 0;
+    for (const MovedPlace &moved : after) {
+        const QByteArray line = ProgramLines::placeLine(moved.place);
+        const auto found = was.constFind(line);
+        if (found == was.cend() || *found != moved.place.place)
+            ++changed;
+        was.remove(line);
+    }
+    return changed + static_cast<int>(was.size());
+}
+
+// What puts each line of `wanted` back where the exit would otherwise
+// leave it otherwise (`willBe`, without any restore), over the restores
+// still to be made of other lines. A line that is not there cannot be put
+// back, and is not.
+LineRestores restoresFor(const QHash<QByteArray, QByteArray> &wanted,
+                         const CustomKeysValues &willBe, const LineRestores &pending)
+{
+    LineRestores restores = pending;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+        restores.remove(it.key());
+        const auto now = willBe.constFind(it.key());
+        if (now != willBe.cend() && *now != it.value())
+            restores.insert(it.key(), {*now, it.value()});
+    }
+    return restores;
+}
+
+// The lines the second text gives other values than the first, with the
+// first's values (null: not there).
+QHash<QByteArray, QByteArray> changedLines(const CustomKeysValues &before,
+                                           const CustomKeysValues &after)
+{
+    QHash<QByteArray, QByteArray> changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key(), QByteArray()) != it.value() || !after.contains(it.key()))
+            changed.insert(it.key(), it.value());
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed.insert(it.key(), QByteArray());
+    }
+    return changed;
+}
+
 } // namespace
 
 GridStep planGridStep(GridChoice choice)
 {
-    GridStep step{choice, {}, {}, {}};
+    GridStep step{choice, {}, {}, {}, {}, {}, 0, false};
     const CustomKeysReading reading;
     const GridUndoRead undo = readGridUndo();
     if (choice == GridChoice::Undo) {
@@ -114,37 +283,93 @@ GridStep planGridStep(GridChoice choice)
     // Each category as its own load reads it: a saved-choices file that is
     // not the program's gives none of its letters.
     QHash<const HotkeyCategory *, FileResult> unread;
-    const auto now = [&unread](const HotkeyCategory &category) {
+    const Letters now = [&unread](const HotkeyCategory &category) {
         PlainLetters letters(category);
         const StoredLettersRead read = overlayStoredLetters(category, letters);
         if (!read.savedChoices.result.ok())
             unread.insert(&category, read.savedChoices.result);
         return letters.all();
     };
-    step.plan = planGrid(choice, playerCustomKeys(), now, step.undo.letters);
-    if (step.plan.changed.isEmpty())
+    // A file of the program's lines that is not its own sets nothing.
+    const ProgramLinesRead linesNow = readProgramLines();
+
+    // What the exit would write now, and the places the player's own lines give.
+    const FileBytes old = readRegularFile(customKeysLocation().path, kLargestCustomKeys);
+    const QByteArray oldText = old.result.ok() ? old.bytes : QByteArray();
+    const ExitState before{assembledCategories(), now, RunStart::laidOut, linesNow.lines};
+    const CustomKeysValues willBe = customKeysValues(customKeysAfter(oldText, before));
+    const CustomKeysValues players = playersOwnValues(willBe, linesNow.lines);
+
+    step.plan =
+        planGrid(choice, ButtonPlaces(players), now,
+                 {step.undo.undo.letters, ProgramLines{step.undo.undo.places, {}}.setPlaces()});
+
+    // The program's lines after the choice: its places, and what the exit
+    // puts back.
+    ExitState after{assembledCategories(changedCategories(step.plan)), lettersAfter(step.plan, now),
+                    [choice](const HotkeyCategory &) { return choice != GridChoice::Undo; },
+                    linesNow.lines};
+    if (choice == GridChoice::Undo)
+        after.lines.places = step.undo.undo.places;
+    else
+        after.lines.places = movedPlaces(step.plan.places, linesNow.lines, players);
+    after.lines.restores.clear();
+    const CustomKeysValues willBeAfter = customKeysValues(customKeysAfter(oldText, after));
+    QHash<QByteArray, QByteArray> wanted = step.undo.undo.lines;
+    if (choice != GridChoice::Undo) {
+        // A place taken back goes back to the line the player had there.
+        QSet<QByteArray> stillSet;
+        for (const MovedPlace &moved : std::as_const(after.lines.places))
+            stillSet.insert(ProgramLines::placeLine(moved.place));
+        for (const MovedPlace &moved : linesNow.lines.places) {
+            const QByteArray line = ProgramLines::placeLine(moved.place);
+            if (!stillSet.contains(line))
+                wanted.insert(line, moved.before);
+        }
+    }
+    after.lines.restores = restoresFor(wanted, willBeAfter, linesNow.lines.restores);
+    step.lines = after.lines;
+    step.moved = placesChanged(linesNow.lines.places, after.lines.places);
+
+    // The undo file: what this choice changes, as it was.
+    const CustomKeysValues written = customKeysValues(customKeysAfter(oldText, after));
+    step.undoAfter = {step.plan.before, linesNow.lines.places, changedLines(willBe, written)};
+    step.linesChange = !step.undoAfter.lines.isEmpty() || step.moved > 0;
+
+    if (!step.changes())
         return step;
     for (const ConfirmedLetters &c : std::as_const(step.plan.changed)) {
         const auto found = unread.constFind(c.category);
         if (found != unread.cend() && replaceable(found->fileName))
             step.notPrograms.append(*found);
     }
-    // The undo file is replaced by every step that saves.
-    if (!undo.result.ok() && replaceable(undo.result.fileName))
-        step.notPrograms.append(undo.result);
+    // The undo file and the program's lines are replaced by every step that saves.
+    for (const FileResult &own : {undo.result, linesNow.result}) {
+        if (!own.ok() && replaceable(own.fileName))
+            step.notPrograms.append(own);
+    }
     return step;
 }
 
 GridResult applyGridStep(const GridStep &step)
 {
-    GridResult result{step.choice, {}, step.plan.letters};
-    if (!step.possible() || step.plan.changed.isEmpty())
+    GridResult result{step.choice, {}, step.plan.letters, step.moved};
+    if (!step.possible() || !step.changes())
         return result;
-    result.saved = saveCategories(
-        step.plan.changed, {{QString::fromLatin1(kGridUndoFile), gridUndoText(step.plan.before)}});
-    if (result.saved.ok()) {
-        for (const ConfirmedLetters &c : step.plan.changed)
-            RunStart::noteLaidOut(*c.category);
+    RunStart::notePlacesBeforeSave([] { return readProgramLines().lines.placeLinesText(); });
+    result.saved =
+        saveCategories(step.plan.changed,
+                       {{QString::fromLatin1(kGridUndoFile), gridUndoText(step.undoAfter)},
+                        {QString::fromLatin1(kProgramLinesFile), programLinesText(step.lines)}});
+    if (!result.saved.ok())
+        return result;
+    // A keyboard's grid and the game's letters set every line of every
+    // button; 撤销 brings back the lines as they were.
+    if (step.choice == GridChoice::Undo) {
+        RunStart::clearLaidOut();
+    } else {
+        for (const HotkeyCategory *category : Categories::all())
+            RunStart::noteLaidOut(*category);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "GridFiles.h"
 #include "HotkeyCategory.h"
+#include "ProgramLines.h"
 
 bool OwnFiles::isCategoryFile(const QString &name)
 {
@@ -15,5 +16,6 @@ bool OwnFiles::isCategoryFile(const QString &name)
 
 bool OwnFiles::isCommittedFile(const QString &name)
 {
-    return isCategoryFile(name) || name == QLatin1String(kGridUndoFile);
+    return isCategoryFile(name) || name == QLatin1String(kGridUndoFile) ||
+           name == QLatin1String(kProgramLinesFile);
 }

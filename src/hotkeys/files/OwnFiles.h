@@ -11,7 +11,8 @@ namespace OwnFiles {
 bool isCategoryFile(const QString &name);
 
 // A file a step of the program makes new (see FileCommit): a category's
-// files, and the grid choice's undo file.
+// files, the grid choice's undo file and the lines the program sets in
+// CustomKeys.txt besides its key lines (varnok-lines.dat).
 bool isCommittedFile(const QString &name);
 
 } // namespace OwnFiles

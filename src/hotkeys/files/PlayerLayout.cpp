@@ -51,10 +51,10 @@ QList<KeyLine> printedKeyLines(const HotkeyCategory &category)
 // that only follows its box.
 template <typename Found>
 void forEachFollowingPlace(const HotkeyCategory &category, const CustomKeysValues &values,
-                           Found found)
+                           bool laidOut, Found found)
 {
     // A grid choice set all of the category's lines to its boxes' letters.
-    if (RunStart::laidOut(category))
+    if (laidOut)
         return;
     const QList<KeyLine> lines = printedKeyLines(category);
     // Each box's shown line: the first of its lines the file holds, or its
@@ -85,10 +85,18 @@ void forEachFollowingPlace(const HotkeyCategory &category, const CustomKeysValue
 QSet<QByteArray> PlayerLayout::followingPlaces(const QList<const HotkeyCategory *> &categories,
                                                const CustomKeysValues &values)
 {
+    return followingPlaces(categories, values, RunStart::laidOut);
+}
+
+QSet<QByteArray>
+PlayerLayout::followingPlaces(const QList<const HotkeyCategory *> &categories,
+                              const CustomKeysValues &values,
+                              const std::function<bool(const HotkeyCategory &)> &laidOut)
+{
     QSet<QByteArray> places;
     for (const HotkeyCategory *category : categories) {
         forEachFollowingPlace(
-            *category, values,
+            *category, values, laidOut(*category),
             [&](const QByteArray &place, const KeyLine &, int, int) { places.insert(place); });
     }
     return places;
@@ -99,19 +107,20 @@ QHash<QByteArray, QByteArray> PlayerLayout::keptPlaces(const CustomKeysValues &v
     QHash<QByteArray, QByteArray> kept;
     for (const HotkeyCategory *category : Categories::all()) {
         QList<QByteArray> started;
-        forEachFollowingPlace(
-            *category, values, [&](const QByteArray &place, const KeyLine &line, int k, int box) {
-                const auto value = values.constFind(line.section + '\n' + line.key);
-                if (value == values.cend())
-                    return;
-                const QByteArray held = value->split(',').value(k).trimmed();
-                if (held.isEmpty())
-                    return;
-                if (started.isEmpty())
-                    started = RunStart::letters(*category, storedLetters);
-                if (held.toUpper() != started.value(box).toUpper())
-                    kept.insert(place, held);
-            });
+        forEachFollowingPlace(*category, values, RunStart::laidOut(*category),
+                              [&](const QByteArray &place, const KeyLine &line, int k, int box) {
+                                  const auto value =
+                                      values.constFind(line.section + '\n' + line.key);
+                                  if (value == values.cend())
+                                      return;
+                                  const QByteArray held = value->split(',').value(k).trimmed();
+                                  if (held.isEmpty())
+                                      return;
+                                  if (started.isEmpty())
+                                      started = RunStart::letters(*category, storedLetters);
+                                  if (held.toUpper() != started.value(box).toUpper())
+                                      kept.insert(place, held);
+                              });
     }
     return kept;
 }

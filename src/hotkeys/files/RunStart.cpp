@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 struct RunState
@@ -13,7 +15,9 @@ struct RunState
     QHash<const HotkeyCategory *, QList<QByteArray>> startedWith;
     QSet<const HotkeyCategory *> confirmed;
     QSet<const HotkeyCategory *> laidOut;
-    bool started = false; // start-up has finished
+    int layoutGeneration = 0;
+    std::optional<QByteArray> placeLines; // the program's place lines as the run started
+    bool started = false;                 // start-up has finished
 };
 
 RunState &state()
@@ -65,7 +69,11 @@ void RunStart::noteBeforeSave(const HotkeyCategory &category, const StoredLetter
 
 void RunStart::noteLaidOut(const HotkeyCategory &category)
 {
-    state().laidOut.insert(&category);
+    RunState &run = state();
+    if (!run.laidOut.contains(&category)) {
+        run.laidOut.insert(&category);
+        ++run.layoutGeneration;
+    }
 }
 
 bool RunStart::laidOut(const HotkeyCategory &category)
@@ -73,9 +81,31 @@ bool RunStart::laidOut(const HotkeyCategory &category)
     return state().laidOut.contains(&category);
 }
 
-int RunStart::laidOutCount()
+void RunStart::clearLaidOut()
 {
-    return static_cast<int>(state().laidOut.size());
+    RunState &run = state();
+    if (!run.laidOut.isEmpty()) {
+        run.laidOut.clear();
+        ++run.layoutGeneration;
+    }
+}
+
+int RunStart::layoutGeneration()
+{
+    return state().layoutGeneration;
+}
+
+void RunStart::notePlacesBeforeSave(const std::function<QByteArray()> &now)
+{
+    RunState &run = state();
+    if (!run.placeLines)
+        run.placeLines = now();
+}
+
+QByteArray RunStart::placeLines(const std::function<QByteArray()> &now)
+{
+    const RunState &run = state();
+    return run.placeLines ? *run.placeLines : now();
 }
 
 void RunStart::noteConfirmed(const HotkeyCategory &category)

@@ -47,9 +47,18 @@ void noteBeforeSave(const HotkeyCategory &category, const StoredLetters &stored)
 // own (see PlayerLayout).
 void noteLaidOut(const HotkeyCategory &category);
 bool laidOut(const HotkeyCategory &category);
-// How many categories are laid out: what was read of the player's layout
-// before one more was is out of date.
-int laidOutCount();
+// 撤销 brings back the lines as they were: no category is laid out any more.
+void clearLaidOut();
+// Changes whenever a category is laid out or no longer: what was read of
+// the player's layout before is out of date.
+int layoutGeneration();
+
+// The place lines the program set in CustomKeys.txt as the run started (see
+// ProgramLines), which the exit compares with the player's file as it does
+// the letters. Called before a step saves other places: the run keeps those
+// its files hold now (`now`), before this run changes them.
+void notePlacesBeforeSave(const std::function<QByteArray()> &now);
+QByteArray placeLines(const std::function<QByteArray()> &now);
 
 // Called for every category whose files a confirmation wrote.
 void noteConfirmed(const HotkeyCategory &category);

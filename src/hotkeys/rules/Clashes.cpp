@@ -257,6 +257,11 @@ QList<BoxRef> boxesOf(const CardButton &button)
     return it != boxes.cend() ? *it : boxesByLine().value(lineKey(button.section, button.key));
 }
 
+int levelsOf(const CardButton &button)
+{
+    return std::max<int>(1, static_cast<int>(placesOf(button).size()));
+}
+
 const char *nameOnScreen(const CardButton &button)
 {
     const QList<BoxRef> boxes = boxesOf(button);

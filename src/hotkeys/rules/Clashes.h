@@ -56,6 +56,10 @@ private:
 // once. Empty for a button no box edits; it keeps the game's own letter.
 QList<BoxRef> boxesOf(const CardButton &button);
 
+// How many letters the button's line holds, one per level of the button
+// (Hotkey=S,S,S for an upgrade of three levels); one for a line no box feeds.
+int levelsOf(const CardButton &button);
+
 // The name the editors give a button: the label of the box that edits it,
 // as the player reads it on the screen, or the game's own name for a button
 // no box edits. UTF-8.

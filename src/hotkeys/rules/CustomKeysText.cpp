@@ -252,6 +252,44 @@ void closeSection(OpenSection &open, QList<Line> &out, const QByteArray &lineEnd
     open = {};
 }
 
+// The line's value once a restore of the line, if any, has been made:
+// `value` itself when none applies; null when the line goes.
+QByteArray restored(const LineRestores &restores, const QByteArray &section, const QByteArray &key,
+                    const QByteArray &value)
+{
+    const auto restore = restores.constFind(section + '\n' + key);
+    if (restore == restores.cend() || value.trimmed() != restore->expect)
+        return value;
+    return restore->value;
+}
+
+// Puts back the lines the restores name, where they hold what was expected.
+void applyRestores(QList<Line> &lines, const LineRestores &restores)
+{
+    if (restores.isEmpty())
+        return;
+    QByteArray section;
+    for (qsizetype i = 0; i < lines.size();) {
+        const Meaning meaning = meaningOf(lines.at(i).text);
+        if (meaning.kind == Meaning::Kind::Section)
+            section = meaning.name;
+        if (meaning.kind != Meaning::Kind::Key || section.isNull()) {
+            ++i;
+            continue;
+        }
+        const QByteArray value = restored(restores, section, meaning.name, meaning.value);
+        if (value.isNull()) {
+            lines.removeAt(i);
+            continue;
+        }
+        if (value != meaning.value) {
+            const QByteArray &text = lines.at(i).text;
+            lines[i].text = text.left(text.indexOf('=') + 1) + value;
+        }
+        ++i;
+    }
+}
+
 } // namespace
 
 QByteArray placeKey(const QByteArray &section, const QByteArray &key, int place)
@@ -372,6 +410,7 @@ QByteArray withOwnKeys(const QByteArray &old, const OwnKeys &keys)
         for (const OwnKey &key : section.keys)
             out.append({key.line, lineEnd});
     }
+    applyRestores(out, keys.restores);
 
     QByteArray text = marked ? kByteOrderMark : QByteArray();
     for (qsizetype i = 0; i < out.size(); ++i) {
@@ -401,15 +440,25 @@ QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const OwnKeys &keys)
             startSection = startSections.find(meaning.name);
             continue;
         }
-        if (meaning.kind != Meaning::Kind::Key || !section)
+        if (meaning.kind != Meaning::Kind::Key || sectionName.isNull())
             continue;
-        const OwnKey *key = findKey(*section, meaning.name);
-        if (!key)
+        const QByteArray lowerSection = sectionName.toLower();
+        const OwnKey *key = section ? findKey(*section, meaning.name) : nullptr;
+        const OwnKey *startKey =
+            key && startSection ? findKey(*startSection, meaning.name) : nullptr;
+        QByteArray value = meaning.value.trimmed();
+        if (key) {
+            const QByteArray own =
+                resolvedValue(meaning.value, lowerSection, *key, startKey, keys.following);
+            if (!givesSameKeys(meaning.value, own, LetterCase::Exact))
+                value = own;
+        }
+        // A line put back held what the program wrote there: no change of
+        // the player's.
+        const QByteArray final = restored(keys.restores, lowerSection, meaning.name, value);
+        if (final != value)
             continue;
-        const OwnKey *startKey = startSection ? findKey(*startSection, meaning.name) : nullptr;
-        const QByteArray value = resolvedValue(meaning.value, meaningOf(section->header).name, *key,
-                                               startKey, keys.following);
-        if (givesSameKeys(meaning.value, value, LetterCase::Either))
+        if (!key || givesSameKeys(meaning.value, value, LetterCase::Either))
             continue;
         if (startKey && givesSameKeys(meaning.value, startKey->value, LetterCase::Either))
             continue; // this run changed it

@@ -58,12 +58,27 @@ QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category,
 // a place of another line of the box follows the box only when it held the
 // letter the box showed at the start of the run, or holds nothing; any other
 // letter there is the player's, and stays.
+// A line the exit puts back as the player's file had it before a choice of
+// the program's (网格's 撤销, a place taken back): where the exit would
+// otherwise leave the line "section\nkey" (lower case, as customKeysValues()
+// names it) with the value `expect`, it writes `value` there instead, or
+// drops the line when `value` is null.
+struct LineRestore
+{
+    QByteArray expect;
+    QByteArray value;
+};
+using LineRestores = QHash<QByteArray, LineRestore>;
+
 struct OwnKeys
 {
-    QByteArray own;     // the joined fragments: what the program writes
-    QByteArray started; // the fragments as the run started
+    // The joined fragments: what the program writes; and the place lines of
+    // the buttons it moved ("[ngsp]", "Buttonpos=1,0").
+    QByteArray own;
+    QByteArray started; // the same as the run started
     // The places that only follow their box, by placeKey().
     QSet<QByteArray> following;
+    LineRestores restores;
 };
 
 // "section\nkey\nplace" of one place of a key line, section and key as the
@@ -80,7 +95,8 @@ QByteArray placeKey(const QByteArray &section, const QByteArray &key, int place)
 // in `own`'s order. Added lines, and an old last line that lines now follow,
 // end as the file's first line does (CR LF when none ends). A UTF-16 file
 // comes back as UTF-8 text without a byte order mark, every line kept. With
-// an empty old file, the result is `own`.
+// an empty old file, the result is `own`, each section once. Last, the
+// restores are applied to every key line of the file.
 QByteArray withOwnKeys(const QByteArray &old, const OwnKeys &keys);
 
 // One key line of the old file whose meaning the exit changes.
@@ -97,5 +113,6 @@ struct KeyLineChange
 // someone other than this run changed, or what the program could not show
 // (lines of one button that disagree, "512"). A lower-case letter, levels
 // beyond the button's, added lines or a completed line end change nothing
-// the file said. In the file's order.
+// the file said; nor does a restore of a line that held what the program
+// wrote. In the file's order.
 QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const OwnKeys &keys);

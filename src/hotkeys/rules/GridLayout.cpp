@@ -29,56 +29,6 @@ constexpr Keyboard kKeyboards[] = {
 // grid's own first, then the rest of the alphabet.
 constexpr char kSpareKeys[] = "QWERASDFZXCVTGBYHNUJMIKOLP";
 
-QByteArray lowerName(const char *literal)
-{
-    QByteArray name(literal);
-    name = name.left(name.indexOf('=')); // "Hotkey=" to "Hotkey"
-    if (name.startsWith('['))
-        name = name.mid(1, name.indexOf(']') - 1);
-    return name.trimmed().toLower();
-}
-
-// The key a place-giving line of the player's file names for each key.
-const char *placeKeyFor(const char *key)
-{
-    if (std::strcmp(key, "Unhotkey=") == 0)
-        return "unbuttonpos";
-    if (std::strcmp(key, "Researchhotkey=") == 0)
-        return "researchbuttonpos";
-    return "buttonpos";
-}
-
-// "column,row" on the grid, as the player's file writes it.
-CardPlace parsePlace(const QByteArray &value)
-{
-    const QList<QByteArray> parts = value.split(',');
-    if (parts.size() != 2)
-        return {};
-    bool columnOk = false;
-    bool rowOk = false;
-    const CardPlace place{parts.at(0).trimmed().toInt(&columnOk),
-                          parts.at(1).trimmed().toInt(&rowOk)};
-    return columnOk && rowOk && place.onGrid() ? place : CardPlace{};
-}
-
-// Every (section and key) of the cards, with its place: one lookup.
-const QHash<QByteArray, CardPlace> &cardPlaces()
-{
-    static const QHash<QByteArray, CardPlace> places = [] {
-        QHash<QByteArray, CardPlace> found;
-        for (const CommandCard *card : CommandCards::all()) {
-            for (const CardButton &button : card->buttons) {
-                const QByteArray where = QByteArray(button.section) + button.key;
-                const CardPlace place{button.column, button.row};
-                if (place.onGrid() && !found.contains(where))
-                    found.insert(where, place);
-            }
-        }
-        return found;
-    }();
-    return places;
-}
-
 // The recipe's key lines that feed the box, the category's own printed
 // ones, in the order the box is pressed by: Hotkey=, Unhotkey=,
 // Researchhotkey=.
@@ -118,21 +68,10 @@ char gridKey(GridChoice keyboard, int column, int row)
     return 0;
 }
 
-CardPlace placeOf(const char *section, const char *key, const CustomKeysValues &player)
-{
-    const auto moved = player.constFind(lowerName(section) + '\n' + placeKeyFor(key));
-    if (moved != player.cend()) {
-        const CardPlace place = parsePlace(*moved);
-        if (place.onGrid())
-            return place;
-    }
-    return cardPlaces().value(QByteArray(section) + key);
-}
-
-CardPlace pressedPlace(const HotkeyCategory &category, int box, const CustomKeysValues &player)
+CardPlace pressedPlace(const HotkeyCategory &category, int box, const ButtonPlaces &places)
 {
     for (const auto &[section, key] : linesOf(category, box)) {
-        const CardPlace place = placeOf(section, key, player);
+        const CardPlace place = places.of(section, key);
         if (place.onGrid())
             return place;
     }
@@ -150,7 +89,7 @@ struct Targets
 };
 
 QByteArray targetOf(GridChoice choice, const HotkeyCategory &category, int box,
-                    const QByteArray &now, const CustomKeysValues &player,
+                    const QByteArray &now, const ButtonPlaces &places,
                     const QHash<const HotkeyCategory *, QList<QByteArray>> &undo, bool *placed)
 {
     *placed = true;
@@ -166,7 +105,7 @@ QByteArray targetOf(GridChoice choice, const HotkeyCategory &category, int box,
     case GridChoice::Qwertz:
         break;
     }
-    const CardPlace place = pressedPlace(category, box, player);
+    const CardPlace place = pressedPlace(category, box, places);
     if (!place.onGrid()) {
         *placed = false;
         return now;
@@ -196,13 +135,19 @@ void freeUnplaced(Targets &targets)
 
 } // namespace
 
-GridPlan planGrid(GridChoice choice, const CustomKeysValues &player,
+GridPlan planGrid(GridChoice choice, const ButtonPlaces &players,
                   const std::function<QList<QByteArray>(const HotkeyCategory &)> &now,
-                  const QList<ConfirmedLetters> &undo)
+                  const GridUndo &undo)
 {
     QHash<const HotkeyCategory *, QList<QByteArray>> undoLetters;
-    for (const ConfirmedLetters &c : undo)
+    for (const ConfirmedLetters &c : undo.letters)
         undoLetters.insert(c.category, c.letters);
+    ButtonPlaces places = players;
+    QList<SetPlace> set;
+    if (choice == GridChoice::Undo)
+        set = undo.places;
+    else if (choice != GridChoice::GameLetters)
+        set = unstack(places);
 
     QHash<const HotkeyCategory *, QList<QByteArray>> before;
     Targets targets;
@@ -219,7 +164,7 @@ GridPlan planGrid(GridChoice choice, const CustomKeysValues &player,
             }
             bool placed = true;
             letters[box] =
-                targetOf(choice, *category, box, current.value(box), player, undoLetters, &placed);
+                targetOf(choice, *category, box, current.value(box), places, undoLetters, &placed);
             if (!placed)
                 targets.unplaced.append({category, box});
         }
@@ -228,6 +173,7 @@ GridPlan planGrid(GridChoice choice, const CustomKeysValues &player,
     freeUnplaced(targets);
 
     GridPlan plan;
+    plan.places = set;
     for (const HotkeyCategory *category : Categories::all()) {
         const QList<QByteArray> &was = before.value(category);
         const QList<QByteArray> &will = targets.letters.value(category);

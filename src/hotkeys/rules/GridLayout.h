@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonPlaces.h"
 #include "CategoryLetters.h"
 #include "CommandCards.h"
 #include "CustomKeysText.h"
@@ -29,33 +30,12 @@ enum class GridChoice
 // is no keyboard, or a place off the grid.
 char gridKey(GridChoice keyboard, int column, int row);
 
-// A button's place on its card, as the game reads it.
-struct CardPlace
-{
-    int column = kNoPlace;
-    int row = kNoPlace;
-
-    bool onGrid() const
-    {
-        return column >= 0 && column < kCardColumns && row >= 0 && row < kCardRows;
-    }
-    friend bool operator==(const CardPlace &a, const CardPlace &b)
-    {
-        return a.column == b.column && a.row == b.row;
-    }
-};
-
-// The place of a section's key on every card that shows it (the game's data
-// gives each one place), or where the player's CustomKeys.txt moves it:
-// Buttonpos= for Hotkey=, Unbuttonpos= for Unhotkey=, Researchbuttonpos= for
-// Researchhotkey=, "column,row".
-CardPlace placeOf(const char *section, const char *key, const CustomKeysValues &player);
-
 // Where the player presses the button a box gives its letter: the place of
 // its Hotkey= line (an ability's cast card, a building's build menu, an
 // item's shop), else of its Unhotkey= line, else of its Researchhotkey= line
-// (a passive skill's learn card). Off the grid when none has a place.
-CardPlace pressedPlace(const HotkeyCategory &category, int box, const CustomKeysValues &player);
+// (a passive skill's or a learn box's learn card). Off the grid when none
+// has a place.
+CardPlace pressedPlace(const HotkeyCategory &category, int box, const ButtonPlaces &places);
 
 // What a choice changes.
 struct GridPlan
@@ -63,13 +43,26 @@ struct GridPlan
     QList<ConfirmedLetters> changed; // the categories whose letters change: their new letters
     QList<ConfirmedLetters> before;  // the same categories' letters before
     int letters = 0;                 // boxes whose letter changes, a shared letter once
+    // The places the program sets after the choice: for a keyboard's grid,
+    // the buttons it moves off another's place (see unstack); none for the
+    // game's letters; for Undo, those it brings back.
+    QList<SetPlace> places;
 };
 
-// The letters `now` gives each category, set as the choice says. For Undo,
-// `undo` holds the letters to bring back. A box whose button has no place
-// keeps its letter, unless that letter now meets another button on one of
-// its cards: then it takes the first key free on all of them. A mirror of a
-// shared letter follows its owner.
-GridPlan planGrid(GridChoice choice, const CustomKeysValues &player,
+// What a choice brings back for Undo.
+struct GridUndo
+{
+    QList<ConfirmedLetters> letters;
+    QList<SetPlace> places;
+};
+
+// The letters `now` gives each category, set as the choice says, with the
+// places the player's own file gives (`players`, without any the program
+// set). A keyboard's grid first moves buttons that would show at one place
+// (see unstack), then gives every box the key of its button's place. A box
+// whose button has no place keeps its letter, unless that letter now meets
+// another button on one of its cards: then it takes the first key free on
+// all of them. A mirror of a shared letter follows its owner.
+GridPlan planGrid(GridChoice choice, const ButtonPlaces &players,
                   const std::function<QList<QByteArray>(const HotkeyCategory &)> &now,
-                  const QList<ConfirmedLetters> &undo = {});
+                  const GridUndo &undo = {});

@@ -39,20 +39,27 @@ LettersInEffect lettersOf(const GridPlan &plan)
     return letters;
 }
 
-// Every clash of these letters is one that two buttons at one place of a
-// card already had: they share the key of that place.
-QStringList newClashes(const LettersInEffect &letters, const CustomKeysValues &player)
+// Every clash of these letters, and every two buttons that show together at
+// one place of a card.
+QStringList faultsOf(const LettersInEffect &letters, const ButtonPlaces &places)
 {
     QStringList found;
     for (const Clash &clash : findClashes(letters)) {
-        const CardPlace first = placeOf(clash.first->section, clash.first->key, player);
-        const CardPlace second = placeOf(clash.second->section, clash.second->key, player);
-        if (first.onGrid() && first == second)
-            continue;
         found.append(QStringLiteral("%1: %2 / %3 (%4)")
                          .arg(QString::fromUtf8(clash.card->name),
                               QString::fromUtf8(clash.first->name),
                               QString::fromUtf8(clash.second->name), QChar(clash.key)));
+    }
+    for (const CommandCard *card : CommandCards::all()) {
+        for (int i = 0; i < card->buttons.size; ++i) {
+            for (int j = i + 1; j < card->buttons.size; ++j) {
+                if (stacked(places, card->buttons[i], card->buttons[j]))
+                    found.append(QStringLiteral("%1: %2 / %3 at one place")
+                                     .arg(QString::fromUtf8(card->name),
+                                          QString::fromUtf8(card->buttons[i].name),
+                                          QString::fromUtf8(card->buttons[j].name)));
+            }
+        }
     }
     return found;
 }
@@ -147,12 +154,13 @@ void TestGridLayout::everyBoxOnItsPlace()
     QFETCH(QString, id);
     const HotkeyCategory &category = *Categories::byId(id.toLatin1().constData());
     WorkingFolder folder;
-    const GridPlan plan = planGrid(keyboard, {}, storedLetters);
+    const GridPlan plan = planGrid(keyboard, ButtonPlaces(), storedLetters);
     const LettersInEffect letters = lettersOf(plan);
+    const ButtonPlaces places({}, plan.places);
     int placed = 0;
     for (int box = 0; box < category.boxCount; ++box) {
         const BoxRef source = SharedSections::sourceOf(category, box);
-        const CardPlace place = pressedPlace(*source.category, source.box, {});
+        const CardPlace place = pressedPlace(*source.category, source.box, places);
         if (!place.onGrid())
             continue;
         ++placed;
@@ -170,16 +178,18 @@ void TestGridLayout::noCardGainsAClash_data()
     QTest::newRow("QWERTZ") << GridChoice::Qwertz;
 }
 
-// Afterwards no card shows a clash but between buttons at one place, which
-// the game's own data puts there (the Goblin Laboratory's, which replace one
-// another); buttons without a place take a key free on their cards.
+// Afterwards no card shows a clash, nor two buttons at one place: where the
+// game's data puts two together (the Goblin Laboratory's four), the later
+// moves to a free place and takes its key; buttons without a place take a
+// key free on their cards.
 void TestGridLayout::noCardGainsAClash()
 {
     QFETCH(GridChoice, choice);
     WorkingFolder folder;
-    const GridPlan plan = planGrid(choice, {}, storedLetters);
+    const GridPlan plan = planGrid(choice, ButtonPlaces(), storedLetters);
     QVERIFY(plan.letters > 300);
-    QCOMPARE(newClashes(lettersOf(plan), {}), QStringList());
+    QVERIFY(!plan.places.isEmpty());
+    QCOMPARE(faultsOf(lettersOf(plan), ButtonPlaces({}, plan.places)), QStringList());
 }
 
 void TestGridLayout::pressedWhereThePlayerPressesIt_data()
@@ -220,7 +230,8 @@ void TestGridLayout::pressedWhereThePlayerPressesIt()
     }
     QVERIFY(box >= 0);
     WorkingFolder folder;
-    const LettersInEffect letters = lettersOf(planGrid(GridChoice::Qwerty, {}, storedLetters));
+    const LettersInEffect letters =
+        lettersOf(planGrid(GridChoice::Qwerty, ButtonPlaces(), storedLetters));
     QCOMPARE(letters.letter(category, box), letter);
 }
 
@@ -238,7 +249,7 @@ void TestGridLayout::commonCommands()
     QFETCH(GridChoice, keyboard);
     QFETCH(QByteArray, expected);
     WorkingFolder folder;
-    const LettersInEffect letters = lettersOf(planGrid(keyboard, {}, storedLetters));
+    const LettersInEffect letters = lettersOf(planGrid(keyboard, ButtonPlaces(), storedLetters));
     // The Orc's commands: 移动 0, 巡逻 1, 停止 2, 防守 3, 攻击 4.
     const HotkeyCategory &commands = Categories::commands();
     const QByteArray got = letters.letter(commands, 0) + letters.letter(commands, 2) +
@@ -293,6 +304,7 @@ void TestGridLayout::savedAsOneStepAndWrittenAtExit()
     QVERIFY(result.saved.ok());
     QCOMPARE(steps.count(QStringLiteral("rename record")), 1);
     QVERIFY(steps.contains(QStringLiteral("rename varnok-undo.dat")));
+    QVERIFY(steps.contains(QStringLiteral("rename varnok-lines.dat")));
     QCOMPARE(Module1::keysChanged, Module1::True);
     for (const HotkeyCategory *category : Categories::all())
         QVERIFY2(WorkingFolder::exists(category->savedChoicesFile), category->savedChoicesFile);
@@ -450,8 +462,9 @@ void TestGridLayout::filesNotTheProgramsAreNamedFirst()
     if (choice == GridChoice::Undo) {
         const HotkeyCategory *units = categoryOf(file);
         QVERIFY(units);
-        WorkingFolder::write(kGridUndoFile,
-                             gridUndoText({{units, QList<QByteArray>(units->boxCount, "K")}}));
+        WorkingFolder::write(
+            kGridUndoFile,
+            gridUndoText({{{units, QList<QByteArray>(units->boxCount, "K")}}, {}, {}}));
     }
     if (choice == GridChoice::GameLetters)
         WorkingFolder::write("mlchange.dat", "K\r\n");

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ButtonPlaces.h"
+#include "CustomKeysText.h"
+#include "FileResult.h"
+
+#include <QByteArray>
+#include <QList>
+
+// What the program sets in CustomKeys.txt besides the boxes' key lines, kept
+// between runs in a file of its own, varnok-lines.dat, and saved in the same
+// step as the choice that set it:
+//  - the places it moved buttons to, so that no two buttons that show
+//    together share a place (a grid choice's, see unstack); the exit writes
+//    their place lines ("[ngsp]", "Buttonpos=1,0") every time;
+//  - lines the next exit puts back as the player's file had them (a place
+//    taken back, 撤销's), which go once that exit has written them.
+
+inline constexpr char kProgramLinesFile[] = "varnok-lines.dat";
+
+// A place the program set, with the value the line that places the button
+// had in the player's file before (null: the file had no such line), which
+// taking the place back puts back.
+struct MovedPlace
+{
+    SetPlace place;
+    QByteArray before;
+};
+
+struct ProgramLines
+{
+    QList<MovedPlace> places;
+    LineRestores restores;
+
+    QList<SetPlace> setPlaces() const;
+    // "section\nkey" of the place line of a moved button, as
+    // customKeysValues() names it.
+    static QByteArray placeLine(const SetPlace &place);
+    // The place lines as the fragments print their lines, to be joined to
+    // them: "[ngsp]", "Buttonpos=1,0", CR LF after each.
+    QByteArray placeLinesText() const;
+};
+
+// Every line the program writes, one per item, CR LF after each: a header,
+// "place", the section, the key, "column,row" and the line before; "restore",
+// the section and key (lower case), the value expected and the value put
+// back; "end". A value is "=" and its bytes percent-encoded, or "-" for no
+// line.
+QByteArray programLinesText(const ProgramLines &lines);
+
+// The pieces the program's files write of these: a value as "=" and its
+// bytes percent-encoded, or "-" for no line; a moved place as its section,
+// key, "column,row" and the value before, tab-separated. The parsers take
+// back exactly what these write, and nothing else.
+QByteArray encodedValue(const QByteArray &value);
+bool parseEncodedValue(const QByteArray &text, QByteArray *value);
+QByteArray movedPlaceFields(const MovedPlace &moved);
+// `fields` holds the four fields from `first` on.
+bool parseMovedPlace(const QList<QByteArray> &fields, qsizetype first, MovedPlace *moved);
+
+struct ProgramLinesRead
+{
+    // Fails for a file that cannot be read or is not one the program wrote.
+    FileResult result;
+    bool found = false;
+    ProgramLines lines;
+};
+
+// A missing file holds nothing; one that is not the program's gives
+// nothing of itself either.
+ProgramLinesRead readProgramLines();

@@ -1,0 +1,209 @@
+#include "ButtonPlaces.h"
+
+#include "Clashes.h"
+
+#include <cstring>
+
+namespace {
+
+// "[CmdMove]" to "cmdmove", as the player's file is looked up.
+QByteArray sectionName(const char *literal)
+{
+    const QByteArray name(literal);
+    return name.mid(1, name.indexOf(']') - 1).trimmed().toLower();
+}
+
+QByteArray lineKey(const char *section, const char *key)
+{
+    return QByteArray(section) + key;
+}
+
+// The data's place of every button line of the cards: one lookup.
+const QHash<QByteArray, CardPlace> &dataPlaces()
+{
+    static const QHash<QByteArray, CardPlace> places = [] {
+        QHash<QByteArray, CardPlace> found;
+        for (const CommandCard *card : CommandCards::all()) {
+            for (const CardButton &button : card->buttons) {
+                const CardPlace place{button.column, button.row};
+                const QByteArray where = lineKey(button.section, button.key);
+                if (place.onGrid() && !found.contains(where))
+                    found.insert(where, place);
+            }
+        }
+        return found;
+    }();
+    return places;
+}
+
+// The cards that show each button line, in card order.
+const QHash<QByteArray, QList<const CommandCard *>> &cardsShowing()
+{
+    static const QHash<QByteArray, QList<const CommandCard *>> cards = [] {
+        QHash<QByteArray, QList<const CommandCard *>> found;
+        for (const CommandCard *card : CommandCards::all()) {
+            for (const CardButton &button : card->buttons) {
+                QList<const CommandCard *> &showing = found[lineKey(button.section, button.key)];
+                if (!showing.contains(card))
+                    showing.append(card);
+            }
+        }
+        return found;
+    }();
+    return cards;
+}
+
+// A hero's learn card (every button a Researchhotkey= line) and a worker's
+// build menu (the card after the worker's own, which opens it with a
+// [CmdBuild...] button) show a cancel button at the bottom right, which has
+// no letter and so is not among the cards' buttons.
+bool showsCancel(const CommandCard &card)
+{
+    bool learn = true;
+    for (const CardButton &button : card.buttons)
+        learn = learn && std::strcmp(button.key, "Researchhotkey=") == 0;
+    if (learn)
+        return true;
+    const std::vector<const CommandCard *> &all = CommandCards::all();
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        if (all[i] != &card || std::strcmp(all[i - 1]->owner, card.owner) != 0)
+            continue;
+        for (const CardButton &button : all[i - 1]->buttons) {
+            if (std::strncmp(button.section, "[CmdBuild", 9) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+const CardPlace kCancelPlace{kCardColumns - 1, kCardRows - 1};
+
+// Whether a button other than `mover` shows at the place on the card.
+bool taken(const ButtonPlaces &places, const CommandCard &card, const CardButton &mover,
+           const CardPlace &place)
+{
+    if (place == kCancelPlace && showsCancel(card))
+        return true;
+    for (const CardButton &button : card.buttons) {
+        const bool same = std::strcmp(button.section, mover.section) == 0 &&
+                          std::strcmp(button.key, mover.key) == 0;
+        if (!same && places.of(button) == place)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray placeKeyOf(const char *key)
+{
+    if (std::strcmp(key, "Unhotkey=") == 0)
+        return "Unbuttonpos";
+    if (std::strcmp(key, "Researchhotkey=") == 0)
+        return "Researchbuttonpos";
+    return "Buttonpos";
+}
+
+CardPlace parsePlace(const QByteArray &value)
+{
+    const QList<QByteArray> parts = value.split(',');
+    if (parts.size() != 2)
+        return {};
+    bool columnOk = false;
+    bool rowOk = false;
+    const CardPlace place{parts.at(0).trimmed().toInt(&columnOk),
+                          parts.at(1).trimmed().toInt(&rowOk)};
+    return columnOk && rowOk && place.onGrid() ? place : CardPlace{};
+}
+
+QByteArray placeText(const CardPlace &place)
+{
+    return QByteArray::number(place.column) + ',' + QByteArray::number(place.row);
+}
+
+ButtonPlaces::ButtonPlaces(const CustomKeysValues &player, const QList<SetPlace> &set)
+    : m_player(player)
+{
+    for (const SetPlace &place : set)
+        this->set(place);
+}
+
+CardPlace ButtonPlaces::of(const char *section, const char *key) const
+{
+    const auto set = m_set.constFind(lineKey(section, key));
+    if (set != m_set.cend())
+        return *set;
+    const auto moved = m_player.constFind(sectionName(section) + '\n' + placeKeyOf(key).toLower());
+    if (moved != m_player.cend()) {
+        const CardPlace place = parsePlace(*moved);
+        if (place.onGrid())
+            return place;
+    }
+    return dataPlaces().value(lineKey(section, key));
+}
+
+void ButtonPlaces::set(const SetPlace &place)
+{
+    const QByteArray where = lineKey(place.section, place.key);
+    if (m_set.contains(where)) {
+        for (SetPlace &earlier : m_setOrder) {
+            if (lineKey(earlier.section, earlier.key) == where)
+                earlier.place = place.place;
+        }
+    } else {
+        m_setOrder.append(place);
+    }
+    m_set.insert(where, place.place);
+}
+
+bool stacked(const ButtonPlaces &places, const CardButton &a, const CardButton &b)
+{
+    const CardPlace place = places.of(a);
+    return place.onGrid() && place == places.of(b) && !shownApart(a, b);
+}
+
+QList<SetPlace> unstack(ButtonPlaces &places)
+{
+    ButtonPlaces moved;
+    for (const CommandCard *card : CommandCards::all()) {
+        for (int j = 1; j < card->buttons.size; ++j) {
+            const CardButton &later = card->buttons[j];
+            bool onAnother = false;
+            for (int i = 0; i < j && !onAnother; ++i)
+                onAnother = stacked(places, card->buttons[i], later);
+            if (!onAnother)
+                continue;
+            const QList<const CommandCard *> &showing =
+                cardsShowing().value(lineKey(later.section, later.key));
+            for (int index = 0; index < kCardColumns * kCardRows; ++index) {
+                const CardPlace place{index % kCardColumns, index / kCardColumns};
+                bool free = true;
+                for (const CommandCard *other : showing)
+                    free = free && !taken(places, *other, later, place);
+                if (!free)
+                    continue;
+                const SetPlace move{later.section, later.key, place};
+                places.set(move);
+                moved.set(move);
+                break;
+            }
+        }
+    }
+    return moved.setPlaces();
+}
+
+const CardButton *cardButton(const QByteArray &section, const QByteArray &key)
+{
+    static const QHash<QByteArray, const CardButton *> buttons = [] {
+        QHash<QByteArray, const CardButton *> found;
+        for (const CommandCard *card : CommandCards::all()) {
+            for (const CardButton &button : card->buttons) {
+                const QByteArray where = lineKey(button.section, button.key);
+                if (!found.contains(where))
+                    found.insert(where, &button);
+            }
+        }
+        return found;
+    }();
+    return buttons.value(section + key);
+}
