@@ -100,26 +100,37 @@ bool replaceNotProgramsFiles(QWidget *parent, const GridStep &step)
                             QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-// How many letters the choice changed, and what it did.
+// How many letters the choice changed, how many buttons it moved, and what
+// it did.
 QString summary(const GridResult &result)
 {
-    if (result.letters == 0)
-        return QStringLiteral("没有要改的字母：每个按钮已经是这样了。");
-    const QString count = QString::number(result.letters);
+    if (result.saved.files.isEmpty())
+        return QStringLiteral("没有要改的：每个按钮已经是这样了。");
+    const QString letters = QString::number(result.letters);
+    const QString moved = QString::number(result.moved);
     switch (result.choice) {
     case GridChoice::GameLetters:
-        return QStringLiteral("已把 %1 个字母改回游戏原来的字母。").arg(count) + kWhenWritten +
-               QStringLiteral("\n\n") + kHowToUndo;
+        return QStringLiteral("已把 %1 个字母改回游戏原来的字母").arg(letters) +
+               (result.moved > 0
+                    ? QStringLiteral("，网格移开的 %1 个按钮也回到了原来的位置").arg(moved)
+                    : QString()) +
+               QStringLiteral("。") + kWhenWritten + QStringLiteral("\n\n") + kHowToUndo;
     case GridChoice::Undo:
-        return QStringLiteral("已撤销上一次的选择，改回了 %1 个字母。").arg(count) + kWhenWritten +
+        return QStringLiteral("已撤销上一次的选择，改回了 %1 个字母").arg(letters) +
+               (result.moved > 0 ? QStringLiteral("和 %1 个按钮的位置").arg(moved) : QString()) +
+               QStringLiteral("，CustomKeys.txt 里被改过的行也会照原样写回。") + kWhenWritten +
                QStringLiteral("\n\n再选一次“撤销”，又会改回来。");
     default:
         break;
     }
-    return QStringLiteral("已按网格 %1 改了 %2 个字母：每个按钮用它在命令卡上的位置对应的键"
-                          "（%3）。")
-               .arg(keyboardName(result.choice), count, rowsOf(result.choice)) +
-           kWhenWritten + QStringLiteral("\n\n") + kHowToUndo;
+    QString text = QStringLiteral("已按网格 %1 改了 %2 个字母：每个按钮用它在命令卡上的位置对应的键"
+                                  "（%3），学习技能用它在学习技能卡上的位置对应的键。")
+                       .arg(keyboardName(result.choice), letters, rowsOf(result.choice));
+    if (result.moved > 0)
+        text += QStringLiteral("有 %1 个按钮和同一张命令卡上的别的按钮在同一个位置（游戏会把其中"
+                               "一个挪到别处），已把它们移到空着的位置，用那里的键。")
+                    .arg(moved);
+    return text + kWhenWritten + QStringLiteral("\n\n") + kHowToUndo;
 }
 
 } // namespace

@@ -145,7 +145,11 @@ struct CategoryConfirm
     QStringList files;
 
     // The letters are saved: now, or by the next start.
-    bool ok() const { return !confirmed.isEmpty(); }
+    bool ok() const
+    {
+        return !files.isEmpty() && (outcome == FileCommit::Outcome::New ||
+                                    outcome == FileCommit::Outcome::NewAtNextStart);
+    }
 };
 
 // All or nothing: the categories' fragments and saved-choices files, and

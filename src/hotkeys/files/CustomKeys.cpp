@@ -142,8 +142,11 @@ QList<const HotkeyCategory *> assembledCategories(const QList<const HotkeyCatego
 {
     QList<const HotkeyCategory *> categories;
     for (const Race &race : Races::all()) {
+        // A race a grid choice laid out in this run is written too, even
+        // where no letter of it changed.
         const auto confirmed = [&saving](const HotkeyCategory *category) {
             return saving.contains(category) || RunStart::confirmed(*category) ||
+                   RunStart::laidOut(*category) ||
                    QFileInfo(QString::fromLatin1(category->savedChoicesFile)).isFile();
         };
         const auto order = race.assemblyOrder();

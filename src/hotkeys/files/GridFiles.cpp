@@ -3,8 +3,10 @@
 #include "CategoryLetters.h"
 #include "CustomKeys.h"
 #include "CustomKeysLocation.h"
+#include "FileCommit.h"
 #include "HotkeyCategory.h"
 #include "OwnFiles.h"
+#include "PlayerLayout.h"
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
@@ -88,7 +90,7 @@ GridUndoRead readGridUndo()
 {
     GridUndoRead read;
     const QString fileName = QString::fromLatin1(kGridUndoFile);
-    const FileBytes file = readRegularFile(fileName, kLargestSavedChoices);
+    const FileBytes file = readRegularFile(fileName, FileCommit::kLargestOwnFile);
     read.result = file.result;
     if (file.missing()) {
         read.result = FileResult::success(fileName);
@@ -306,7 +308,11 @@ GridStep planGridStep(GridChoice choice)
 
     // The program's lines after the choice: its places, and what the exit
     // puts back.
-    ExitState after{assembledCategories(changedCategories(step.plan)), lettersAfter(step.plan, now),
+    // A keyboard's grid and the game's letters set every line of every race.
+    const QList<const HotkeyCategory *> setAll(Categories::all().cbegin(),
+                                               Categories::all().cend());
+    ExitState after{assembledCategories(choice == GridChoice::Undo ? changedCategories(step.plan)
+                                                                   : setAll), lettersAfter(step.plan, now),
                     [choice](const HotkeyCategory &) { return choice != GridChoice::Undo; },
                     linesNow.lines};
     if (choice == GridChoice::Undo)
@@ -331,9 +337,17 @@ GridStep planGridStep(GridChoice choice)
     step.lines = after.lines;
     step.moved = placesChanged(linesNow.lines.places, after.lines.places);
 
-    // The undo file: what this choice changes, as it was.
+    // The undo file: what this choice changes, as it was; and every line
+    // that kept a letter of the player's, which a later exit would
+    // otherwise set to its box's letter, changed by the choice or not.
     const CustomKeysValues written = customKeysValues(customKeysAfter(oldText, after));
-    step.undoAfter = {step.plan.before, linesNow.lines.places, changedLines(willBe, written)};
+    QHash<QByteArray, QByteArray> undoLines = changedLines(willBe, written);
+    for (const QByteArray &place : PlayerLayout::followingPlaces(
+             after.categories, customKeysValues(oldText), before.laidOut)) {
+        const QByteArray line = place.left(place.lastIndexOf('\n'));
+        undoLines.insert(line, willBe.value(line));
+    }
+    step.undoAfter = {step.plan.before, linesNow.lines.places, undoLines};
     step.linesChange = !step.undoAfter.lines.isEmpty() || step.moved > 0;
 
     if (!step.changes())

@@ -1,6 +1,7 @@
 #include "ProgramLines.h"
 
 #include "CategoryFiles.h"
+#include "FileCommit.h"
 #include "RegularFile.h"
 
 #include <QSet>
@@ -117,7 +118,7 @@ ProgramLinesRead readProgramLines()
 {
     ProgramLinesRead read;
     const QString fileName = QString::fromLatin1(kProgramLinesFile);
-    const FileBytes file = readRegularFile(fileName, kLargestSavedChoices);
+    const FileBytes file = readRegularFile(fileName, FileCommit::kLargestOwnFile);
     read.result = file.result;
     if (file.missing()) {
         read.result = FileResult::success(fileName);

@@ -2,6 +2,7 @@
 
 #include "Clashes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -78,16 +79,36 @@ bool showsCancel(const CommandCard &card)
 
 const CardPlace kCancelPlace{kCardColumns - 1, kCardRows - 1};
 
-// Whether a button other than `mover` shows at the place on the card.
-bool taken(const ButtonPlaces &places, const CommandCard &card, const CardButton &mover,
-           const CardPlace &place)
+bool sameLine(const CardButton &a, const CardButton &b)
+{
+    return std::strcmp(a.section, b.section) == 0 && std::strcmp(a.key, b.key) == 0;
+}
+
+// A button and those of its card that take its place in turn (an autocast
+// ability's two states): they move together.
+QList<const CardButton *> groupOf(const ButtonPlaces &places, const CommandCard &card,
+                                  const CardButton &button)
+{
+    QList<const CardButton *> group{&button};
+    const CardPlace place = places.of(button);
+    for (const CardButton &other : card.buttons) {
+        if (&other != &button && shownApart(button, other) && places.of(other) == place)
+            group.append(&other);
+    }
+    return group;
+}
+
+// Whether a button outside the group shows at the place on the card.
+bool taken(const ButtonPlaces &places, const CommandCard &card,
+           const QList<const CardButton *> &group, const CardPlace &place)
 {
     if (place == kCancelPlace && showsCancel(card))
         return true;
     for (const CardButton &button : card.buttons) {
-        const bool same = std::strcmp(button.section, mover.section) == 0 &&
-                          std::strcmp(button.key, mover.key) == 0;
-        if (!same && places.of(button) == place)
+        const bool inGroup =
+            std::any_of(group.cbegin(), group.cend(),
+                        [&button](const CardButton *b) { return sameLine(*b, button); });
+        if (!inGroup && places.of(button) == place)
             return true;
     }
     return false;
@@ -173,18 +194,24 @@ QList<SetPlace> unstack(ButtonPlaces &places)
                 onAnother = stacked(places, card->buttons[i], later);
             if (!onAnother)
                 continue;
-            const QList<const CommandCard *> &showing =
-                cardsShowing().value(lineKey(later.section, later.key));
+            const QList<const CardButton *> group = groupOf(places, *card, later);
+            // Free on every card that shows a button of the group.
+            QList<const CommandCard *> showing;
+            for (const CardButton *button : group)
+                showing += cardsShowing().value(lineKey(button->section, button->key));
             for (int index = 0; index < kCardColumns * kCardRows; ++index) {
                 const CardPlace place{index % kCardColumns, index / kCardColumns};
-                bool free = true;
-                for (const CommandCard *other : showing)
-                    free = free && !taken(places, *other, later, place);
+                const bool free =
+                    std::none_of(showing.cbegin(), showing.cend(), [&](const CommandCard *other) {
+                        return taken(places, *other, group, place);
+                    });
                 if (!free)
                     continue;
-                const SetPlace move{later.section, later.key, place};
-                places.set(move);
-                moved.set(move);
+                for (const CardButton *button : group) {
+                    const SetPlace move{button->section, button->key, place};
+                    places.set(move);
+                    moved.set(move);
+                }
                 break;
             }
         }

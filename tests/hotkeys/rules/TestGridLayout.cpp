@@ -8,6 +8,7 @@
 #include "CommandCards.h"
 #include "CustomKeys.h"
 #include "FileCommit.h"
+#include "GameReading.h"
 #include "GridFiles.h"
 #include "GridLayout.h"
 #include "HotkeyCategory.h"
@@ -123,8 +124,11 @@ private slots:
     void commonCommands_data();
     void commonCommands();
     void playersPlacesMoveTheLetter();
+    void stackedButtonsMoveAndAreWritten();
     void savedAsOneStepAndWrittenAtExit();
     void gameLettersAndUndo();
+    void undoGivesBackThePlayersFile_data();
+    void undoGivesBackThePlayersFile();
     void undoKeepsAnEmptiedBox();
     void undoFileThatIsNotTheProgramsIsNotFollowed_data();
     void undoFileThatIsNotTheProgramsIsNotFollowed();
@@ -259,13 +263,15 @@ void TestGridLayout::commonCommands()
 }
 
 // Where the player's file moves a button (Buttonpos=, Researchbuttonpos=),
-// the grid uses that place; the program still never writes places.
+// the grid uses that place, and leaves the place line as it is.
 void TestGridLayout::playersPlacesMoveTheLetter()
 {
     WorkingFolder folder;
     // Wind Walk cast from the bottom left, Reincarnation (a passive) learnt
-    // from the learn card's last place.
-    const QByteArray players("[AOwk]\r\nButtonpos=0,2\r\n[AOre]\r\nResearchbuttonpos=3,0\r\n");
+    // from the learn card's last place; 移动 in the middle of the card, as
+    // grid files put it, answers the key there.
+    const QByteArray players("[AOwk]\r\nButtonpos=0,2\r\n[AOre]\r\nResearchbuttonpos=3,0\r\n"
+                             "[cmdmove]\r\nbuttonpos=1,1\r\n");
     WorkingFolder::write(kCustomKeysFile, players);
     loadAllCategories();
     const GridResult result = applied(GridChoice::Qwerty);
@@ -283,6 +289,49 @@ void TestGridLayout::playersPlacesMoveTheLetter()
              written.left(80).constData());
     QVERIFY(
         written.contains("[AOre]\r\nResearchbuttonpos=3,0\r\nHotkey=R\r\nResearchhotkey=R\r\n"));
+    QVERIFY(written.contains("[cmdmove]\r\nbuttonpos=1,1\r\nHotkey=S\r\n"));
+    QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("S"));
+}
+
+// Where the game's data puts two buttons that show together at one place,
+// the later on the card moves to a place free on every card that shows it:
+// the exit writes that place and the key there, and the file, as the game
+// reads it, has every button on its place's key and no two at one place or
+// on one key. The summary counts the moves.
+void TestGridLayout::stackedButtonsMoveAndAreWritten()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const GridResult result = applied(GridChoice::Qwerty);
+    QVERIFY(result.saved.ok());
+    QVERIFY(result.moved >= 20);
+    QVERIFY(finishRun().assembled);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    const CustomKeysValues read = customKeysValues(written);
+    const QStringList faults = gridFaults(read, GridChoice::Qwerty);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // The Goblin Laboratory's 选择单位 keeps the top left; 显示, 地精工兵 and
+    // 地精飞艇 go to the first places free there.
+    QCOMPARE(read.value("ane2\nbuttonpos"), QByteArray());
+    QCOMPARE(read.value("andt\nbuttonpos"), QByteArray("1,0"));
+    QCOMPARE(read.value("ngsp\nbuttonpos"), QByteArray("2,0"));
+    QCOMPARE(read.value("nzep\nbuttonpos"), QByteArray("3,0"));
+    QCOMPARE(read.value("nzep\nhotkey"), QByteArray("R"));
+    QCOMPARE(written.count("[ngsp]"), 1);
+
+    // A restart and the next choice find them in place: nothing more moves.
+    loadAllCategories();
+    const GridStep again = planGridStep(GridChoice::Qwerty);
+    QCOMPARE(again.moved, 0);
+    QVERIFY(!again.changes());
+    // 游戏默认 takes them back: the lines go, as the player had none.
+    loadAllCategories();
+    const GridResult game = applied(GridChoice::GameLetters);
+    QCOMPARE(game.moved, result.moved);
+    QVERIFY(finishRun().assembled);
+    const CustomKeysValues back = customKeysValues(WorkingFolder::read(kCustomKeysFile));
+    QVERIFY(!back.contains("ngsp\nbuttonpos"));
+    QCOMPARE(back.value("nzep\nhotkey"), QByteArray("Z"));
 }
 
 // One choice is one step: every category it changes and the undo file, all
@@ -372,6 +421,76 @@ void TestGridLayout::gameLettersAndUndo()
 
 // An emptied box comes back empty through 撤销, after a restart too, and a
 // lower-case letter of a saved-choices file as the capital the game reads.
+void TestGridLayout::undoGivesBackThePlayersFile_data()
+{
+    QTest::addColumn<bool>("restart"); // between the choice and 撤销, with an exit
+    QTest::addColumn<GridChoice>("choice");
+    QTest::newRow("QWERTY, 撤销 in the same run") << false << GridChoice::Qwerty;
+    QTest::newRow("QWERTY, exit, restart, 撤销") << true << GridChoice::Qwerty;
+    QTest::newRow("游戏默认, exit, restart, 撤销") << true << GridChoice::GameLetters;
+}
+
+// A player's file of every line the program writes, some of them the
+// player's own: a learn key apart from its cast key, a toggle's second key,
+// a moved button that stacks on another. After a choice and 撤销 the exit
+// gives back that file byte for byte, with no backup and no line said to
+// be changed, whether or not an exit wrote the choice in between.
+void TestGridLayout::undoGivesBackThePlayersFile()
+{
+    QFETCH(bool, restart);
+    QFETCH(GridChoice, choice);
+    WorkingFolder folder;
+    // Every line the program writes, as the game's letters give them.
+    loadAllCategories();
+    QList<ConfirmedLetters> all;
+    for (const HotkeyCategory *category : Categories::all())
+        all.append({category, PlainLetters(*category).all()});
+    QVERIFY(saveCategories(all).ok());
+    QVERIFY(finishRun().assembled);
+    QByteArray players = WorkingFolder::read(kCustomKeysFile);
+    for (const QString &name : QDir().entryList(QDir::Files)) {
+        if (name != QLatin1String(kCustomKeysFile))
+            QVERIFY(QFile::remove(name));
+    }
+    const auto replace = [&players](const QByteArray &from, const QByteArray &to) {
+        QVERIFY2(players.contains(from), from.constData());
+        players.replace(from, to);
+    };
+    replace("[AHbz]\r\nHotkey=B\r\nResearchhotkey=B\r\n",
+            "[AHbz]\r\nHotkey=B\r\nResearchhotkey=E\r\n");
+    replace("[AHds]\r\nHotkey=D\r\nUnhotkey=D\r\n", "[AHds]\r\nHotkey=D\r\nUnhotkey=X\r\n");
+    // The Tavern's Alchemist on 取消选定单位's place, as the game's data has it,
+    // and a mercenary put there by the player.
+    replace("[nfsp]\r\nHotkey=P\r\n", "[nfsp]\r\nButtonpos=0,0\r\nHotkey=P\r\n");
+    WorkingFolder::write(kCustomKeysFile, players);
+
+    loadAllCategories();
+    QVERIFY(applied(choice).saved.ok());
+    if (restart) {
+        QVERIFY(finishRun().assembled);
+        QVERIFY(WorkingFolder::read(kCustomKeysFile) != players);
+        loadAllCategories();
+    }
+    const GridResult undone = applied(GridChoice::Undo);
+    QVERIFY(undone.saved.ok());
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    QCOMPARE(report.assembly.backup, restart ? AssemblyReport::Backup::None
+                                             : AssemblyReport::Backup::None);
+    QCOMPARE(report.assembly.changes.size(), 0);
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    const QList<QByteArray> writtenLines = WorkingFolder::lines(written);
+    const QList<QByteArray> playersLines = WorkingFolder::lines(players);
+    for (qsizetype i = 0; i < qMin(writtenLines.size(), playersLines.size()); ++i)
+        QCOMPARE(writtenLines.at(i), playersLines.at(i));
+    QCOMPARE(written, players);
+    // The lines put back are done: the next exit leaves the file alone.
+    loadAllCategories();
+    Module1::keysChanged = Module1::True;
+    QVERIFY(finishRun().assembled);
+    QCOMPARE(WorkingFolder::read(kCustomKeysFile), players);
+}
+
 void TestGridLayout::undoKeepsAnEmptiedBox()
 {
     WorkingFolder folder;
