@@ -631,9 +631,17 @@ grid_journey() {
 }
 
 # After grid_journey: every key line with a place carries its place's key
-# (tests/display/grid-key-lines.txt), each section once.
+# (tests/display/grid-key-lines.txt), each section once; and, where the
+# checker is given (GAME_READING_CHECK), the file as the game reads it has
+# every button of every card on its place's key and no two buttons that
+# show together at one place or on one key.
 GRID_KEY_LINES="$(dirname "${BASH_SOURCE[0]}")/grid-key-lines.txt"
 check_grid_key_lines() {
     check_key_lines_of "$GRID_KEY_LINES"
     [ -f "$WORK/varnok-undo.dat" ] || fail "网格 kept no letters to undo"
+    if [ -n "${GAME_READING_CHECK:-}" ]; then
+        local faults
+        faults=$("$GAME_READING_CHECK" "$WORK/CustomKeys.txt" qwerty) ||
+            fail "CustomKeys.txt as the game reads it is no grid: $(head -n 5 <<<"$faults")"
+    fi
 }

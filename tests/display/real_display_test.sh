@@ -3,13 +3,15 @@
 # keyboard events from xdotool, then checks the files it leaves behind.
 #
 # usage: real_display_test.sh <path to varnok> <folder for screenshots>
-#                             [<path to test_editor_entry_box>]
+#                             [<path to test_editor_entry_box>
+#                              [<path to check_game_reading>]]
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 PROGRAM=("$(readlink -f "$1")")
 SHOTS=$(mkdir -p "$2" && readlink -f "$2")
 ENTRY_BOX_TEST=${3:+$(readlink -f "$3")}
+GAME_READING_CHECK=${4:+$(readlink -f "$4")}
 ROOT=$(mktemp -d)
 WORK=$ROOT
 
