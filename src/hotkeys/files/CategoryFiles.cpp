@@ -200,14 +200,38 @@ CustomKeysReading::~CustomKeysReading()
 
 namespace {
 
+// A saved-choices file without the learn lines gave each learn box its cast
+// box's letter. An earlier version kept a learn line of the player's own
+// (learn with Q W E R, cast with Z X C V) apart from the box, and the game
+// reads that letter: where the player's CustomKeys.txt learns the skill with
+// one, the learn box takes it, so that the player's layout is not lost.
+void takePlayersLearnLetters(const HotkeyCategory &category, int linesRead,
+                             CategoryLetters &letters)
+{
+    const int firstMissing = std::max(linesRead, category.firstLearnBox());
+    if (firstMissing >= category.boxCount)
+        return;
+    const CustomKeysValues values = playerCustomKeys();
+    if (values.isEmpty())
+        return;
+    const QList<QByteArray> found = lettersInCustomKeys(category, values);
+    for (int box = firstMissing; box < category.boxCount; ++box) {
+        if (!found.value(box).isEmpty())
+            letters.setLetter(box, found.at(box));
+    }
+}
+
 // The category's own stored letters: its saved-choices file, or while it has
 // none the keys of the player's CustomKeys.txt.
 StoredLettersRead overlayOwnLetters(const HotkeyCategory &category, CategoryLetters &letters)
 {
     StoredLettersRead read;
     read.savedChoices = readSavedChoices(category, letters);
-    if (read.savedChoices.found)
+    if (read.savedChoices.found) {
+        if (read.savedChoices.result.ok())
+            takePlayersLearnLetters(category, read.savedChoices.linesRead, letters);
         return read;
+    }
     CustomKeysRead alone;
     CustomKeysRead *customKeys = g_reading ? g_reading : &alone;
     if (!customKeys->done)

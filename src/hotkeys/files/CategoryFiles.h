@@ -70,7 +70,9 @@ struct StoredLettersRead
 
 // The letters a category keeps between runs, over its design-time letters:
 // the saved-choices file, or, while the category has none, the keys of the
-// player's own CustomKeys.txt.
+// player's own CustomKeys.txt. A learn box the file has no line for takes
+// the player's learn key where CustomKeys.txt gives one, else its cast
+// box's letter.
 StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters);
 
 // While one lives, the stored letters of every category take the player's
