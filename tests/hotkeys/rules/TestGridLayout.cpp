@@ -268,19 +268,21 @@ void TestGridLayout::playersPlacesMoveTheLetter()
     }
     QVERIFY(finishRun().assembled);
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
-    QVERIFY2(written.startsWith("[AOwk]\r\nButtonpos=0,2\r\nHotkey=Z\r\nResearchhotkey=Z\r\n"),
+    // Its learn box takes the key of its place on the learn card.
+    QVERIFY2(written.startsWith("[AOwk]\r\nButtonpos=0,2\r\nHotkey=Z\r\nResearchhotkey=Q\r\n"),
              written.left(80).constData());
     QVERIFY(
         written.contains("[AOre]\r\nResearchbuttonpos=3,0\r\nHotkey=R\r\nResearchhotkey=R\r\n"));
 }
 
 // One choice is one step: every category it changes and the undo file, all
-// or none; at exit the file is edited in place, and a line of the player's
-// own (a learn key of its own) takes the grid's letter too, after a backup.
+// or none; at exit the file is edited in place. A learn key of the player's
+// own is its learn box's letter, which the choice changed as it changes any
+// box: no backup is needed for it.
 void TestGridLayout::savedAsOneStepAndWrittenAtExit()
 {
     WorkingFolder folder;
-    const QByteArray players("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\nTip=walk\r\n");
+    const QByteArray players("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=E\r\nTip=walk\r\n");
     WorkingFolder::write(kCustomKeysFile, players);
     loadAllCategories();
     QStringList steps;
@@ -300,12 +302,12 @@ void TestGridLayout::savedAsOneStepAndWrittenAtExit()
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
-    // Wind Walk is cast from the card's bottom left: Z; its learn line too.
+    // Wind Walk is cast from the card's bottom left, Z, and learnt from the
+    // learn card's top left, Q.
     QVERIFY2(
-        written.startsWith("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\nTip=walk\r\n"),
+        written.startsWith("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\nTip=walk\r\n"),
         written.left(80).constData());
-    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
-    QCOMPARE(WorkingFolder::read(report.assembly.backupFile), players);
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
     QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
     QCOMPARE(written.count("[CmdMove]"), 1);
 }
