@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 using namespace EditorParts;
@@ -30,28 +30,24 @@ std::vector<QRectF> panelsOf(const HotkeyCategory &category)
     return panels;
 }
 
-bool feeds(const HotkeyCategory &category, int box, const char *key)
+// The box a row begins with: a skill's learn box, where it has one, left of
+// its cast box; else the row's only box.
+const HotkeyEntry &firstBoxOf(const HotkeyCategory &category, const HotkeyEntry &row)
 {
-    for (const RecipeLine &line : category.lineRecipe) {
-        if (line.kind != RecipeLine::Kind::Key || std::strcmp(line.literal, key) != 0)
-            continue;
-        for (int k = 0; k < line.boxCount; ++k) {
-            if (line.boxes[std::size_t(k)] == box)
-                return true;
-        }
+    for (const HotkeyEntry &entry : category.entries) {
+        if (entry.castBox == row.box)
+            return entry;
     }
-    return false;
+    return row;
 }
 
-// What the box sets: a skill the hero casts is learnt and cast with its
-// letter; a passive one is only learnt.
-QString purpose(const HotkeyCategory &category, int box)
+// A small heading centred over a column of boxes.
+void columnHeading(QPainter &p, const QString &heading, qreal boxLeft, qreal firstTop)
 {
-    const bool learnt = feeds(category, box, "Researchhotkey=");
-    const bool cast = feeds(category, box, "Hotkey=");
-    if (learnt && cast)
-        return QStringLiteral("升级·施放");
-    return learnt ? QStringLiteral("升级") : QStringLiteral("施放");
+    p.setFont(Paint::sans(12, true));
+    p.setPen(kNoteInk);
+    p.drawText(QRectF(boxLeft - 10, firstTop - 21, kBoxWidth + 20, 18),
+               Qt::AlignHCenter | Qt::AlignBottom, heading);
 }
 
 } // namespace
@@ -63,18 +59,34 @@ QImage HeroesEditor::background(const HotkeyCategory &category, std::uint32_t se
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const QFont noteFont = Paint::sans(12, true);
     for (const QRectF &r : panelsOf(category)) {
         panel(p, r);
         QString hero;
+        qreal firstTop = r.bottom();
+        qreal learnLeft = -1;
+        qreal castLeft = -1;
         for (const HotkeyEntry &entry : category.entries) {
-            if (!r.contains(boxRect(entry)))
+            const QRectF box = boxRect(entry);
+            if (!r.contains(box))
                 continue;
+            firstTop = std::min(firstTop, box.top());
+            // A row is painted once, by its cast box or its only box.
+            if (entry.learnBox()) {
+                learnLeft = box.left();
+                continue;
+            }
             // The heroes' rows name their hero as the panel.
             hero = text(entry.panel);
-            row(p, crowded, entry, r.left() + 92, r.left() + 120, 24, 14);
-            note(p, crowded, entry, purpose(category, entry.box), r.left() + 120, 14, noteFont, 6);
+            const HotkeyEntry &first = firstBoxOf(category, entry);
+            if (&first != &entry)
+                castLeft = box.left();
+            row(p, crowded, first, r.left() + 92, r.left() + 120, 24, 14);
         }
+        // The learn card's letters stand left of the hero card's.
+        if (learnLeft >= 0)
+            columnHeading(p, QStringLiteral("升级"), learnLeft, firstTop);
+        if (castLeft >= 0)
+            columnHeading(p, QStringLiteral("施放"), castLeft, firstTop);
         const qreal blockTop = r.center().y() - 50;
         Portraits::draw(p, QRectF(r.left() + 12, blockTop, 68, 78), hero, category.raceId);
         redName(p, QRectF(r.left() + 4, blockTop + 80, 84, 20), hero);

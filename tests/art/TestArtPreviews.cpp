@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 #include <string>
@@ -295,8 +296,9 @@ void TestArtPreviews::tablePanelsHoldTheirRows()
 }
 
 // The heroes painter sets portrait, name and rows on the Orc's two-by-two
-// grid; every race's heroes screen keeps its boxes and panels there. The
-// Tavern's eight heroes stand three to a row on a larger screen.
+// grid; every race's heroes screen keeps its rows, its two columns of boxes
+// and its panels there, a learn box in a row beside a cast box as on the
+// Orc's. The Tavern's eight heroes stand three to a row on a larger screen.
 void TestArtPreviews::heroesScreensKeepTheOrcGrid()
 {
     const QRect grid[4] = {QRect(20, 72, 354, 190), QRect(406, 72, 354, 190),
@@ -309,8 +311,16 @@ void TestArtPreviews::heroesScreensKeepTheOrcGrid()
             continue;
         }
         QCOMPARE(heroes.entries.size, orc.entries.size);
+        QSet<int> orcColumns;
+        for (const HotkeyEntry &entry : orc.entries)
+            orcColumns.insert(entry.left());
+        QCOMPARE(orcColumns.size(), 4);
         for (int i = 0; i < heroes.entries.size; ++i) {
-            QCOMPARE(boxRect(heroes.entries[i]), boxRect(orc.entries[i]));
+            const HotkeyEntry &entry = heroes.entries[i];
+            QVERIFY2(orcColumns.contains(entry.left()), entry.label);
+            // The boxes before the learn boxes are the rows, one each.
+            if (!entry.learnBox())
+                QCOMPARE(entry.top(), orc.entries[i].top());
         }
         for (int i = 0; i < heroes.panels.size; ++i) {
             const EditorPanel &panel = heroes.panels[i];

@@ -204,7 +204,9 @@ void TestCategoryEditor::typingWalksByBoxNumber_data()
     QTest::newRow("commands 9")   << "commands"  << 9  << 9;
     QTest::newRow("heroes 3")     << "heroes"    << 3  << 4;
     QTest::newRow("heroes 7")     << "heroes"    << 7  << 8;
-    QTest::newRow("heroes 15")    << "heroes"    << 15 << 15;
+    QTest::newRow("heroes 15")    << "heroes"    << 15 << 16;
+    QTest::newRow("heroes 16")    << "heroes"    << 16 << 17;
+    QTest::newRow("heroes 28")    << "heroes"    << 28 << 28;
     QTest::newRow("units 7")      << "units"     << 7  << 8;
     QTest::newRow("units 8")      << "units"     << 8  << 9;
     QTest::newRow("units 13")     << "units"     << 13 << 14;
@@ -252,6 +254,14 @@ void TestCategoryEditor::tabKeyFollowsTabOrder_data()
     QTest::newRow("buildings 5")  << "buildings" << 5  << 6;
     QTest::newRow("units 7")      << "units"     << 7  << 8;
     QTest::newRow("commands 4")   << "commands"  << 4  << 5;
+    // Row by row, each skill's learn box before its cast box.
+    QTest::newRow("heroes learn to cast")      << "heroes" << 16 << 0;
+    QTest::newRow("heroes cast to next learn") << "heroes" << 0  << 17;
+    QTest::newRow("heroes cast to a passive")  << "heroes" << 1  << 2;
+    QTest::newRow("heroes passive to learn")   << "heroes" << 2  << 18;
+    QTest::newRow("heroes across panels")      << "heroes" << 3  << 19;
+    QTest::newRow("the Tinker's way back")     << "neutral_heroes" << 7 << 8;
+    QTest::newRow("the next Tavern hero")      << "neutral_heroes" << 8 << 41;
     // clang-format on
 }
 

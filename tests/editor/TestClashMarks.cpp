@@ -86,6 +86,12 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
         << "units"
         << "GLBWTEEDOCRDCR" << QList<int>{10, 13} << "灵魂锁链"
         << QStringList{"与 灵者 的 现身隐形 (R) 同键"};
+    // Typing walks on past the cast boxes to the learn boxes: Wind Walk
+    // learnt on R meets Mirror Image on the learn card, which the note
+    // names apart from the hero's card; the cast boxes stay plain.
+    QTest::newRow("wind walk learnt on R") << "heroes"
+                                           << "WRCBCFTEWTEREXWVR" << QList<int>{16, 17} << "疾风步"
+                                           << QStringList{"与 剑圣 · 升级 的 分身 (R) 同键"};
     QTest::newRow("a hero of another race")
         << "human_heroes"
         << "M" << QList<int>{0} << "暴风雪" << QStringList{"与 大魔法师 的 移动 (M) 同键"};

@@ -47,12 +47,12 @@ private:
 
 namespace {
 
-QByteArray savedChoices(const QList<QByteArray> &letters)
+// The saved-choices file of those letters, as the core writes it.
+QByteArray savedChoices(const HotkeyCategory &category, const QList<QByteArray> &letters)
 {
-    QByteArray bytes;
-    for (const QByteArray &letter : letters)
-        bytes += letter + "\r\n";
-    return bytes;
+    PlainLetters plain(category);
+    plain.setAll(letters);
+    return savedChoicesText(category, plain);
 }
 
 // Every box holding the same letter.
@@ -151,7 +151,7 @@ void TestEditorFiles::restoreThenCancel()
     const HotkeyCategory &category = EditorFixture::category(id);
     const QString saved = QString::fromLatin1(category.savedChoicesFile);
     const QString fragment = QString::fromLatin1(category.fragmentFile);
-    WorkingFolder::write(saved, savedChoices(allLetters(category, 'Z')));
+    WorkingFolder::write(saved, savedChoices(category, allLetters(category, 'Z')));
 
     CategoryEditor *editor = m_fixture->open(category);
     QVERIFY(editor);
@@ -193,7 +193,7 @@ void TestEditorFiles::restoreThenOk()
     QFETCH(QString, id);
     const HotkeyCategory &category = EditorFixture::category(id);
     const QString saved = QString::fromLatin1(category.savedChoicesFile);
-    WorkingFolder::write(saved, savedChoices(allLetters(category, 'Z')));
+    WorkingFolder::write(saved, savedChoices(category, allLetters(category, 'Z')));
 
     CategoryEditor *editor = m_fixture->open(category);
     QVERIFY(editor);
@@ -201,7 +201,7 @@ void TestEditorFiles::restoreThenOk()
     EditorFixture::press(editor, barOf(category).ok);
 
     QCOMPARE(Module1::keysChanged, Module1::True);
-    QCOMPARE(WorkingFolder::read(saved), savedChoices(designLetters(category)));
+    QCOMPARE(WorkingFolder::read(saved), savedChoices(category, designLetters(category)));
     QCOMPARE(WorkingFolder::read(QString::fromLatin1(category.fragmentFile)),
              fragmentOf(category, designLetters(category)));
     ScreenManager &screens = m_fixture->screens();
@@ -225,7 +225,7 @@ void TestEditorFiles::okWithoutChangeStillConfirms()
     QCOMPARE(WorkingFolder::read(QStringLiteral("yx.dat")),
              fragmentOf(heroes, designLetters(heroes)));
     QCOMPARE(WorkingFolder::read(QStringLiteral("yxchange.dat")),
-             savedChoices(designLetters(heroes)));
+             savedChoices(heroes, designLetters(heroes)));
 }
 
 void TestEditorFiles::okDrawsTheMenuBeforeWriting()
@@ -362,7 +362,7 @@ void TestEditorFiles::okThatCannotWriteKeepsTheScreen()
 void TestEditorFiles::failedOkThenCancelDropsTheChange()
 {
     const HotkeyCategory &heroes = Categories::heroes();
-    const QByteArray saved = savedChoices(allLetters(heroes, 'Z'));
+    const QByteArray saved = savedChoices(heroes, allLetters(heroes, 'Z'));
     WorkingFolder::write(QStringLiteral("yxchange.dat"), saved);
     Module1::keysChanged = Module1::True; // another category was confirmed before
     CategoryEditor *editor = m_fixture->open(heroes);
@@ -398,7 +398,8 @@ void TestEditorFiles::failedOkThenCancelDropsTheChange()
 void TestEditorFiles::restoreKeepsTheSelection()
 {
     const HotkeyCategory &commands = Categories::commands();
-    WorkingFolder::write(QStringLiteral("mlchange.dat"), savedChoices(allLetters(commands, 'Z')));
+    WorkingFolder::write(QStringLiteral("mlchange.dat"),
+                         savedChoices(commands, allLetters(commands, 'Z')));
     CategoryEditor *editor = m_fixture->open(commands);
     QVERIFY(editor);
     QTRY_COMPARE(focusedBox(), editor->box(0));

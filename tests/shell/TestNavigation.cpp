@@ -97,7 +97,7 @@ void TestNavigation::hiddenScreensArePreparedAfterTheFirstFrame()
                              ScreenNames::buildings()};
     for (const QString &name : names)
         QTRY_VERIFY2(screens.screen(name)->isPrepared(), qPrintable(name));
-    QCOMPARE(boxes(), 10 + 16 + 24 + 38);
+    QCOMPARE(boxes(), 10 + 29 + 24 + 38);
     QCOMPARE(run.states(), QStringLiteral("SLLLLLL"));
     QCOMPARE(ShellFixture::visibleScreens(), 1);
     QCOMPARE(visiblePictures(screens.screen(ScreenNames::mainMenu())),

@@ -52,10 +52,28 @@ FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &
                        Durability::Transient);
 }
 
+namespace {
+
+// A player who never gave a skill a learn letter of its own keeps a file an
+// earlier version reads as it always did: the learn boxes' lines, all last,
+// are left out, and a read takes each from its cast box.
+bool learnLettersSplit(const HotkeyCategory &category, const CategoryLetters &letters)
+{
+    for (int box = category.firstLearnBox(); box < category.boxCount; ++box) {
+        if (letters.letter(box) != letters.letter(category.entries[box].castBox))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters)
 {
+    const int lines =
+        learnLettersSplit(category, letters) ? category.boxCount : category.firstLearnBox();
     QByteArray text;
-    for (int box = 0; box < category.boxCount; ++box)
+    for (int box = 0; box < lines; ++box)
         text += letters.letter(box) + kLineEnd;
     return text;
 }
@@ -126,6 +144,13 @@ SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetter
     }
     for (int box = 0; box < lines.size(); ++box)
         letters.setLetter(box, lines.at(box));
+    // A file without learn lines (of an earlier version, or of a player whose
+    // learn letters are the cast letters) gives each its cast box's letter.
+    for (int box = static_cast<int>(lines.size()); box < category.boxCount; ++box) {
+        const int cast = category.entries[box].castBox;
+        if (cast >= 0)
+            letters.setLetter(box, letters.letter(cast));
+    }
     read.linesRead = static_cast<int>(lines.size());
     return read;
 }
@@ -175,14 +200,38 @@ CustomKeysReading::~CustomKeysReading()
 
 namespace {
 
+// A saved-choices file without the learn lines gave each learn box its cast
+// box's letter. An earlier version kept a learn line of the player's own
+// (learn with Q W E R, cast with Z X C V) apart from the box, and the game
+// reads that letter: where the player's CustomKeys.txt learns the skill with
+// one, the learn box takes it, so that the player's layout is not lost.
+void takePlayersLearnLetters(const HotkeyCategory &category, int linesRead,
+                             CategoryLetters &letters)
+{
+    const int firstMissing = std::max(linesRead, category.firstLearnBox());
+    if (firstMissing >= category.boxCount)
+        return;
+    const CustomKeysValues values = playerCustomKeys();
+    if (values.isEmpty())
+        return;
+    const QList<QByteArray> found = lettersInCustomKeys(category, values);
+    for (int box = firstMissing; box < category.boxCount; ++box) {
+        if (!found.value(box).isEmpty())
+            letters.setLetter(box, found.at(box));
+    }
+}
+
 // The category's own stored letters: its saved-choices file, or while it has
 // none the keys of the player's CustomKeys.txt.
 StoredLettersRead overlayOwnLetters(const HotkeyCategory &category, CategoryLetters &letters)
 {
     StoredLettersRead read;
     read.savedChoices = readSavedChoices(category, letters);
-    if (read.savedChoices.found)
+    if (read.savedChoices.found) {
+        if (read.savedChoices.result.ok())
+            takePlayersLearnLetters(category, read.savedChoices.linesRead, letters);
         return read;
+    }
     CustomKeysRead alone;
     CustomKeysRead *customKeys = g_reading ? g_reading : &alone;
     if (!customKeys->done)

@@ -28,7 +28,8 @@ QByteArray fragmentText(const HotkeyCategory &category, const CategoryLetters &l
 qint64 largestFragment(const HotkeyCategory &category);
 
 // The saved-choices file's bytes: one letter (none for an emptied box) and
-// CR LF per box.
+// CR LF per box, but for the learn boxes when every one holds its cast box's
+// letter.
 QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters);
 
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);
@@ -41,7 +42,8 @@ struct SavedChoicesRead
     // empty: then it is not the program's, and no letter of it is taken.
     FileResult result;
     bool found = false; // the file exists as an ordinary, visible file
-    int linesRead = 0;  // fewer than boxCount: the rest keep their letters
+    int linesRead = 0;  // fewer than boxCount: the rest keep their letters, a
+                        // learn box takes its cast box's
 };
 
 // A saved-choices file holds one letter and a line end per box; one beyond
@@ -49,8 +51,9 @@ struct SavedChoicesRead
 inline constexpr qint64 kLargestSavedChoices = 64 * 1024;
 
 // Overlays the saved-choices file, when there is one, onto the letters: line i
-// gives letter i. At most boxCount lines are read, and a file with any line
-// that is neither one English letter nor empty gives none.
+// gives letter i, and a learn box beyond the lines takes its cast box's
+// letter. At most boxCount lines are read, and a file with any line that is
+// neither one English letter nor empty gives none.
 SavedChoicesRead readSavedChoices(const HotkeyCategory &category, CategoryLetters &letters);
 
 struct StoredLettersRead
@@ -67,7 +70,9 @@ struct StoredLettersRead
 
 // The letters a category keeps between runs, over its design-time letters:
 // the saved-choices file, or, while the category has none, the keys of the
-// player's own CustomKeys.txt.
+// player's own CustomKeys.txt. A learn box the file has no line for takes
+// the player's learn key where CustomKeys.txt gives one, else its cast
+// box's letter.
 StoredLettersRead overlayStoredLetters(const HotkeyCategory &category, CategoryLetters &letters);
 
 // While one lives, the stored letters of every category take the player's

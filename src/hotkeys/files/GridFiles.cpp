@@ -19,7 +19,8 @@
 namespace {
 
 const QByteArray kUndoHeader("varnok-undo 2");
-// Written before places and lines were kept: letters alone.
+// Written before places and lines were kept, and before the learn boxes:
+// letters alone.
 const QByteArray kLettersOnlyHeader("varnok-undo 1");
 const QByteArray kUndoEnd("end");
 const QByteArray kLineEnd("\r\n");
@@ -28,14 +29,16 @@ const QByteArray kLineEnd("\r\n");
 constexpr char kEmptyBox = '-';
 
 // A category's line: "id=" and a character per box; false for anything
-// gridUndoText() does not write.
-bool parseLetters(const QByteArray &line, ConfirmedLetters *c)
+// gridUndoText() does not write. A file of before the learn boxes has no
+// character for them: each takes its cast box's letter.
+bool parseLetters(const QByteArray &line, bool beforeLearnBoxes, ConfirmedLetters *c)
 {
     const qsizetype equals = line.indexOf('=');
     const HotkeyCategory *category =
         equals > 0 ? Categories::byId(line.left(equals).constData()) : nullptr;
     const QByteArray letters = line.mid(equals + 1);
-    if (!category || letters.size() != category->boxCount)
+    if (!category ||
+        letters.size() != (beforeLearnBoxes ? category->firstLearnBox() : category->boxCount))
         return false;
     *c = {category, {}};
     for (const char letter : letters) {
@@ -46,6 +49,8 @@ bool parseLetters(const QByteArray &line, ConfirmedLetters *c)
         else
             return false;
     }
+    for (int box = static_cast<int>(c->letters.size()); box < category->boxCount; ++box)
+        c->letters.append(c->letters.value(category->entries[box].castBox));
     return true;
 }
 
@@ -140,7 +145,7 @@ GridUndoRead readGridUndo()
             continue;
         }
         ConfirmedLetters c;
-        if (fields.size() != 1 || !parseLetters(line, &c))
+        if (fields.size() != 1 || !parseLetters(line, lettersOnly, &c))
             return notOurs();
         const bool listed = std::any_of(
             read.undo.letters.cbegin(), read.undo.letters.cend(),
@@ -311,10 +316,10 @@ GridStep planGridStep(GridChoice choice)
     // A keyboard's grid and the game's letters set every line of every race.
     const QList<const HotkeyCategory *> setAll(Categories::all().cbegin(),
                                                Categories::all().cend());
-    ExitState after{assembledCategories(choice == GridChoice::Undo ? changedCategories(step.plan)
-                                                                   : setAll), lettersAfter(step.plan, now),
-                    [choice](const HotkeyCategory &) { return choice != GridChoice::Undo; },
-                    linesNow.lines};
+    ExitState after{
+        assembledCategories(choice == GridChoice::Undo ? changedCategories(step.plan) : setAll),
+        lettersAfter(step.plan, now),
+        [choice](const HotkeyCategory &) { return choice != GridChoice::Undo; }, linesNow.lines};
     if (choice == GridChoice::Undo)
         after.lines.places = step.undo.undo.places;
     else
@@ -341,14 +346,15 @@ GridStep planGridStep(GridChoice choice)
     // that kept a letter of the player's, which a later exit would
     // otherwise set to its box's letter, changed by the choice or not.
     const CustomKeysValues written = customKeysValues(customKeysAfter(oldText, after));
-    QHash<QByteArray, QByteArray> undoLines = changedLines(willBe, written);
+    const QHash<QByteArray, QByteArray> changed = changedLines(willBe, written);
+    QHash<QByteArray, QByteArray> undoLines = changed;
     for (const QByteArray &place : PlayerLayout::followingPlaces(
              after.categories, customKeysValues(oldText), before.laidOut)) {
         const QByteArray line = place.left(place.lastIndexOf('\n'));
         undoLines.insert(line, willBe.value(line));
     }
     step.undoAfter = {step.plan.before, linesNow.lines.places, undoLines};
-    step.linesChange = !step.undoAfter.lines.isEmpty() || step.moved > 0;
+    step.linesChange = !changed.isEmpty() || step.moved > 0;
 
     if (!step.changes())
         return step;

@@ -40,10 +40,12 @@ struct CommandCard
     const char *owner; // the game's id of the unit, building or hero
     const char *name;  // the game's Chinese name for the card
     // The name the editor screens give its unit, hero or building ("萨满"
-    // for the Shaman), or the game's where no screen shows it. A hero's learn
-    // card takes the hero's, a worker's build menu the heading of its panel
-    // (农民建造), an uprooted ancient the ancient's, so that a hint names each
-    // once.
+    // for the Shaman), or the game's where no screen shows it. A worker's
+    // build menu takes the heading of its panel (农民建造), an uprooted
+    // ancient the ancient's, so that a hint names each once; a hero's learn
+    // card the hero's with the heading of the learn boxes' column (剑圣 ·
+    // 升级), so that a hint about a learn box is told from one about the cast
+    // box of the same skill.
     const char *label;
     bool building; // a building's card; otherwise a unit's, hero's or summon's
     Table<CardButton> buttons;

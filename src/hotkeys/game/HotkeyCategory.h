@@ -44,6 +44,11 @@ struct HotkeyEntry
     int leftTwips;      // box position, 15 twips per pixel
     int topTwips;
     int tabOrder; // place in the Tab key's order, 0 first
+    // A hero skill's learn box (the learn card's Researchhotkey=) names the
+    // box of the same skill's cast button here; -1 on every other box.
+    int castBox = -1;
+
+    constexpr bool learnBox() const { return castBox >= 0; }
 
     constexpr int left() const { return pixelsFromTwips(leftTwips); }
     constexpr int top() const { return pixelsFromTwips(topTwips); }
@@ -170,6 +175,16 @@ struct HotkeyCategory
     EditorSize size = kEditorSize;
 
     constexpr char defaultLetter(int box) const { return entries[box].defaultLetter; }
+    // The learn boxes come after every other box: the first of them, or
+    // boxCount where there is none.
+    constexpr int firstLearnBox() const
+    {
+        for (int box = 0; box < entries.size; ++box) {
+            if (entries[box].learnBox())
+                return box;
+        }
+        return boxCount;
+    }
     // "commands", "items", "heroes", "units" or "buildings", whatever the race.
     const char *kindId() const;
 };
@@ -194,6 +209,28 @@ template <std::size_t N> constexpr bool numberedInOrder(const std::array<HotkeyE
     for (std::size_t i = 0; i < N; ++i) {
         if (entries[i].box != static_cast<int>(i))
             return false;
+    }
+    return true;
+}
+
+// Every learn box comes after every box that is none, so that the boxes an
+// earlier version saved keep their numbers; each names a cast box of its own.
+template <std::size_t N> constexpr bool learnBoxesLast(const std::array<HotkeyEntry, N> &entries)
+{
+    bool learning = false;
+    bool named[N] = {};
+    for (const HotkeyEntry &entry : entries) {
+        if (!entry.learnBox()) {
+            if (learning)
+                return false;
+            continue;
+        }
+        learning = true;
+        const int cast = entry.castBox;
+        if (cast >= static_cast<int>(N) || entries[static_cast<std::size_t>(cast)].learnBox() ||
+            named[cast])
+            return false;
+        named[cast] = true;
     }
     return true;
 }

@@ -96,6 +96,12 @@ private slots:
     void loadRewritesFragmentAndKeepsFlag();
     void lettersFeedTheirLines_data();
     void lettersFeedTheirLines();
+    void learnLinesOfAnEarlierVersion_data();
+    void learnLinesOfAnEarlierVersion();
+    void orcHeroesFilesOfAPlayerWhoNeverSplits();
+    void splitSkillRoundTrips();
+    void earlierFileKeepsThePlayersLearnKeys_data();
+    void earlierFileKeepsThePlayersLearnKeys();
     void hugeSavedChoicesIsNotTheProgramsOwn_data();
     void hugeSavedChoicesIsNotTheProgramsOwn();
     void unreadableSavedChoicesKeepsDefaults();
@@ -402,8 +408,12 @@ void TestCategoryFiles::lettersFeedTheirLines_data()
         << &Categories::commands() << 7 << QList<int>{16, 18} << QByteArray("Hotkey=K");
     QTest::newRow("commands box 8: repair, hotkey and unhotkey")
         << &Categories::commands() << 8 << QList<int>{20, 21} << QByteArray("Hotkey=K");
-    QTest::newRow("heroes box 13: hex, cast and learn")
-        << &Categories::heroes() << 13 << QList<int>{41, 42} << QByteArray("Hotkey=K");
+    QTest::newRow("heroes box 13: hex, cast")
+        << &Categories::heroes() << 13 << QList<int>{41} << QByteArray("Hotkey=K");
+    QTest::newRow("heroes box 26: hex, learn")
+        << &Categories::heroes() << 26 << QList<int>{42} << QByteArray("Researchhotkey=K");
+    QTest::newRow("heroes box 2: a passive, learnt and on a cast line no card shows")
+        << &Categories::heroes() << 2 << QList<int>{8, 9} << QByteArray("Hotkey=K");
     QTest::newRow("units box 0: purge, old and classic sections")
         << &Categories::units() << 0 << QList<int>{2, 4} << QByteArray("Hotkey=K");
     QTest::newRow("units box 13: corporeal and ethereal form")
@@ -465,6 +475,157 @@ void TestCategoryFiles::lettersFeedTheirLines()
     const QByteArray emptied = WorkingFolder::lines(WorkingFolder::read(category->fragmentFile))
                                    .at(changedLines.first() - 1);
     QCOMPARE(emptied, QByteArray(changedText).replace("K", ""));
+}
+
+void TestCategoryFiles::learnLinesOfAnEarlierVersion_data()
+{
+    QTest::addColumn<const HotkeyCategory *>("category");
+    QTest::addColumn<int>("lines"); // one per skill, as an earlier version wrote
+
+    for (const char *id : {"heroes", "human_heroes", "undead_heroes", "nightelf_heroes"})
+        QTest::newRow(id) << Categories::byId(id) << 16;
+    QTest::newRow("neutral_heroes") << Categories::byId("neutral_heroes") << 33;
+}
+
+// A file of one line per skill loads without a word, each learn box with its
+// cast box's letter as read, and an OK that changes nothing writes it again
+// byte for byte.
+void TestCategoryFiles::learnLinesOfAnEarlierVersion()
+{
+    QFETCH(const HotkeyCategory *, category);
+    QFETCH(int, lines);
+    QCOMPARE(category->firstLearnBox(), lines);
+    WorkingFolder folder;
+    QList<QByteArray> old;
+    for (int box = 0; box < lines; ++box)
+        old.append(QByteArray(1, char('A' + (box * 5 + 3) % 26)));
+    WorkingFolder::write(category->savedChoicesFile, crlfLines(old));
+
+    PlainLetters letters(*category);
+    const CategoryLoad load = loadCategory(*category, letters);
+    QVERIFY(load.ok());
+    QCOMPARE(load.savedChoices.linesRead, lines);
+    QCOMPARE(letters.all().mid(0, lines), old);
+    for (int box = lines; box < category->boxCount; ++box)
+        QCOMPARE(letters.letter(box), old.at(category->entries[box].castBox));
+
+    QVERIFY(confirmCategory(*category, letters).ok());
+    QCOMPARE(WorkingFolder::read(category->savedChoicesFile), crlfLines(old));
+}
+
+// The Orc's two files, for a player who learns every skill on its cast
+// letter, hold what they always held: sixteen letters, and every skill's
+// cast and learn line on its one letter.
+void TestCategoryFiles::orcHeroesFilesOfAPlayerWhoNeverSplits()
+{
+    const HotkeyCategory &heroes = Categories::heroes();
+    const QByteArray mine("QWERASDFZXCVTYUI");
+    const char *sections[] = {"AOwk", "AOmi", "AOcr", "AOww", "AOcl", "AOfs", "AOsf", "AOeq",
+                              "AOsh", "AOws", "AOae", "AOre", "AOhw", "AOhx", "AOsw", "AOvd"};
+    QByteArray savedBefore;
+    QByteArray fragmentBefore;
+    for (int i = 0; i < 16; ++i) {
+        const QByteArray letter(1, mine.at(i));
+        savedBefore += letter + "\r\n";
+        fragmentBefore += QByteArray("[") + sections[i] + "]\r\nHotkey=" + letter +
+                          "\r\nResearchhotkey=" + letter + "\r\n";
+    }
+
+    WorkingFolder folder;
+    WorkingFolder::write("yxchange.dat", savedBefore);
+    PlainLetters letters(heroes);
+    QVERIFY(loadCategory(heroes, letters).ok());
+    QCOMPARE(WorkingFolder::read("yx.dat"), fragmentBefore);
+    QVERIFY(confirmCategory(heroes, letters).ok());
+    QCOMPARE(WorkingFolder::read("yxchange.dat"), savedBefore);
+    QCOMPARE(WorkingFolder::read("yx.dat"), fragmentBefore);
+
+    // Typed afresh, each learn box with its cast letter: the same bytes.
+    PlainLetters typed(heroes);
+    for (int box = 0; box < heroes.boxCount; ++box) {
+        const int row = heroes.entries[box].learnBox() ? heroes.entries[box].castBox : box;
+        typed.setLetter(box, QByteArray(1, mine.at(row)));
+    }
+    QVERIFY(confirmCategory(heroes, typed).ok());
+    QCOMPARE(WorkingFolder::read("yxchange.dat"), savedBefore);
+    QCOMPARE(WorkingFolder::read("yx.dat"), fragmentBefore);
+}
+
+// Wind Walk learnt on Q, cast on W: every box's line is saved, and the next
+// run shows both; put back together, the file is one line per skill again.
+void TestCategoryFiles::splitSkillRoundTrips()
+{
+    const HotkeyCategory &heroes = Categories::heroes();
+    const int windWalk = 0;
+    const int learnWindWalk = 16;
+    QCOMPARE(heroes.entries[learnWindWalk].castBox, windWalk);
+    WorkingFolder folder;
+    PlainLetters letters(heroes);
+    QVERIFY(loadCategory(heroes, letters).ok());
+    QVERIFY(confirmCategory(heroes, letters).ok());
+    const QByteArray unsplit = WorkingFolder::read("yxchange.dat");
+    QCOMPARE(WorkingFolder::lines(unsplit).size(), 16);
+
+    letters.setLetter(learnWindWalk, "Q");
+    QVERIFY(confirmCategory(heroes, letters).ok());
+    const QList<QByteArray> saved = WorkingFolder::lines(WorkingFolder::read("yxchange.dat"));
+    QCOMPARE(saved.size(), heroes.boxCount);
+    QCOMPARE(saved.at(windWalk), QByteArray("W"));
+    QCOMPARE(saved.at(learnWindWalk), QByteArray("Q"));
+    QVERIFY(WorkingFolder::read("yx.dat").startsWith("[AOwk]\r\nHotkey=W\r\nResearchhotkey=Q\r\n"));
+
+    // The next run.
+    PlainLetters reloaded(heroes);
+    QVERIFY(loadCategory(heroes, reloaded).ok());
+    QCOMPARE(reloaded.all(), letters.all());
+
+    reloaded.setLetter(learnWindWalk, "W");
+    QVERIFY(confirmCategory(heroes, reloaded).ok());
+    QCOMPARE(WorkingFolder::read("yxchange.dat"), unsplit);
+}
+
+void TestCategoryFiles::earlierFileKeepsThePlayersLearnKeys_data()
+{
+    QTest::addColumn<QByteArray>("customKeys");
+    QTest::addColumn<QByteArray>("savedChoices");
+    QTest::addColumn<QByteArray>("learnWindWalk");
+
+    const QByteArray earlier =
+        crlfLines({"Z", "R", "C", "B", "C", "F", "T", "E", "W", "T", "E", "R", "E", "X", "W", "V"});
+    // An earlier version kept a learn key of the player's own apart from
+    // the box, and the game reads it: the learn box shows it.
+    QTest::newRow("a learn key of the player's own")
+        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=q\r\n") << earlier << QByteArray("Q");
+    QTest::newRow("no learn line")
+        << QByteArray("[AOwk]\r\nHotkey=Z\r\n") << earlier << QByteArray("Z");
+    QTest::newRow("a learn line that is no letter")
+        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=512\r\n") << earlier << QByteArray("Z");
+    // A file with the learn lines is the player's word for them.
+    QByteArray split = earlier + crlfLines({"E"});
+    QTest::newRow("the saved learn line wins")
+        << QByteArray("[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n") << split << QByteArray("E");
+}
+
+void TestCategoryFiles::earlierFileKeepsThePlayersLearnKeys()
+{
+    QFETCH(QByteArray, customKeys);
+    QFETCH(QByteArray, savedChoices);
+    QFETCH(QByteArray, learnWindWalk);
+    const HotkeyCategory &heroes = Categories::heroes();
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", customKeys);
+    WorkingFolder::write("yxchange.dat", savedChoices);
+
+    PlainLetters letters(heroes);
+    const CategoryLoad load = loadCategory(heroes, letters);
+    QVERIFY(load.ok());
+    QVERIFY(!load.fromCustomKeys);
+    QCOMPARE(letters.letter(0), QByteArray("Z"));
+    QCOMPARE(letters.letter(16), learnWindWalk);
+    // Every other learn box takes its cast box's letter.
+    for (int box = 17; box < heroes.boxCount; ++box)
+        QCOMPARE(letters.letter(box), letters.letter(heroes.entries[box].castBox));
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), customKeys);
 }
 
 void TestCategoryFiles::hugeSavedChoicesIsNotTheProgramsOwn_data()

@@ -118,8 +118,9 @@ QByteArray savedLetters(const HotkeyCategory &category, const QByteArray &first)
 {
     PlainLetters letters(category);
     letters.setLetter(0, first);
+    // As an earlier version wrote it: no line for a learn box.
     QByteArray text;
-    for (const QByteArray &letter : letters.all())
+    for (const QByteArray &letter : letters.all().mid(0, category.firstLearnBox()))
         text += letter + "\r\n";
     return text;
 }
@@ -200,13 +201,15 @@ void TestCustomKeysInPlace::playersFile_data()
         << QByteArray("M") << QByteArrayList{"[Rome]\r\nHotkey=Y,Y,Y\r\n"}
         << QByteArray("[Rome]\r\nHotkey=Y,Y,Y\r\n") << Backup::KeysChanged
         << QStringList{"[Rome] Hotkey: Y,Y -> Y,Y,Y"};
+    // The learn line the file lacks is the game's letter, W, which its
+    // learn box shows and adds.
     QTest::newRow("a section twice")
         << QByteArray(
                "[AOwk]\r\nHotkey=Q\r\n// mine\r\n\r\n[Hpal]\r\nHotkey=T\r\n[AOwk]\r\nTip=x\r\n")
         << QByteArray() << QByteArray("Q") << QByteArray("M") << QByteArrayList()
         << QByteArray(
-               "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n// mine\r\n\r\n[Hpal]\r\nHotkey=T\r\n"
-               "[AOwk]\r\nTip=x\r\nHotkey=Q\r\nResearchhotkey=Q\r\n")
+               "[AOwk]\r\nHotkey=Q\r\nResearchhotkey=W\r\n// mine\r\n\r\n[Hpal]\r\nHotkey=T\r\n"
+               "[AOwk]\r\nTip=x\r\nHotkey=Q\r\nResearchhotkey=W\r\n")
         << Backup::None << QStringList();
     QTest::newRow("byte order mark")
         << QByteArray("\xef\xbb\xbf[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << QByteArray()
@@ -240,8 +243,8 @@ void TestCustomKeysInPlace::playersFile_data()
     QTest::newRow("LF line ends, a line changed and one added")
         << QByteArray("[AOwk]\nHotkey=Z\nTip=walk\n[AOmi]\nResearchhotkey=Q\n") << QByteArray()
         << QByteArray("Z") << QByteArray("M") << QByteArrayList()
-        << QByteArray("[AOwk]\nHotkey=Z\nTip=walk\nResearchhotkey=Z\n[AOmi]\nResearchhotkey=Q\n"
-                      "Hotkey=Q\n")
+        << QByteArray("[AOwk]\nHotkey=Z\nTip=walk\nResearchhotkey=W\n[AOmi]\nResearchhotkey=Q\n"
+                      "Hotkey=R\n")
         << Backup::None << QStringList();
     QTest::newRow("lone CR line ends")
         << QByteArray("[Hpal]\rHotkey=T\r[AOwk]\rHotkey=Q\rResearchhotkey=Q\rTip=walk\r")
@@ -292,7 +295,8 @@ void TestCustomKeysInPlace::playersFile_data()
         << kHuman + ownAfter + "[Edem]\r\nHotkey=D\r\n"
         << Backup::None << QStringList();
     // The box shows its saved letter: the line it shows gets it, with a
-    // backup; the learn line, which never held the letter shown, stays.
+    // backup. The saved file, of an earlier version, has no learn lines: the
+    // learn box shows the player's learn key, which stays.
     QTest::newRow("a saved letter wins over the file's")
         << QByteArray("[aowk]\r\nHotkey=Q\r\nresearchhotkey=Q\r\n") << QByteArray("R")
         << QByteArray("R") << QByteArray("M") << QByteArrayList()
@@ -525,7 +529,7 @@ void TestCustomKeysInPlace::playersLayoutSurvivesAChange_data()
     // A grid file: learn with Q W E R, cast with Z X C V.
     const QByteArray grid("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n"
                           "[AUdp]\r\nHotkey=X\r\nResearchhotkey=W\r\n");
-    QTest::newRow("the box's learn line is the player's")
+    QTest::newRow("a grid file, a cast key changed")
         << "undead_heroes" << grid << 0 << QByteArray("C")
         << QByteArray("[AUdc]\r\nHotkey=C\r\nResearchhotkey=Q\r\n"
                       "[AUdp]\r\nHotkey=X\r\nResearchhotkey=W\r\n");
@@ -533,10 +537,14 @@ void TestCustomKeysInPlace::playersLayoutSurvivesAChange_data()
         << "undead_heroes" << grid << 1 << QByteArray("V")
         << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n"
                       "[AUdp]\r\nHotkey=V\r\nResearchhotkey=W\r\n");
-    // Both lines held the letter shown: both follow the change.
-    QTest::newRow("lines that held the letter shown")
+    // The learn line has a box of its own, which a change of the cast box
+    // leaves alone; a change of the learn box changes it alone.
+    QTest::newRow("the cast box changed")
         << "undead_heroes" << QByteArray("[AUdc]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << 0
-        << QByteArray("Z") << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n");
+        << QByteArray("Z") << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=Q\r\n");
+    QTest::newRow("the learn box changed")
+        << "undead_heroes" << QByteArray("[AUdc]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n") << 16
+        << QByteArray("W") << QByteArray("[AUdc]\r\nHotkey=Q\r\nResearchhotkey=W\r\n");
     // Burrow on one key, unburrow on another.
     QTest::newRow("an unburrow key of the player's")
         << "undead_units" << QByteArray("[Abur]\r\nHotkey=B\r\nUnhotkey=N\r\n") << 15
@@ -544,15 +552,16 @@ void TestCustomKeysInPlace::playersLayoutSurvivesAChange_data()
     QTest::newRow("an unburrow key missing")
         << "undead_units" << QByteArray("[Abur]\r\nHotkey=B\r\n") << 15 << QByteArray("D")
         << QByteArray("[Abur]\r\nHotkey=D\r\nUnhotkey=D\r\n");
-    // The file holds the learn line alone: the box shows it, and the cast
-    // line is added with the box's letter.
+    // The file holds the learn line alone: the learn box shows it, and the
+    // cast line is added with the cast box's letter.
     QTest::newRow("only the learn line")
         << "undead_heroes" << QByteArray("[AUdc]\r\nResearchhotkey=Q\r\n") << 0 << QByteArray("Z")
-        << QByteArray("[AUdc]\r\nResearchhotkey=Z\r\nHotkey=Z\r\n");
+        << QByteArray("[AUdc]\r\nResearchhotkey=Q\r\nHotkey=Z\r\n");
 }
 
 // One change on a page rewrites only the lines that held the letter shown;
-// a player's own learn and unburrow keys stay, without a backup.
+// a player's own learn keys (in their own boxes) and unburrow keys stay,
+// without a backup.
 void TestCustomKeysInPlace::playersLayoutSurvivesAChange()
 {
     QFETCH(QString, id);

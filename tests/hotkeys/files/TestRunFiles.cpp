@@ -277,7 +277,8 @@ void TestRunFiles::fullDiskKeepsOldCustomKeys()
     // Once there is room again, the next try writes the whole file and
     // keeps the one backup it already made.
     const QByteArray expected = "[Old]\r\nHotkey=Q\r\n" + joinedFragments();
-    QVERIFY(expected.contains("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\n"));
+    // Wind Walk's learn box kept the game's W.
+    QVERIFY(expected.contains("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=W\r\n"));
     report = finishRun();
     QVERIFY(report.assembled);
     QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);

@@ -36,6 +36,8 @@ private slots:
     void campPanels();
     void cardPlaces_data();
     void cardPlaces();
+    void heroPagesLearnOnTheirOwnBoxes_data();
+    void heroPagesLearnOnTheirOwnBoxes();
 };
 
 void TestCategoryTables::records_data()
@@ -53,8 +55,8 @@ void TestCategoryTables::records_data()
                               << "兽族命令" << 10 << 23 << "ml.dat"
                               << "mlchange.dat" << QByteArray("MPSHAOYBRU");
     QTest::newRow("heroes") << &Categories::heroes() << "英雄"
-                            << "兽族英雄" << 16 << 48 << "yx.dat"
-                            << "yxchange.dat" << QByteArray("WRCBCFTEWTEREXWV");
+                            << "兽族英雄" << 29 << 48 << "yx.dat"
+                            << "yxchange.dat" << QByteArray("WRCBCFTEWTEREXWVWRBCFTEWTEXWV");
     QTest::newRow("units") << &Categories::units() << "单位"
                            << "兽族单位" << 24 << 56 << "dw.dat"
                            << "dwchange.dat" << QByteArray("GLBWTEEDOCRDCFHBMWASETVB");
@@ -69,8 +71,9 @@ void TestCategoryTables::records_data()
                                     << "人族命令" << 13 << 26 << "rzml.dat"
                                     << "rzmlchange.dat" << QByteArray("MPSHAOYUGBGER");
     QTest::newRow("human heroes") << human("human_heroes") << "英雄"
-                                  << "人族英雄" << 16 << 47 << "rzyx.dat"
-                                  << "rzyxchange.dat" << QByteArray("BWRTTCBVTDVRFBNX");
+                                  << "人族英雄" << 29 << 47 << "rzyx.dat"
+                                  << "rzyxchange.dat"
+                                  << QByteArray("BWRTTCBVTDVRFBNXBWTTCVTDRFBNX");
     QTest::newRow("human units") << human("human_units") << "单位"
                                  << "人族单位" << 25 << 54 << "rzdw.dat"
                                  << "rzdwchange.dat" << QByteArray("CWHBLSFARWTGVDFEDFWIOTCEC");
@@ -85,8 +88,9 @@ void TestCategoryTables::records_data()
         << "zlwpchange.dat" << QByteArray("CPMTDHREVFNSHGLNEVARKBSOVCENRI");
     QTest::newRow("neutral heroes")
         << human("neutral_heroes") << "英雄"
-        << "中立英雄" << 33 << 97 << "zlyx.dat"
-        << "zlyxchange.dat" << QByteArray("EBRTFREBTCBWVFRNTEBDCFDBEFTCDGQWT");
+        << "中立英雄" << 63 << 97 << "zlyx.dat"
+        << "zlyxchange.dat"
+        << QByteArray("EBRTFREBTCBWVFRNTEBDCFDBEFTCDGQWTEBRTFREBCBWVFRNTEBDCFDEFTDGQWT");
     QTest::newRow("neutral units")
         << human("neutral_units") << "单位"
         << "中立单位" << 45 << 109 << "zldw.dat"
@@ -449,8 +453,9 @@ const CommandCard *cardOf(const QString &owner, const QString &name)
 
 } // namespace
 
-// A card goes by the name the screens give it, so that a hint names a hero
-// once, whether the clash is on his card or his learn card.
+// A card goes by the name the screens give it, so that a hint names a unit
+// once; a hero's learn card adds the heading of the learn boxes' column, so
+// that a hint about a learn box is told from one about its cast box.
 void TestCategoryTables::cardLabels_data()
 {
     QTest::addColumn<QString>("owner");
@@ -459,13 +464,13 @@ void TestCategoryTables::cardLabels_data()
 
     QTest::newRow("a hero's learn card") << "Hamg"
                                          << "大魔法师 · 学习技能"
-                                         << "大魔法师";
+                                         << "大魔法师 · 升级";
     QTest::newRow("the Orc's short names") << "Otch"
                                            << "牛头人酋长 · 学习技能"
-                                           << "牛头酋长";
+                                           << "牛头酋长 · 升级";
     QTest::newRow("a Tavern hero's learn card") << "Nbst"
                                                 << "驯兽师 · 学习技能"
-                                                << "驯兽师";
+                                                << "驯兽师 · 升级";
     QTest::newRow("the peon's build menu") << "opeo"
                                            << "苦工 · 建造"
                                            << "农民建造";
@@ -643,6 +648,155 @@ void TestCategoryTables::cardPlaces()
         return;
     }
     QFAIL("no such button");
+}
+
+void TestCategoryTables::heroPagesLearnOnTheirOwnBoxes_data()
+{
+    QTest::addColumn<QString>("race");
+    QTest::addColumn<int>("learnBoxes"); // the skills with a learn and a cast button
+    QTest::addColumn<int>("boxes");
+
+    QTest::newRow("兽族") << "orc" << 13 << 29;
+    QTest::newRow("人族") << "human" << 13 << 29;
+    QTest::newRow("不死族") << "undead" << 13 << 29;
+    QTest::newRow("暗夜精灵") << "nightelf" << 13 << 29;
+    QTest::newRow("中立英雄") << "neutral" << 30 << 63;
+}
+
+namespace {
+
+// The boxes of each key line of the category's recipe, by "[Section] Key=".
+QHash<QString, QList<int>> boxesByLine(const HotkeyCategory &category)
+{
+    QHash<QString, QList<int>> lines;
+    QString section;
+    for (const RecipeLine &line : category.lineRecipe) {
+        if (line.kind == RecipeLine::Kind::Section) {
+            section = QString::fromLatin1(line.literal);
+            continue;
+        }
+        QList<int> &boxes = lines[section + QLatin1Char(' ') + QLatin1String(line.literal)];
+        for (int k = 0; k < line.boxCount; ++k)
+            boxes.append(line.boxes[static_cast<std::size_t>(k)]);
+    }
+    return lines;
+}
+
+QString lineOf(const CardButton &button)
+{
+    return QLatin1String(button.section) + QLatin1Char(' ') + QLatin1String(button.key);
+}
+
+} // namespace
+
+// Checked against the cards: every button of a hero's learn card takes its
+// letter from a box that no button of any other card reads, and every skill
+// with a cast button too has a learn box that names the box of that cast
+// button, in the same row, left of it. A passive skill's box stands in the
+// learn column, the Tinker's way back in the cast column. The Tab key reads
+// the page row by row, 升级 before 施放.
+void TestCategoryTables::heroPagesLearnOnTheirOwnBoxes()
+{
+    QFETCH(QString, race);
+    QFETCH(int, learnBoxes);
+    QFETCH(int, boxes);
+    const HotkeyCategory &heroes = *Races::byId(race.toLatin1().constData())->heroes;
+    QCOMPARE(heroes.boxCount, boxes);
+    const QHash<QString, QList<int>> fed = boxesByLine(heroes);
+
+    // The lines the race's cards read: learn lines, and every other.
+    QSet<QString> learnLines;
+    QSet<QString> otherLines;
+    for (const CommandCard *card : CommandCards::all()) {
+        for (const CardButton &button : card->buttons) {
+            if (qstrcmp(button.key, "Researchhotkey=") == 0)
+                learnLines.insert(lineOf(button));
+            else
+                otherLines.insert(lineOf(button));
+        }
+    }
+    QSet<int> learnBoxesFed;
+    QSet<int> otherBoxesFed;
+    for (auto it = fed.cbegin(); it != fed.cend(); ++it) {
+        for (const int box : it.value()) {
+            if (learnLines.contains(it.key()))
+                learnBoxesFed.insert(box);
+            if (otherLines.contains(it.key()))
+                otherBoxesFed.insert(box);
+        }
+    }
+
+    int found = 0;
+    for (const HotkeyEntry &entry : heroes.entries) {
+        const QString label = QStringLiteral("%1 box %2").arg(heroes.id).arg(entry.box);
+        if (!entry.learnBox()) {
+            // A skill learnt and cast from one box has no cast button.
+            if (learnBoxesFed.contains(entry.box))
+                QVERIFY2(!otherBoxesFed.contains(entry.box), qPrintable(label));
+            continue;
+        }
+        ++found;
+        QVERIFY2(entry.box >= heroes.firstLearnBox(), qPrintable(label));
+        QVERIFY2(!otherBoxesFed.contains(entry.box), qPrintable(label));
+        const HotkeyEntry &cast = heroes.entries[entry.castBox];
+        QVERIFY2(!cast.learnBox() && !learnBoxesFed.contains(cast.box), qPrintable(label));
+        // The learn box feeds the learn line of the section whose cast line
+        // its cast box feeds, and that cast button is on a card.
+        QString section;
+        for (auto it = fed.cbegin(); it != fed.cend(); ++it) {
+            if (it.value().contains(entry.box)) {
+                QVERIFY2(section.isEmpty(), qPrintable(label));
+                section = it.key().section(QLatin1Char(' '), 0, 0);
+                QVERIFY2(it.key().endsWith(QLatin1String(" Researchhotkey=")), qPrintable(label));
+                QVERIFY2(learnLines.contains(it.key()), qPrintable(label));
+            }
+        }
+        const QString castLine = section + QLatin1String(" Hotkey=");
+        QVERIFY2(fed.value(castLine).contains(cast.box), qPrintable(label));
+        QVERIFY2(otherLines.contains(castLine), qPrintable(label));
+        // One row: the skill's name and the game's letter, the learn box first.
+        QCOMPARE(QString::fromUtf8(entry.label), QString::fromUtf8(cast.label));
+        QCOMPARE(QString::fromUtf8(entry.panel), QString::fromUtf8(cast.panel));
+        QCOMPARE(entry.defaultLetter, cast.defaultLetter);
+        QCOMPARE(entry.top(), cast.top());
+        QCOMPARE(entry.left(), cast.left() - kBoxWidth - 9);
+    }
+    QCOMPARE(found, learnBoxes);
+
+    // Two columns per panel: a passive skill's box in the learn column, a
+    // cast-only button's in the cast column.
+    QHash<QString, int> learnColumn;
+    QHash<QString, int> castColumn;
+    for (const HotkeyEntry &entry : heroes.entries) {
+        if (entry.learnBox()) {
+            learnColumn.insert(QString::fromUtf8(entry.panel), entry.left());
+            castColumn.insert(QString::fromUtf8(entry.panel), heroes.entries[entry.castBox].left());
+        }
+    }
+    for (const HotkeyEntry &entry : heroes.entries) {
+        const QString panel = QString::fromUtf8(entry.panel);
+        const bool onlyLearnt = learnBoxesFed.contains(entry.box) && !entry.learnBox();
+        const bool learnt = entry.learnBox() || onlyLearnt;
+        QCOMPARE(entry.left(), learnt ? learnColumn.value(panel) : castColumn.value(panel));
+    }
+
+    // Panel by panel, each row from the left.
+    QList<const HotkeyEntry *> byTab(heroes.boxCount);
+    for (const HotkeyEntry &entry : heroes.entries)
+        byTab[entry.tabOrder] = &entry;
+    QStringList panelsDone;
+    for (int i = 1; i < byTab.size(); ++i) {
+        const HotkeyEntry &before = *byTab.at(i - 1);
+        const HotkeyEntry &next = *byTab.at(i);
+        if (qstrcmp(before.panel, next.panel) != 0) {
+            panelsDone.append(QString::fromUtf8(before.panel));
+            QVERIFY(!panelsDone.contains(QString::fromUtf8(next.panel)));
+            continue;
+        }
+        const bool reading = next.top() > before.top() ||
+                             (next.top() == before.top() && next.left() > before.left());
+        QVERIFY2(reading, qPrintable(QStringLiteral("%1 tab %2").arg(heroes.id).arg(i)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCategoryTables)

@@ -34,6 +34,7 @@ private slots:
     void storedLettersAreRead();
     void mirrorsCountAsTheirOwner();
     void clashesGroupByButton();
+    void learnCardClashesMarkTheLearnBoxes();
     void playersFileCountsAsTheGameReadsIt_data();
     void playersFileCountsAsTheGameReadsIt();
 };
@@ -294,7 +295,12 @@ void TestClashes::clashes_data()
     QTest::newRow("a blademaster ability on M meets move on his card, not on his learn card")
         << QStringList{"heroes:0=M"} << "orc" << QStringList{"剑圣: 移动 / 疾步风 (M)"};
     QTest::newRow("one letter on two heroes' learn cards")
-        << QStringList{"heroes:1=X"} << "orc" << QStringList{};
+        << QStringList{"heroes:17=X"} << "orc" << QStringList{};
+    // The learn box and the cast box of one skill are on different cards.
+    QTest::newRow("a learn letter meets the learn card only")
+        << QStringList{"heroes:16=R"} << "orc" << QStringList{"剑圣 · 学习技能: 疾步风 / 镜像 (R)"};
+    QTest::newRow("a cast letter meets the hero's card only")
+        << QStringList{"heroes:0=R"} << "orc" << QStringList{"剑圣: 疾步风 / 镜像 (R)"};
     QTest::newRow("headhunter and berserker replace each other")
         << QStringList{"buildings:16=Q"} << "orc" << QStringList{};
     QTest::newRow("repair on E meets the peon's return")
@@ -520,6 +526,38 @@ void TestClashes::clashesGroupByButton()
     QVERIFY(!eat->wholeKind);
 }
 
+// Wind Walk learnt on R, as Mirror Image is: the two learn boxes are marked,
+// the cast boxes of the same skills are not, and the hint names the learn
+// card apart from the hero's.
+void TestClashes::learnCardClashesMarkTheLearnBoxes()
+{
+    const HotkeyCategory &heroes = Categories::heroes();
+    const int windWalk = 0;
+    const int mirrorImage = 1;
+    const int learnWindWalk = 16;
+    const int learnMirrorImage = 17;
+    QCOMPARE(heroes.entries[learnWindWalk].castBox, windWalk);
+    QCOMPARE(heroes.entries[learnMirrorImage].castBox, mirrorImage);
+
+    const QList<QList<BoxClash>> byBox =
+        clashesByBox(heroes, withEdits({QStringLiteral("heroes:%1=R").arg(learnWindWalk)}));
+    QCOMPARE(describeBox(byBox[learnWindWalk]), QStringList{"剑圣 · 学习技能: 镜像 (R)"});
+    QCOMPARE(describeBox(byBox[learnMirrorImage]), QStringList{"剑圣 · 学习技能: 疾步风 (R)"});
+    QVERIFY(byBox[windWalk].isEmpty());
+    QVERIFY(byBox[mirrorImage].isEmpty());
+
+    const QList<ClashGroup> groups = groupClashes(byBox[learnWindWalk]);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(QString::fromUtf8(groups[0].other), QStringLiteral("分身"));
+    QCOMPARE(groups[0].cards, QList<QByteArray>{"剑圣 · 升级"});
+
+    // The same letter on the cast box: the hero's card, by the hero's name.
+    const QList<QList<BoxClash>> cast =
+        clashesByBox(heroes, withEdits({QStringLiteral("heroes:%1=R").arg(windWalk)}));
+    QVERIFY(cast[learnWindWalk].isEmpty());
+    QCOMPARE(groupClashes(cast[windWalk]).value(0).cards, QList<QByteArray>{"剑圣"});
+}
+
 void TestClashes::playersFileCountsAsTheGameReadsIt_data()
 {
     QTest::addColumn<QByteArray>("file"); // the player's CustomKeys.txt
@@ -538,12 +576,12 @@ void TestClashes::playersFileCountsAsTheGameReadsIt_data()
     QTest::newRow("the file puts the item on select user's U")
         << QByteArray("[plcl]\r\nhotkey=u\r\n") << QStringList{} << "human"
         << QStringList{purify.arg('U')};
-    // A learn key of the player's own stays W while the box shows the cast
-    // key, Z: the other hero skill learnt on W meets it on the learn card.
-    QTest::newRow("a learn key the player keeps")
+    // The learn boxes read the learn lines: two skills learnt on W meet on
+    // the learn card, while their cast keys, Z and X, are apart.
+    QTest::newRow("learn keys of the player's own")
         << QByteArray("[AUdc]\r\nHotkey=Z\r\nResearchhotkey=W\r\n"
-                      "[AUdp]\r\nHotkey=X\r\nResearchhotkey=X\r\n")
-        << QStringList{"undead_heroes:0=Z", "undead_heroes:1=W"} << "undead"
+                      "[AUdp]\r\nHotkey=X\r\nResearchhotkey=W\r\n")
+        << QStringList{} << "undead"
         << QStringList{QStringLiteral("死亡骑士 · 学习技能: 死亡缠绕 / 死亡契约 (W)")};
 }
 

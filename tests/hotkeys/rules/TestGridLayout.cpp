@@ -130,6 +130,7 @@ private slots:
     void undoGivesBackThePlayersFile_data();
     void undoGivesBackThePlayersFile();
     void undoKeepsAnEmptiedBox();
+    void undoFileOfAnEarlierVersion();
     void undoFileThatIsNotTheProgramsIsNotFollowed_data();
     void undoFileThatIsNotTheProgramsIsNotFollowed();
     void filesNotTheProgramsAreNamedFirst_data();
@@ -285,7 +286,8 @@ void TestGridLayout::playersPlacesMoveTheLetter()
     }
     QVERIFY(finishRun().assembled);
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
-    QVERIFY2(written.startsWith("[AOwk]\r\nButtonpos=0,2\r\nHotkey=Z\r\nResearchhotkey=Z\r\n"),
+    // Its learn box takes the key of its place on the learn card.
+    QVERIFY2(written.startsWith("[AOwk]\r\nButtonpos=0,2\r\nHotkey=Z\r\nResearchhotkey=Q\r\n"),
              written.left(80).constData());
     QVERIFY(
         written.contains("[AOre]\r\nResearchbuttonpos=3,0\r\nHotkey=R\r\nResearchhotkey=R\r\n"));
@@ -335,12 +337,13 @@ void TestGridLayout::stackedButtonsMoveAndAreWritten()
 }
 
 // One choice is one step: every category it changes and the undo file, all
-// or none; at exit the file is edited in place, and a line of the player's
-// own (a learn key of its own) takes the grid's letter too, after a backup.
+// or none; at exit the file is edited in place. A learn key of the player's
+// own is its learn box's letter, which the choice changed as it changes any
+// box: no backup is needed for it.
 void TestGridLayout::savedAsOneStepAndWrittenAtExit()
 {
     WorkingFolder folder;
-    const QByteArray players("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\nTip=walk\r\n");
+    const QByteArray players("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=E\r\nTip=walk\r\n");
     WorkingFolder::write(kCustomKeysFile, players);
     loadAllCategories();
     QStringList steps;
@@ -361,12 +364,12 @@ void TestGridLayout::savedAsOneStepAndWrittenAtExit()
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
-    // Wind Walk is cast from the card's bottom left: Z; its learn line too.
+    // Wind Walk is cast from the card's bottom left, Z, and learnt from the
+    // learn card's top left, Q.
     QVERIFY2(
-        written.startsWith("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Z\r\nTip=walk\r\n"),
+        written.startsWith("// mine\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=Q\r\nTip=walk\r\n"),
         written.left(80).constData());
-    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
-    QCOMPARE(WorkingFolder::read(report.assembly.backupFile), players);
+    QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
     QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
     QCOMPARE(written.count("[CmdMove]"), 1);
 }
@@ -475,8 +478,8 @@ void TestGridLayout::undoGivesBackThePlayersFile()
     QVERIFY(undone.saved.ok());
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
-    QCOMPARE(report.assembly.backup, restart ? AssemblyReport::Backup::None
-                                             : AssemblyReport::Backup::None);
+    QCOMPARE(report.assembly.backup,
+             restart ? AssemblyReport::Backup::None : AssemblyReport::Backup::None);
     QCOMPARE(report.assembly.changes.size(), 0);
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
     const QList<QByteArray> writtenLines = WorkingFolder::lines(written);
@@ -506,6 +509,22 @@ void TestGridLayout::undoKeepsAnEmptiedBox()
     QCOMPARE(commands.mid(0, 3), (QList<QByteArray>{"", "W", "S"}));
 }
 
+// An undo file of an earlier version, before places and learn boxes, still
+// brings its letters back: each learn box takes its cast box's.
+void TestGridLayout::undoFileOfAnEarlierVersion()
+{
+    WorkingFolder folder;
+    loadAllCategories();
+    const HotkeyCategory &heroes = Categories::heroes();
+    WorkingFolder::write(kGridUndoFile,
+                         "varnok-undo 1\r\nheroes=" + QByteArray(heroes.firstLearnBox(), 'K') +
+                             "\r\nend\r\n");
+    const GridStep step = planGridStep(GridChoice::Undo);
+    QVERIFY(step.undo.result.ok());
+    QVERIFY(applyGridStep(step).saved.ok());
+    QCOMPARE(storedLetters(heroes), QList<QByteArray>(heroes.boxCount, "K"));
+}
+
 void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -518,6 +537,21 @@ void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed_data()
     QTest::newRow("a box short") << header + "commands=MPSHAOYBR\r\n" + end;
     QTest::newRow("LF alone") << QByteArray("varnok-undo 1\ncommands=MPSHAOYBRU\nend\n");
     QTest::newRow("no end") << header + commands;
+    // An earlier version's file has no letters for the learn boxes.
+    QTest::newRow("learn boxes in a file of before them")
+        << header + "heroes=" + QByteArray(29, 'Q') + "\r\n" + end;
+    const QByteArray now("varnok-undo 2\r\n");
+    QTest::newRow("learn boxes missing") << now + "heroes=" + QByteArray(16, 'Q') + "\r\n" + end;
+    QTest::newRow("a place of no card")
+        << now + commands + "place\t[Xxxx]\tHotkey=\t1,0\t-\r\n" + end;
+    QTest::newRow("a place off the card")
+        << now + commands + "place\t[ngsp]\tHotkey=\t4,0\t-\r\n" + end;
+    QTest::newRow("a line listed twice")
+        << now + commands + "line\tcmdmove\thotkey\t=M\r\nline\tcmdmove\thotkey\t=M\r\n" + end;
+    QTest::newRow("a value not encoded as written")
+        << now + commands + "line\tcmdmove\thotkey\t=M M\r\n" + end;
+    QTest::newRow("places in a file of before them")
+        << header + commands + "place\t[ngsp]\tHotkey=\t1,0\t-\r\n" + end;
 }
 
 void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed()
