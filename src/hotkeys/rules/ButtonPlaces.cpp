@@ -219,6 +219,35 @@ QList<SetPlace> unstack(ButtonPlaces &places)
     return moved.setPlaces();
 }
 
+QList<SetPlace> rejoinTwins(ButtonPlaces &places)
+{
+    ButtonPlaces moved;
+    for (const CommandCard *card : CommandCards::all()) {
+        for (const CardButton &a : card->buttons) {
+            for (const CardButton &b : card->buttons) {
+                const CardPlace data = dataPlaces().value(lineKey(a.section, a.key));
+                if (&a == &b || !shownApart(a, b) || !data.onGrid() ||
+                    dataPlaces().value(lineKey(b.section, b.key)) != data)
+                    continue;
+                const CardPlace playersPlace = places.of(a);
+                if (playersPlace == data || places.of(b) != data)
+                    continue;
+                const QList<BoxRef> boxes = boxesOf(a);
+                const QList<BoxRef> others = boxesOf(b);
+                const bool oneBox = std::any_of(boxes.cbegin(), boxes.cend(), [&](const BoxRef &r) {
+                    return others.contains(r);
+                });
+                if (!oneBox)
+                    continue;
+                const SetPlace move{b.section, b.key, playersPlace};
+                places.set(move);
+                moved.set(move);
+            }
+        }
+    }
+    return moved.setPlaces();
+}
+
 const CardButton *cardButton(const QByteArray &section, const QByteArray &key)
 {
     static const QHash<QByteArray, const CardButton *> buttons = [] {

@@ -79,6 +79,14 @@ private:
 // no free place left stays where it is.
 QList<SetPlace> unstack(ButtonPlaces &places);
 
+// Two buttons of one box that take each other's place on a card (a toggle's
+// two states, a unit and what it is upgraded to) share one place in the
+// game's data. Where the player's file moves one and not the other, the one
+// left at the data's place moves to the other's: a box has one letter, which
+// can be the key of one place only. Returns the moves, which `places` now
+// holds.
+QList<SetPlace> rejoinTwins(ButtonPlaces &places);
+
 // Whether the two buttons of a card show together at one place.
 bool stacked(const ButtonPlaces &places, const CardButton &a, const CardButton &b);
 

@@ -71,6 +71,10 @@ char gridKey(GridChoice keyboard, int column, int row)
 CardPlace pressedPlace(const HotkeyCategory &category, int box, const ButtonPlaces &places)
 {
     for (const auto &[section, key] : linesOf(category, box)) {
+        // A line no card shows ([CmdBuild], which the races' own build
+        // commands stand for) has no place, whatever the player's file says.
+        if (!cardButton(section, key))
+            continue;
         const CardPlace place = places.of(section, key);
         if (place.onGrid())
             return place;
@@ -144,10 +148,13 @@ GridPlan planGrid(GridChoice choice, const ButtonPlaces &players,
         undoLetters.insert(c.category, c.letters);
     ButtonPlaces places = players;
     QList<SetPlace> set;
-    if (choice == GridChoice::Undo)
+    if (choice == GridChoice::Undo) {
         set = undo.places;
-    else if (choice != GridChoice::GameLetters)
-        set = unstack(places);
+    } else if (choice != GridChoice::GameLetters) {
+        rejoinTwins(places);
+        unstack(places);
+        set = places.setPlaces();
+    }
 
     QHash<const HotkeyCategory *, QList<QByteArray>> before;
     Targets targets;

@@ -58,8 +58,9 @@ struct GridUndo
 
 // The letters `now` gives each category, set as the choice says, with the
 // places the player's own file gives (`players`, without any the program
-// set). A keyboard's grid first moves buttons that would show at one place
-// (see unstack), then gives every box the key of its button's place. A box
+// set). A keyboard's grid first puts the twins of one box back together
+// (see rejoinTwins) and moves buttons that would show at one place (see
+// unstack), then gives every box the key of its button's place. A box
 // whose button has no place keeps its letter, unless that letter now meets
 // another button on one of its cards: then it takes the first key free on
 // all of them. A mirror of a shared letter follows its owner.

@@ -14,6 +14,7 @@
 #include "HotkeyCategory.h"
 #include "Module1.h"
 #include "NonRegularFiles.h"
+#include "ProgramLines.h"
 #include "Race.h"
 #include "SharedSections.h"
 #include "Startup.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(GridChoice)
@@ -125,6 +127,8 @@ private slots:
     void commonCommands();
     void playersPlacesMoveTheLetter();
     void stackedButtonsMoveAndAreWritten();
+    void writtenFileIsTheGrid_data();
+    void writtenFileIsTheGrid();
     void savedAsOneStepAndWrittenAtExit();
     void gameLettersAndUndo();
     void undoGivesBackThePlayersFile_data();
@@ -424,6 +428,70 @@ void TestGridLayout::gameLettersAndUndo()
 
 // An emptied box comes back empty through 撤销, after a restart too, and a
 // lower-case letter of a saved-choices file as the capital the game reads.
+void TestGridLayout::writtenFileIsTheGrid_data()
+{
+    QTest::addColumn<GridChoice>("keyboard");
+    QTest::addColumn<bool>("players"); // a player's file for every race, with places of its own
+    for (const auto &[keyboard, name] : {std::make_pair(GridChoice::Qwerty, "QWERTY"),
+                                         std::make_pair(GridChoice::Azerty, "AZERTY"),
+                                         std::make_pair(GridChoice::Qwertz, "QWERTZ")}) {
+        QTest::addRow("%s, an empty folder", name) << keyboard << false;
+        QTest::addRow("%s, a player's file", name) << keyboard << true;
+    }
+}
+
+// Read as the game reads it, the file the exit writes after a keyboard's
+// grid has every button with a place on its place's key, learn cards
+// included, and no two buttons that show together at one place or on one
+// key; with a player's file that moves buttons, at the player's places,
+// whose lines stay.
+void TestGridLayout::writtenFileIsTheGrid()
+{
+    QFETCH(GridChoice, keyboard);
+    QFETCH(bool, players);
+    WorkingFolder folder;
+    QByteArray before;
+    if (players) {
+        QFile fixture(QStringLiteral(VARNOK_PLAYERS_FILE));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        before = fixture.readAll();
+        WorkingFolder::write(kCustomKeysFile, before);
+    }
+    loadAllCategories();
+    QVERIFY(applied(keyboard).saved.ok());
+    QVERIFY(finishRun().assembled);
+    const CustomKeysValues written = customKeysValues(WorkingFolder::read(kCustomKeysFile));
+    const QStringList faults = gridFaults(written, keyboard);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QLatin1Char('\n'))));
+    // The player's place lines stay, but for one that put a button on
+    // another's place (the Acolyte on the Halls of the Dead's 停止), which
+    // the program moved and keeps the line before of.
+    QSet<QByteArray> moved;
+    for (const MovedPlace &place : readProgramLines().lines.places) {
+        moved.insert(ProgramLines::placeLine(place.place));
+        QCOMPARE(written.value(ProgramLines::placeLine(place.place)), placeText(place.place.place));
+    }
+    const CustomKeysValues player = customKeysValues(before);
+    int placesKept = 0;
+    for (auto it = player.cbegin(); it != player.cend(); ++it) {
+        if (!it.key().endsWith("buttonpos") || moved.contains(it.key()))
+            continue;
+        QCOMPARE(written.value(it.key()), it.value());
+        ++placesKept;
+    }
+    QCOMPARE(placesKept > 0, players);
+    QCOMPARE(moved.contains("uaco\nbuttonpos"), players);
+    if (players) {
+        // A box's other button goes where the player put its twin: Bloodlust
+        // on with Bloodlust, the Berserker where the Headhunter was put.
+        QCOMPARE(written.value("ablo\nunbuttonpos"), QByteArray("0,2"));
+        QCOMPARE(written.value("otbk\nbuttonpos"), QByteArray("2,1"));
+        // 建造建筑物 answers the key of its own place, not of [CmdBuild]'s,
+        // which the player placed but no card shows.
+        QCOMPARE(written.value("cmdbuildorc\nhotkey"), QByteArray(1, gridKey(keyboard, 0, 2)));
+    }
+}
+
 void TestGridLayout::undoGivesBackThePlayersFile_data()
 {
     QTest::addColumn<bool>("restart"); // between the choice and 撤销, with an exit
