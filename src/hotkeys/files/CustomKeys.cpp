@@ -18,6 +18,7 @@
 #include "RunStart.h"
 #include "SharedSections.h"
 #include "SystemError.h"
+#include "TooltipLines.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -193,8 +194,15 @@ AssemblyReport assembleCustomKeys()
     if (old.result.ok()) {
         text = withOwnKeys(old.bytes, keys);
         report.changes = ownKeysChanges(old.bytes, keys);
+    }
+    // The tooltips name the keys the key lines now give.
+    const TooltipLines tooltips =
+        withTooltips(old.result.ok() ? old.bytes : QByteArray(), text, joined);
+    text = tooltips.text;
+    report.tooltipChanges = tooltips.changes;
+    if (old.result.ok()) {
         const bool converted = customKeysEncoding(old.bytes) != CustomKeysEncoding::EightBit;
-        if (converted || !report.changes.isEmpty()) {
+        if (converted || !report.changes.isEmpty() || !report.tooltipChanges.isEmpty()) {
             const CustomKeysBackup backup = backUpCustomKeys(old.bytes, now);
             if (!backup.result.ok()) {
                 report.result = backup.result;

@@ -36,7 +36,8 @@ struct AssemblyReport
     {
         None,
         // The exit gave a key line other keys than the file held when the
-        // run started (see `changes`): the old file was copied first.
+        // run started (see `changes`), or changed a letter a tooltip line of
+        // the player's named (`tooltipChanges`): the old file was copied first.
         KeysChanged,
         // The old file was UTF-16 and is written as UTF-8: its exact bytes
         // were copied first. `changes` may list lines too.
@@ -50,6 +51,9 @@ struct AssemblyReport
     // The key lines whose meaning the write changes and this run did not
     // change (see ownKeysChanges).
     QList<KeyLineChange> changes;
+    // The player's own tooltip lines whose letters the write changes (see
+    // withTooltips): they too are backed up first.
+    QList<KeyLineChange> tooltipChanges;
     // The written file is larger than kLargestCustomKeys: the next run cannot
     // read it, and its exit moves it aside.
     bool pastSizeLimit = false;

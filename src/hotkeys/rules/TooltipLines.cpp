@@ -1,0 +1,265 @@
+#include "TooltipLines.h"
+
+#include "CustomKeysLines.h"
+#include "GameTooltips.h"
+#include "TooltipText.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+const QByteArray kByteOrderMark("\xef\xbb\xbf");
+
+enum class Language
+{
+    Chinese,
+    English,
+};
+
+QByteArray wordsOf(const GameTooltip &row, Language language)
+{
+    return language == Language::English ? row.english : row.chinese;
+}
+
+// "tip" of "Tip=": the key's name as meaningOf() gives it.
+QByteArray nameOf(const char *literal)
+{
+    QByteArray name(literal);
+    name.chop(1);
+    return name.toLower();
+}
+
+bool isTooltipName(const QByteArray &name)
+{
+    for (const TooltipKey key : {TooltipKey::Tip, TooltipKey::Untip, TooltipKey::Researchtip,
+                                 TooltipKey::Revivetip, TooltipKey::Awakentip}) {
+        if (name == nameOf(tooltipLiteral(key)))
+            return true;
+    }
+    return false;
+}
+
+bool isAscii(const QByteArray &text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool namesALetter(const QByteArray &value)
+{
+    for (const QByteArray &level : tooltipLevels(value)) {
+        if (!namedLetters(level).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// English when most of the file's tooltip lines that name a letter are.
+Language languageOf(const QList<CustomKeysLine> &lines)
+{
+    int english = 0;
+    int other = 0;
+    for (const CustomKeysLine &line : lines) {
+        const LineMeaning meaning = meaningOf(line.text);
+        if (meaning.kind != LineMeaning::Kind::Key || !isTooltipName(meaning.name))
+            continue;
+        if (namesALetter(meaning.value))
+            ++(isAscii(meaning.value) ? english : other);
+    }
+    return english > other ? Language::English : Language::Chinese;
+}
+
+// The places of each of the program's key lines, by "section\nkey".
+QHash<QByteArray, int> ownPlaces(const QByteArray &own)
+{
+    QHash<QByteArray, int> places;
+    QByteArray section;
+    for (const CustomKeysLine &line : splitCustomKeysLines(own)) {
+        const LineMeaning meaning = meaningOf(line.text);
+        if (meaning.kind == LineMeaning::Kind::Section)
+            section = meaning.name;
+        else if (meaning.kind == LineMeaning::Kind::Key)
+            places.insert(section + '\n' + meaning.name,
+                          static_cast<int>(meaning.value.count(',')) + 1);
+    }
+    return places;
+}
+
+// The letter a key line gives each level of a tooltip of `levels` texts:
+// a line of one place gives its letter to every level. A place without one
+// English letter is the game's letter.
+QByteArray levelLetters(const QByteArray &value, int places, qsizetype levels, char game)
+{
+    const QList<QByteArray> given = value.split(',');
+    QByteArray letters;
+    for (qsizetype k = 0; k < levels; ++k) {
+        const QByteArray place = given.value(places <= 1 ? 0 : k).trimmed().toUpper();
+        letters +=
+            place.size() == 1 && place.at(0) >= 'A' && place.at(0) <= 'Z' ? place.at(0) : game;
+    }
+    return letters;
+}
+
+QByteArray joinedLetters(const QList<QByteArray> &levels)
+{
+    QList<QByteArray> named;
+    for (const QByteArray &level : levels)
+        named.append(namedLetters(level).toUpper());
+    return named.join(',');
+}
+
+// One tooltip of an open section: its row and the letters it names.
+struct SectionTip
+{
+    const GameTooltip *row;
+    QByteArray before; // what the key line gave each level before this exit
+    QByteArray now;    // what it gives now
+    bool present = false;
+};
+
+class Step
+{
+public:
+    Step(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own)
+        : m_before(customKeysValues(old)), m_after(customKeysValues(withKeys)),
+          m_places(ownPlaces(own))
+    {
+    }
+
+    TooltipLines run(const QByteArray &withKeys)
+    {
+        const bool marked = withKeys.startsWith(kByteOrderMark);
+        const QList<CustomKeysLine> lines =
+            splitCustomKeysLines(marked ? withKeys.mid(kByteOrderMark.size()) : withKeys);
+        m_lineEnd = lineEndOf(lines);
+        m_language = languageOf(lines);
+        for (const CustomKeysLine &line : lines) {
+            const LineMeaning meaning = meaningOf(line.text);
+            if (meaning.kind == LineMeaning::Kind::Section) {
+                closeSection();
+                m_out.append(line);
+                openSection(line.text, meaning.name);
+                continue;
+            }
+            SectionTip *tip =
+                meaning.kind == LineMeaning::Kind::Key ? findTip(meaning.name) : nullptr;
+            m_out.append(tip ? edited(line, *tip) : line);
+            if (saysSomething(line.text))
+                m_insertAt = m_out.size();
+        }
+        closeSection();
+
+        TooltipLines result;
+        result.text = marked ? kByteOrderMark : QByteArray();
+        for (qsizetype i = 0; i < m_out.size(); ++i) {
+            const CustomKeysLine &line = m_out.at(i);
+            result.text += line.text;
+            result.text += line.end.isEmpty() && i + 1 < m_out.size() ? m_lineEnd : line.end;
+        }
+        result.changes = m_changes;
+        return result;
+    }
+
+private:
+    void openSection(const QByteArray &text, const QByteArray &name)
+    {
+        const QByteArray trimmed = text.trimmed();
+        const qsizetype close = trimmed.indexOf(']');
+        m_sectionName = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+        m_insertAt = m_out.size();
+        for (const GameTooltip &row : GameTooltips::ofSection(name)) {
+            const QByteArray key = name + '\n' + nameOf(namedKeyLiteral(row.key));
+            const auto places = m_places.constFind(key);
+            if (places == m_places.cend())
+                continue; // not a key line the program writes
+            const qsizetype levels = tooltipLevels(row.chinese).size();
+            m_tips.append({&row, levelLetters(m_before.value(key), *places, levels, row.letter),
+                           levelLetters(m_after.value(key), *places, levels, row.letter)});
+        }
+    }
+
+    // A tooltip this section lacks is added when its key line's letters are
+    // not the game's, in the file's language where those words name them.
+    void closeSection()
+    {
+        QList<CustomKeysLine> added;
+        for (const SectionTip &tip : std::as_const(m_tips)) {
+            const QByteArray words = wordsOf(*tip.row, m_language);
+            if (tip.present || tip.now == QByteArray(tip.now.size(), tip.row->letter) ||
+                !namesALetter(words))
+                continue;
+            added.append({tooltipLiteral(tip.row->key) + valueNaming(words, tip.now), m_lineEnd});
+        }
+        for (qsizetype i = 0; i < added.size(); ++i)
+            m_out.insert(m_insertAt + i, added.at(i));
+        m_tips.clear();
+    }
+
+    SectionTip *findTip(const QByteArray &name)
+    {
+        for (SectionTip &tip : m_tips) {
+            if (nameOf(tooltipLiteral(tip.row->key)) == name)
+                return &tip;
+        }
+        return nullptr;
+    }
+
+    CustomKeysLine edited(const CustomKeysLine &line, SectionTip &tip)
+    {
+        tip.present = true;
+        const qsizetype start = line.text.indexOf('=') + 1;
+        qsizetype end = line.text.size();
+        while (end > start && (line.text.at(end - 1) == ' ' || line.text.at(end - 1) == '\t'))
+            --end;
+        const QByteArray value = line.text.mid(start, end - start);
+        QByteArray changed;
+        bool players = false;
+        if (isGameWords(value, tip.row->chinese))
+            changed = valueNaming(tip.row->chinese, tip.now);
+        else if (isGameWords(value, tip.row->english))
+            changed = valueNaming(tip.row->english, tip.now);
+        else {
+            players = true;
+            QList<QByteArray> levels = tooltipLevels(value);
+            for (qsizetype k = 0; k < levels.size(); ++k) {
+                const char before = tip.before.at(qMin(k, tip.before.size() - 1));
+                const char now = tip.now.at(qMin(k, tip.now.size() - 1));
+                if (before != now)
+                    levels[k] = withNamedLetter(levels.at(k), before, now);
+            }
+            changed = levels.join(',');
+        }
+        if (changed == value)
+            return line;
+        if (players) {
+            const QByteArray trimmed = line.text.trimmed();
+            m_changes.append({m_sectionName, trimmed.left(trimmed.indexOf('=')).trimmed(),
+                              joinedLetters(tooltipLevels(value)),
+                              joinedLetters(tooltipLevels(changed))});
+        }
+        return {line.text.left(start) + changed + line.text.mid(end), line.end};
+    }
+
+    const CustomKeysValues m_before;
+    const CustomKeysValues m_after;
+    const QHash<QByteArray, int> m_places;
+    QByteArray m_lineEnd;
+    Language m_language = Language::Chinese;
+    QList<CustomKeysLine> m_out;
+    QList<KeyLineChange> m_changes;
+    // The open section.
+    QByteArray m_sectionName;
+    QList<SectionTip> m_tips;
+    qsizetype m_insertAt = 0;
+};
+
+} // namespace
+
+TooltipLines withTooltips(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own)
+{
+    return Step(old, withKeys, own).run(withKeys);
+}
