@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TooltipLines.h"
 #include "WorkingFolder.h"
 
 #include <QStringList>
@@ -15,4 +16,11 @@ inline QByteArray joinedFragments()
     for (const QString &fragment : kFragments)
         joined += WorkingFolder::read(fragment);
     return joined;
+}
+
+// The file the exit writes from these fragments where there was none: the
+// fragments, with the tooltip lines of the keys that are not the game's.
+inline QByteArray writtenFrom(const QByteArray &fragments)
+{
+    return withTooltips({}, fragments, fragments).text;
 }

@@ -560,7 +560,7 @@ void TestEditorFiles::ownerNotTheProgramsIsToldBeforeItIsReplaced()
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     for (const QByteArray &line : WorkingFolder::lines(WorkingFolder::read("CustomKeys.txt"))) {
-        if (line.startsWith('['))
+        if (!line.left(line.indexOf('=')).toLower().endsWith("hotkey"))
             continue;
         const QByteArray value = line.mid(line.indexOf('=') + 1);
         for (const QByteArray &place : value.split(','))

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "Fragments.h"
 
 #include "Module1.h"
 
@@ -88,8 +89,10 @@ void TestTypicalEdit::commandsEdit()
     // Close (Image9, twin Image10): CustomKeys.txt written, fragments gone.
     EditorFixture::press(mainMenu, 9);
     QCOMPARE(fixture->quits(), 1);
-    QCOMPARE(WorkingFolder::read(QStringLiteral("CustomKeys.txt")),
-             heroes + units + commands + buildings);
+    const QByteArray written = WorkingFolder::read(QStringLiteral("CustomKeys.txt"));
+    QCOMPARE(written, writtenFrom(heroes + units + commands + buildings));
+    // The game's tooltip names the key the line gives.
+    QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\nTip=移动(|cffffcc00Q|r)\r\n"));
     for (const char *fragment : {"yx.dat", "dw.dat", "ml.dat", "jz.dat"})
         QVERIFY2(!WorkingFolder::exists(QString::fromLatin1(fragment)), fragment);
     QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),

@@ -86,6 +86,17 @@ QByteArray utf16(const QString &text, bool bigEndian)
     return bytes;
 }
 
+// The text without its tooltip lines (Tip=, Researchtip=, ...).
+QByteArray withoutTooltips(const QByteArray &text)
+{
+    QByteArray kept;
+    for (const QByteArray &line : WorkingFolder::lines(text)) {
+        if (!line.left(line.indexOf('=')).toLower().endsWith("tip"))
+            kept += line + "\r\n";
+    }
+    return kept;
+}
+
 QStringList changeLines(const QList<KeyLineChange> &changes)
 {
     QStringList lines;
@@ -148,6 +159,8 @@ private slots:
     void restoreDefaultsMeansTheDesign();
     void playersLayoutSurvivesAChange_data();
     void playersLayoutSurvivesAChange();
+    void playersTooltipsAreBackedUp_data();
+    void playersTooltipsAreBackedUp();
 };
 
 // Each row: the player's CustomKeys.txt and, where given, a heroes
@@ -337,7 +350,9 @@ void TestCustomKeysInPlace::playersFile()
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     const QByteArray written = WorkingFolder::read("CustomKeys.txt");
-    QCOMPARE(written, head + sectionsMissingFrom(head, fragments));
+    // The key lines as set, with the tooltips that name them.
+    QCOMPARE(written,
+             withTooltips(old, head + sectionsMissingFrom(head, fragments), fragments).text);
     const QByteArray end = firstLineEnd(head);
     QVERIFY(written.contains("[Ablo]" + end + "Hotkey=K" + end + "Unhotkey=K" + end));
     QVERIFY(!report.assembly.pastSizeLimit);
@@ -352,8 +367,9 @@ void TestCustomKeysInPlace::playersFile()
     }
 }
 
-// No file, or the program's own file: the result is the joined fragments,
-// byte for byte, however often the player runs the program.
+// No file, or the program's own file: the result is the joined fragments
+// with their tooltips, byte for byte, however often the player runs the
+// program: the tooltip lines it wrote are its own, never the player's.
 void TestCustomKeysInPlace::programsOwnFileIsReplacedExactly()
 {
     WorkingFolder folder;
@@ -366,7 +382,7 @@ void TestCustomKeysInPlace::programsOwnFileIsReplacedExactly()
         const QByteArray fragments = joinedFragments();
         const ExitReport report = finishRun();
         QVERIFY(report.assembled);
-        QCOMPARE(WorkingFolder::read("CustomKeys.txt"), fragments);
+        QCOMPARE(WorkingFolder::read("CustomKeys.txt"), writtenFrom(fragments));
         QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
     }
     QVERIFY(backups().isEmpty());
@@ -580,10 +596,72 @@ void TestCustomKeysInPlace::playersLayoutSurvivesAChange()
 
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
-    QVERIFY2(WorkingFolder::read("CustomKeys.txt").startsWith(written),
-             WorkingFolder::read("CustomKeys.txt").left(120).constData());
+    const QByteArray keyLines = withoutTooltips(WorkingFolder::read("CustomKeys.txt"));
+    QVERIFY2(keyLines.startsWith(written), keyLines.left(120).constData());
     QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
     QVERIFY(report.assembly.changes.isEmpty());
+}
+
+// Wind Walk (heroes box 0) moves from the file's letter to R: a tooltip line
+// in the player's words names R where it named that letter, after a
+// backup; one in the game's words, as an earlier exit wrote it, is the
+// program's and is simply set.
+void TestCustomKeysInPlace::playersTooltipsAreBackedUp_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QByteArray>("tip");      // the Tip= line written
+    QTest::addColumn<QStringList>("changes"); // the player's tooltips changed
+    QTest::addColumn<QByteArray>("learnTip"); // the Researchtip= line written
+
+    const QByteArray gameLearn("Researchtip=\"学习疾步风(|cffffcc00R|r) - [|cffffcc00等级 %d|r]\"");
+    QTest::newRow("the player's words")
+        << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=W\r\nTip=我的疾风步 |cffffcc00W|r\r\n")
+        << QByteArray("Tip=我的疾风步 |cffffcc00R|r") << QStringList{"[AOwk] Tip: W -> R"}
+        << gameLearn;
+    QTest::newRow("the game's words, as the program wrote them")
+        << QByteArray("[AOwk]\r\nHotkey=Q\r\nResearchhotkey=Q\r\n"
+                      "Tip=疾步风(|cffffcc00Q|r) - [|cffffcc00等级 1|r],疾步风(|cffffcc00Q|r) - "
+                      "[|cffffcc00等级 2|r],疾步风(|cffffcc00Q|r) - [|cffffcc00等级 3|r]\r\n")
+        << QByteArray("Tip=疾步风(|cffffcc00R|r) - [|cffffcc00等级 1|r],疾步风(|cffffcc00R|r) - "
+                      "[|cffffcc00等级 2|r],疾步风(|cffffcc00R|r) - [|cffffcc00等级 3|r]")
+        << QStringList() << gameLearn;
+    QTest::newRow("the player's naming another letter")
+        << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=W\r\nTip=疾风 |cffffcc00Z|r\r\n")
+        << QByteArray("Tip=疾风 |cffffcc00Z|r") << QStringList() << gameLearn;
+    QTest::newRow("the player's English")
+        << QByteArray("[AOwk]\r\nHotkey=W\r\nResearchhotkey=W\r\nTip=|cffffcc00W|rindwalk\r\n")
+        << QByteArray("Tip=Windwalk (|cffffcc00R|r)") << QStringList{"[AOwk] Tip: W -> R"}
+        << QByteArray("Researchtip=\"Learn Wind Walk (|cffffcc00R|r) - [|cffffcc00Level %d|r]\"");
+}
+
+void TestCustomKeysInPlace::playersTooltipsAreBackedUp()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, tip);
+    QFETCH(QStringList, changes);
+    QFETCH(QByteArray, learnTip);
+    WorkingFolder folder;
+    WorkingFolder::write("CustomKeys.txt", old);
+    loadAllCategories();
+    PlainLetters heroes(Categories::heroes());
+    loadCategory(Categories::heroes(), heroes);
+    heroes.setLetter(0, "R");
+    QVERIFY(confirmCategory(Categories::heroes(), heroes).ok());
+
+    const ExitReport report = finishRun();
+    QVERIFY(report.assembled);
+    const QList<QByteArray> lines = WorkingFolder::lines(WorkingFolder::read("CustomKeys.txt"));
+    QCOMPARE(lines.mid(0, 5),
+             (QList<QByteArray>{"[AOwk]", "Hotkey=R", "Researchhotkey=R", tip, learnTip}));
+    QVERIFY(report.assembly.changes.isEmpty());
+    QCOMPARE(changeLines(report.assembly.tooltipChanges), changes);
+    if (changes.isEmpty()) {
+        QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
+        QVERIFY(backups().isEmpty());
+    } else {
+        QCOMPARE(report.assembly.backup, AssemblyReport::Backup::KeysChanged);
+        QCOMPARE(WorkingFolder::read(report.assembly.backupFile), old);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCustomKeysInPlace)

@@ -310,7 +310,7 @@ void TestCustomKeysLocation::everyRuleHoldsInDocuments()
     QCOMPARE(filesIn(install.keysFolder()), expected);
     const QByteArray text = WorkingFolder::read(install.keys());
     if (head.isEmpty())
-        QCOMPARE(text, fragments);
+        QCOMPARE(text, writtenFrom(fragments));
     else
         QVERIFY2(text.startsWith(head), text.constData());
     if (backup == AssemblyReport::Backup::None) {

@@ -178,7 +178,7 @@ void TestRaceFiles::onlyConfirmedRacesAreWritten()
     for (const QString &id : races)
         expected += raceFragments(*Races::byId(id.toLatin1().constData()));
     QVERIFY(finishRun().assembled);
-    QCOMPARE(WorkingFolder::read(kCustomKeysFile), expected);
+    QCOMPARE(WorkingFolder::read(kCustomKeysFile), writtenFrom(expected));
     // Every race's fragments are gone; the saved choices stay.
     for (const HotkeyCategory *c : Categories::all())
         QVERIFY2(!WorkingFolder::exists(c->fragmentFile), c->fragmentFile);
@@ -215,7 +215,8 @@ void TestRaceFiles::sharedLetterSavesItsOwner()
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
     QCOMPARE(written.count("[CmdMove]"), 1);
     QVERIFY(written.contains("[CmdMove]\r\nHotkey=Q\r\n"));
-    QCOMPARE(written, raceFragments(Races::orc()) + raceFragments(*Races::byId("human")));
+    QCOMPARE(written,
+             writtenFrom(raceFragments(Races::orc()) + raceFragments(*Races::byId("human"))));
 }
 
 // The rogue's 影遁 on the neutral units is the Night Elf's 暗影融合 box: a
@@ -244,8 +245,8 @@ void TestRaceFiles::neutralMirrorSavesTheNightElfsBox()
     const QByteArray written = WorkingFolder::read(kCustomKeysFile);
     QCOMPARE(written.count("[Ashm]"), 1);
     QVERIFY(written.contains("[Ashm]\r\nHotkey=K\r\n"));
-    QCOMPARE(written,
-             raceFragments(*Races::byId("nightelf")) + raceFragments(*Races::byId("neutral")));
+    QCOMPARE(written, writtenFrom(raceFragments(*Races::byId("nightelf")) +
+                                  raceFragments(*Races::byId("neutral"))));
 }
 
 void TestRaceFiles::unchangedSharedLetterLeavesTheOwner()
@@ -558,7 +559,8 @@ void TestRaceFiles::ownerChangedThroughAMirrorIsThisRunsChange()
     QCOMPARE(report.assembly.backup, AssemblyReport::Backup::None);
     QVERIFY(report.assembly.changes.isEmpty());
     QVERIFY(WorkingFolder::read(kCustomKeysFile)
-                .startsWith("[CmdAttackGround]\r\nHotkey=L\r\n// mine\r\n"));
+                .startsWith("[CmdAttackGround]\r\nHotkey=L\r\nTip=攻击地面(|cffffcc00L|r)\r\n"
+                            "// mine\r\n"));
 }
 
 // A run killed after opening another race's menu leaves that race's

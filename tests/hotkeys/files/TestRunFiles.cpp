@@ -118,7 +118,7 @@ void TestRunFiles::exitAfterConfirmationJoinsFragments()
     QVERIFY(report.assembly.rebuiltFragments.isEmpty());
     QVERIFY(report.fragmentsDeleted);
     // The older file's lines stay; the program's sections follow them.
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), older + expected);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), older + writtenFrom(expected));
     QVERIFY(!anyFragmentLeft());
     QVERIFY(WorkingFolder::exists("mlchange.dat"));
     QVERIFY(report.assembly.backupFile.isEmpty());
@@ -138,7 +138,7 @@ void TestRunFiles::laterCancelKeepsTheFlag()
     QCOMPARE(Module1::keysChanged, Module1::True);
     const QByteArray expected = joinedFragments();
     QVERIFY(finishRun().assembled);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), writtenFrom(expected));
 }
 
 void TestRunFiles::missingFragmentIsRebuilt()
@@ -152,7 +152,7 @@ void TestRunFiles::missingFragmentIsRebuilt()
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"dw.dat"});
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), writtenFrom(expected));
     QVERIFY(report.fragmentsDeleted);
     QVERIFY(!anyFragmentLeft());
 }
@@ -169,7 +169,7 @@ void TestRunFiles::unreadableFragmentIsRebuiltAndReported()
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
     QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"jz.dat"});
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), writtenFrom(expected));
 
     // The fragments are deleted; the folder, which the program never wrote,
     // stays, and no message calls it a file of the program's.
@@ -227,7 +227,8 @@ void TestRunFiles::fragmentLineEnds()
 
     const ExitReport report = finishRun();
     QVERIFY(report.assembled);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), heroes + (copied ? lines : stored) + rest);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"),
+             writtenFrom(heroes + (copied ? lines : stored) + rest));
     QCOMPARE(report.assembly.rebuiltFragments.isEmpty(), copied);
 }
 
@@ -281,7 +282,7 @@ void TestRunFiles::fullDiskKeepsOldCustomKeys()
     QVERIFY(expected.contains("[Old]\r\nHotkey=Q\r\n[AOwk]\r\nHotkey=Z\r\nResearchhotkey=W\r\n"));
     report = finishRun();
     QVERIFY(report.assembled);
-    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), expected);
+    QCOMPARE(WorkingFolder::read("CustomKeys.txt"), writtenFrom(expected));
     QCOMPARE(report.assembly.backupFile, backups.first());
     QCOMPARE(QDir().entryList({"CustomKeys.backup-*"}, QDir::Files), backups);
 }

@@ -1,7 +1,9 @@
 #include "CommandCards.h"
+#include "GameTooltips.h"
 #include "HotkeyCategory.h"
 #include "Race.h"
 #include "SharedSections.h"
+#include "TooltipText.h"
 
 #include <QHash>
 #include <QRect>
@@ -38,6 +40,8 @@ private slots:
     void cardPlaces();
     void heroPagesLearnOnTheirOwnBoxes_data();
     void heroPagesLearnOnTheirOwnBoxes();
+    void tooltipsNameKeyLinesOfTheCards();
+    void tooltipsFoundBySection();
 };
 
 void TestCategoryTables::records_data()
@@ -797,6 +801,54 @@ void TestCategoryTables::heroPagesLearnOnTheirOwnBoxes()
                              (next.top() == before.top() && next.left() > before.left());
         QVERIFY2(reading, qPrintable(QStringLiteral("%1 tab %2").arg(heroes.id).arg(i)));
     }
+}
+
+// Every tooltip names the letter of a key line of the cards, one per level,
+// and the Chinese one the Chinese game's letter of that line.
+void TestCategoryTables::tooltipsNameKeyLinesOfTheCards()
+{
+    QHash<QByteArray, char> letters;
+    for (const CommandCard *card : CommandCards::all()) {
+        for (const CardButton &button : card->buttons)
+            letters.insert(QByteArray(button.section) + button.key, button.defaultLetter);
+    }
+    for (const GameTooltip &row : GameTooltips::all()) {
+        const QByteArray line = QByteArray(row.section) + namedKeyLiteral(row.key);
+        QVERIFY2(letters.contains(line), line.constData());
+        QCOMPARE(row.letter, letters.value(line));
+        const QList<QByteArray> chinese = tooltipLevels(row.chinese);
+        const QList<QByteArray> english = tooltipLevels(row.english);
+        QVERIFY2(chinese.size() == english.size(), line.constData());
+        QVERIFY2(!namedLetters(chinese.first()).isEmpty() ||
+                     !namedLetters(english.first()).isEmpty(),
+                 line.constData());
+        for (const QByteArray &level : chinese) {
+            const QByteArray named = namedLetters(level).toUpper();
+            QVERIFY2(named.isEmpty() || named == QByteArray(1, row.letter), level.constData());
+        }
+        for (const QByteArray &level : english)
+            QVERIFY2(namedLetters(level).size() <= 1, level.constData());
+    }
+}
+
+void TestCategoryTables::tooltipsFoundBySection()
+{
+    const Table<GameTooltip> all = GameTooltips::all();
+    QVERIFY(all.size > 600);
+    for (const GameTooltip &row : all) {
+        const QByteArray name = QByteArray(row.section).mid(1).chopped(1);
+        for (const QByteArray &asWritten : {name.toLower(), name.toUpper(), '[' + name + ']'}) {
+            const Table<GameTooltip> found = GameTooltips::ofSection(asWritten);
+            QVERIFY2(std::any_of(found.begin(), found.end(),
+                                 [&](const GameTooltip &f) { return &f == &row; }),
+                     asWritten.constData());
+            for (const GameTooltip &f : found)
+                QCOMPARE(compareSections(f.section, row.section), 0);
+        }
+    }
+    QCOMPARE(GameTooltips::ofSection("CmdNothing").size, 0);
+    QCOMPARE(GameTooltips::ofSection("AHb").size, 0);
+    QCOMPARE(GameTooltips::ofSection("").size, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCategoryTables)

@@ -177,10 +177,10 @@ void TestFileSafety::fragmentThatCannotBeCopiedIsRebuilt()
     const QByteArray written = WorkingFolder::read("CustomKeys.txt");
     if (rebuilt) {
         QCOMPARE(report.assembly.rebuiltFragments, QList<QString>{"dw.dat"});
-        QCOMPARE(written, expected);
+        QCOMPARE(written, writtenFrom(expected));
     } else {
         QVERIFY(report.assembly.rebuiltFragments.isEmpty());
-        QCOMPARE(written, others[0] + copied + others[1]);
+        QCOMPARE(written, writtenFrom(others[0] + copied + others[1]));
     }
     // The link is deleted with the fragments; what it pointed to stays.
     QVERIFY(report.fragmentsDeleted);
