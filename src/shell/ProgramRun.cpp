@@ -112,6 +112,16 @@ QString changesText(const QList<KeyLineChange> &changes)
     return text;
 }
 
+// The player's own tooltip lines, whose words stay and whose letters follow
+// the keys.
+QString tooltipChangesText(const QList<KeyLineChange> &changes)
+{
+    return QStringLiteral("有 %1 行你自己写的按钮提示（Tip= 等）里的字母已随快捷键改写，"
+                          "文字不变：%2。")
+        .arg(changes.size())
+        .arg(changesText(changes));
+}
+
 // Where the old file went, and why.
 QString backupText(const AssemblyReport &backedUp)
 {
@@ -131,14 +141,22 @@ QString backupText(const AssemblyReport &backedUp)
                                    "已按本程序的字母改写：%2。")
                         .arg(backedUp.changes.size())
                         .arg(changesText(backedUp.changes));
+        if (!backedUp.tooltipChanges.isEmpty())
+            text += QStringLiteral("另外") + tooltipChangesText(backedUp.tooltipChanges);
         return text;
     }
-    case AssemblyReport::Backup::KeysChanged:
-        return QStringLiteral("%1 里有 %2 行快捷键与本程序这次启动时显示的"
-                              "字母不同，已按本程序的字母改写：%3。改写前已把原文件原样备份到"
-                              "同一文件夹里的“%4”。")
-            .arg(customKeysName(), QString::number(backedUp.changes.size()),
-                 changesText(backedUp.changes), backupNameBeside(backedUp));
+    case AssemblyReport::Backup::KeysChanged: {
+        QStringList what;
+        if (!backedUp.changes.isEmpty())
+            what.append(QStringLiteral("有 %1 行快捷键与本程序这次启动时显示的字母不同，"
+                                       "已按本程序的字母改写：%2。")
+                            .arg(backedUp.changes.size())
+                            .arg(changesText(backedUp.changes)));
+        if (!backedUp.tooltipChanges.isEmpty())
+            what.append(tooltipChangesText(backedUp.tooltipChanges));
+        return QStringLiteral("%1 里%2改写前已把原文件原样备份到同一文件夹里的“%3”。")
+            .arg(customKeysName(), what.join(QStringLiteral("另外")), backupNameBeside(backedUp));
+    }
     case AssemblyReport::Backup::None:
         break;
     }

@@ -214,6 +214,13 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
                        QStringLiteral("[AOwk] Hotkey: 512 → W；[AOmi] Hotkey: 512 → R；"
                                       "[AOcr] Hotkey: 512 → C；另有 2 行")}
         << QStringList{guess, QStringLiteral("[AOww]")};
+    // No key line to set back, and a tooltip of the player's that named the
+    // game's letter: its letter follows the key the learn line gives.
+    QTest::newRow("a tooltip of the player's")
+        << QByteArray("[AOwk]\r\nResearchhotkey=Q\r\nTip=我的疾风步 |cffffcc00W|r\r\n") << false
+        << QStringList{QStringLiteral("有 1 行你自己写的按钮提示"),
+                       QStringLiteral("[AOwk] Tip: W → Q")}
+        << QStringList{guess, QStringLiteral("行快捷键"), QStringLiteral("另外")};
     QTest::newRow("UTF-16")
         << QByteArray("\xff\xfe[\0A\0O\0w\0k\0]\0\r\0\n\0H\0o\0t\0k\0e\0y\0=\0W\0", 34) << false
         << QStringList{QStringLiteral("UTF-16"), QStringLiteral("已转换成游戏读取的 UTF-8")}
