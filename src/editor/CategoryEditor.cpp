@@ -1,11 +1,13 @@
 #include "CategoryEditor.h"
 
+#include "BoxTooltips.h"
 #include "CategoryFiles.h"
 #include "EditorPictures.h"
 #include "EntryBox.h"
 #include "EntryBoxGroup.h"
 #include "FileErrorText.h"
 #include "FileProblemNotice.h"
+#include "GameTipText.h"
 #include "HotkeyCategory.h"
 #include "MessageBox.h"
 #include "Race.h"
@@ -86,6 +88,12 @@ void CategoryEditor::addBoxes()
         const QByteArray letter = m_unbuilt.letter(entry.box);
         box->setText(letter.isEmpty() ? QString() : QString(QLatin1Char(letter.at(0))));
         absorbPointer(box);
+        box->setGameTips([this, index = entry.box](char letter) {
+            QStringList shown;
+            for (const QByteArray &tip : boxTooltips(m_category, index, letter))
+                shown.append(shownGameTip(tip));
+            return shown;
+        });
         // Typing, restore defaults and loads all change a box through its text.
         connect(box, &QLineEdit::textChanged, this, [this] { m_clashMarks.update(); });
         tabOrder.append(box);

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QToolTip>
 
 namespace {
 
@@ -193,6 +194,28 @@ void EntryBox::setClashNotes(const QStringList &notes)
                                : m_label + QLatin1Char('\n') + notes.join(QLatin1Char('\n')));
     setAccessibleDescription(notes.join(QLatin1Char('\n')));
     update();
+}
+
+QString EntryBox::hint() const
+{
+    QStringList lines{m_label.toHtmlEscaped()};
+    const QString letter = text();
+    if (m_gameTips && letter.size() == 1 && EntryBoxGroup::isEnglishLetter(letter))
+        lines += m_gameTips(letter.at(0).toLatin1());
+    for (const QString &note : m_clashNotes)
+        lines.append(note.toHtmlEscaped());
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(lines.join(QStringLiteral("<br>")));
+}
+
+bool EntryBox::event(QEvent *event)
+{
+    // The hint names the letter the box holds when it is shown.
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), hint(), this);
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void EntryBox::keyPressEvent(QKeyEvent *event)

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
+
 class QMenu;
 class QPainter;
 
@@ -37,10 +39,19 @@ public:
     void setClashNotes(const QStringList &notes);
     const QStringList &clashNotes() const { return m_clashNotes; }
 
+    // The game's tooltips of the box's buttons naming a letter, as rich text.
+    using GameTips = std::function<QStringList(char letter)>;
+    void setGameTips(GameTips tips) { m_gameTips = std::move(tips); }
+
+    // What hovering shows: the label, the game's tooltips with the box's
+    // letter, then the clash notes. Rich text, made when it is shown.
+    QString hint() const;
+
     // The box's own context menu, which the caller owns and shows.
     QMenu *createContextMenu();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -87,6 +98,7 @@ private:
     int m_index;
     QString m_label;
     QStringList m_clashNotes;
+    GameTips m_gameTips;
     // The picture the box last drew at rest, and what it showed.
     QPixmap m_look;
     LookInputs m_lookInputs;

@@ -2,6 +2,7 @@
 #include "editor/EditorPictures.h"
 
 #include <QImage>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -70,53 +71,64 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
     QTest::addColumn<QList<int>>("marked");
     QTest::addColumn<QString>("label"); // of the first marked box
     QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QStringList>("tips"); // the game's, as the hint shows them
 
     QTest::newRow("repair on G") << "commands"
                                  << "MPSHAOYBG" << QList<int>{8} << "修理"
-                                 << QStringList{"与 苦工 的 采集 (G) 同键"};
+                                 << QStringList{"与 苦工 的 采集 (G) 同键"}
+                                 << QStringList{"修理(G)"};
     QTest::newRow("wind walk on M")
         << "heroes"
-        << "M" << QList<int>{0} << "疾风步" << QStringList{"与 剑圣 的 移动 (M) 同键"};
+        << "M" << QList<int>{0} << "疾风步" << QStringList{"与 剑圣 的 移动 (M) 同键"}
+        << QStringList{"疾步风(M) - [等级 1]", "学习疾步风(M) - [等级 1]"};
     // Units and heroes go by the screens' names for them (萨满, not the
     // game's 萨满祭司), buttons by their boxes' labels.
     QTest::newRow("purge on L, both marked")
         << "units"
-        << "L" << QList<int>{0, 1} << "净化" << QStringList{"与 萨满 的 闪电护盾 (L) 同键"};
+        << "L" << QList<int>{0, 1} << "净化" << QStringList{"与 萨满 的 闪电护盾 (L) 同键"}
+        << QStringList{"净化(L)"};
     QTest::newRow("spirit walker's two cards, one note")
         << "units"
         << "GLBWTEEDOCRDCR" << QList<int>{10, 13} << "灵魂锁链"
-        << QStringList{"与 灵者 的 现身隐形 (R) 同键"};
+        << QStringList{"与 灵者 的 现身隐形 (R) 同键"} << QStringList{"灵魂锁链(R)"};
     // Typing walks on past the cast boxes to the learn boxes: Wind Walk
     // learnt on R meets Mirror Image on the learn card, which the note
     // names apart from the hero's card; the cast boxes stay plain.
     QTest::newRow("wind walk learnt on R") << "heroes"
                                            << "WRCBCFTEWTEREXWVR" << QList<int>{16, 17} << "疾风步"
-                                           << QStringList{"与 剑圣 · 升级 的 分身 (R) 同键"};
+                                           << QStringList{"与 剑圣 · 升级 的 分身 (R) 同键"}
+                                           << QStringList{"学习疾步风(R) - [等级 1]"};
     QTest::newRow("a hero of another race")
         << "human_heroes"
-        << "M" << QList<int>{0} << "暴风雪" << QStringList{"与 大魔法师 的 移动 (M) 同键"};
+        << "M" << QList<int>{0} << "暴风雪" << QStringList{"与 大魔法师 的 移动 (M) 同键"}
+        << QStringList{"暴风雪(M) - [等级 1]", "学习暴风雪(M) - [等级 1]"};
     // One line for one button on several cards, the cards named.
     QTest::newRow("peon on Y, three halls")
         << "buildings"
-        << "y" << QList<int>{0} << "生产苦工" << QStringList{"与 集结 (Y) 同键 — 大厅、要塞、堡垒"};
+        << "y" << QList<int>{0} << "生产苦工" << QStringList{"与 集结 (Y) 同键 — 大厅、要塞、堡垒"}
+        << QStringList{"训练苦工(Y)"};
     // A common command meets another on every unit of every race: one line.
     QTest::newRow("hold on M, every unit")
         << "commands"
-        << "MPSM" << QList<int>{0, 3} << "移动" << QStringList{"与 防守 (M) 同键 — 所有单位"};
+        << "MPSM" << QList<int>{0, 3} << "移动" << QStringList{"与 防守 (M) 同键 — 所有单位"}
+        << QStringList{"移动(M)"};
     // Past five lines, a count.
     QTest::newRow("stop on B") << "commands"
                                << "MPB" << QList<int>{2, 7} << "停止"
                                << QStringList{"与 苦工 的 建造 (B) 同键",
                                               "与 地穴 的 召唤防守 (B) 同键",
                                               "与 猎头 的 狂暴 (B) 同键",
-                                              "与 剑圣 的 剑圣风暴 (B) 同键", "……另有 28 处同键"};
+                                              "与 剑圣 的 剑圣风暴 (B) 同键", "……另有 28 处同键"}
+                               << QStringList{"停止(B)"};
     // A neutral box meets the Orc's 移动 on the summon's card.
     QTest::newRow("kaboom on M, the clockwork goblin's move")
         << "neutral_units"
-        << "M" << QList<int>{0} << "卡布恩（1级）" << QStringList{"与 人工地精 的 移动 (M) 同键"};
+        << "M" << QList<int>{0} << "卡布恩（1级）" << QStringList{"与 人工地精 的 移动 (M) 同键"}
+        << QStringList{"卡布恩(M)"};
     QTest::newRow("build on E, the peon's return")
         << "commands"
-        << "MPSHAOYE" << QList<int>{7} << "建造" << QStringList{"与 苦工 的 返送资源 (E) 同键"};
+        << "MPSHAOYE" << QList<int>{7} << "建造" << QStringList{"与 苦工 的 返送资源 (E) 同键"}
+        << QStringList{"建造建筑物(E)"};
 }
 
 void TestClashMarks::typedClashIsMarkedUntilCancel()
@@ -126,6 +138,7 @@ void TestClashMarks::typedClashIsMarkedUntilCancel()
     QFETCH(QList<int>, marked);
     QFETCH(QString, label);
     QFETCH(QStringList, notes);
+    QFETCH(QStringList, tips);
 
     const HotkeyCategory &category = EditorFixture::category(id);
     CategoryEditor *editor = m_fixture->open(category);
@@ -140,6 +153,11 @@ void TestClashMarks::typedClashIsMarkedUntilCancel()
     QCOMPARE(markOf(box), QStringLiteral("marked"));
     QCOMPARE(box->clashNotes(), notes);
     QCOMPARE(box->toolTip(), (QStringList{label} + notes).join(QLatin1Char('\n')));
+    // The hint: the game's tooltips name the box's letter, above the clashes.
+    QCOMPARE(QTextDocumentFragment::fromHtml(box->hint()).toPlainText(),
+             (QStringList{label} + tips + notes).join(QLatin1Char('\n')));
+    QVERIFY(
+        box->hint().contains(QStringLiteral(">%1</span>").arg(typed.at(marked.first()).toUpper())));
     QCOMPARE(box->accessibleName(), label);
     QCOMPARE(markOf(editor->box(category.boxCount - 1)), QStringLiteral("plain"));
     QCOMPARE(m_fixture->notices().count(), 0);

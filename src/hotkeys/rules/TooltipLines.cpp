@@ -49,15 +49,6 @@ bool isAscii(const QByteArray &text)
     return true;
 }
 
-bool namesALetter(const QByteArray &value)
-{
-    for (const QByteArray &level : tooltipLevels(value)) {
-        if (!namedLetters(level).isEmpty())
-            return true;
-    }
-    return false;
-}
-
 // English when most of the file's tooltip lines that name a letter are.
 Language languageOf(const QList<CustomKeysLine> &lines)
 {

@@ -175,6 +175,15 @@ QByteArray namedLetters(const QByteArray &level)
     return letters;
 }
 
+bool namesALetter(const QByteArray &value)
+{
+    for (const QByteArray &level : tooltipLevels(value)) {
+        if (!namedLetters(level).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QByteArray withNamedLetter(const QByteArray &level, char from, char to)
 {
     QByteArray text = level;

@@ -18,6 +18,9 @@ QList<QByteArray> tooltipLevels(const QByteArray &value);
 // The letters a level's text names, in its order, as written.
 QByteArray namedLetters(const QByteArray &level);
 
+// True when some level of the value names a letter.
+bool namesALetter(const QByteArray &value);
+
 // The level's text naming `to` wherever it named `from` (in either case; any
 // letter when `from` is 0).
 //
