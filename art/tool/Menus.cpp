@@ -299,16 +299,21 @@ QImage Menus::helpBackground()
         {QStringLiteral("写出的文件"),
          {QStringLiteral("CustomKeys.txt  游戏读取的快捷键"),
           QStringLiteral("已有的 CustomKeys.txt 只改本程序的行, 其余保留"),
+          QStringLiteral("游戏里按钮提示 (Tip=) 的字母跟着改成你的键"),
           QStringLiteral("mlchange.dat 等  保存你的选择"),
           QStringLiteral("按过确定或选过网格后, 关闭主菜单时写出 CustomKeys.txt")}},
         {QStringLiteral("使用方法"),
          {QStringLiteral("主菜单选种族或中立(酒馆、营地、物品), 再选类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
           QStringLiteral("确定保存, 恢复默认还原; 网格一键按位置排键, 可撤销"),
-          QStringLiteral("红框: 与同卡按钮同键, 鼠标停留可看详情")}},
+          QStringLiteral("红框: 与同卡按钮同键; 鼠标停留可看游戏提示和详情")}},
     };
+    // Each box as tall as its lines, the second below the first.
+    constexpr qreal lineStep = 17;
+    qreal top = 202;
     for (int b = 0; b < 2; ++b) {
-        const QRectF frame(22, 202 + b * 116, 356, 106);
+        const QRectF frame(22, top, 356, 34 + boxes[b].lines.size() * lineStep);
+        top = frame.bottom() + 6;
         Paint::panel(p, frame, QColor(8, 16, 40, 150), QColor(220, 180, 100, 220), 6);
         Paint::goldText(p, QRectF(frame.left() + 12, frame.top() + 6, 200, 22),
                         Qt::AlignLeft | Qt::AlignVCenter, boxes[b].title, Paint::serif(15, true),
@@ -316,7 +321,7 @@ QImage Menus::helpBackground()
         for (int i = 0; i < boxes[b].lines.size(); ++i) {
             p.setFont(Paint::sans(12, false));
             p.setPen(QColor(226, 232, 248));
-            p.drawText(QRectF(frame.left() + 14, frame.top() + 30 + i * 18, 336, 18),
+            p.drawText(QRectF(frame.left() + 14, frame.top() + 30 + i * lineStep, 336, lineStep),
                        Qt::AlignLeft | Qt::AlignVCenter, boxes[b].lines[i]);
         }
     }

@@ -645,3 +645,52 @@ check_grid_key_lines() {
             fail "CustomKeys.txt as the game reads it is no grid: $(head -n 5 <<<"$faults")"
     fi
 }
+
+# After grid_journey: every tooltip line names, level by level, the letter its
+# key line gives (Tip= and a hero's Revivetip= and Awakentip= Hotkey=,
+# Untip= Unhotkey=, Researchtip= Researchhotkey=; a key line of one letter
+# names it in every level), and every tooltip of
+# tests/display/grid-tooltip-lines.txt is there.
+GRID_TOOLTIP_LINES="$(dirname "${BASH_SOURCE[0]}")/grid-tooltip-lines.txt"
+check_grid_tooltips() {
+    local keys=$WORK/CustomKeys.txt wrong missing count
+    count=$(tr -d '\r' <"$keys" | grep -Eic '^(tip|untip|researchtip|revivetip|awakentip)=')
+    [ "$count" -ge "$(grep -vc '^#' "$GRID_TOOLTIP_LINES")" ] || fail "only $count tooltip lines"
+    wrong=$(tr -d '\r' <"$keys" | LC_ALL=C awk '
+        BEGIN { named["tip"] = "hotkey"; named["untip"] = "unhotkey"
+                named["researchtip"] = "researchhotkey"; named["revivetip"] = "hotkey"
+                named["awakentip"] = "hotkey" }
+        { lines[NR] = $0 }
+        /^\[/ { section = $0; next }
+        { key = tolower(substr($0, 1, index($0, "=") - 1)); value = substr($0, index($0, "=") + 1)
+          if (key ~ /hotkey$/ && !((section, key) in keys)) keys[section, key] = toupper(value) }
+        END {
+            for (n = 1; n <= NR; ++n) {
+                if (lines[n] ~ /^\[/) { section = lines[n]; continue }
+                key = tolower(substr(lines[n], 1, index(lines[n], "=") - 1))
+                if (!(key in named)) continue
+                places = split(keys[section, named[key]], letter, ",")
+                value = substr(lines[n], index(lines[n], "=") + 1)
+                level = 1; quoted = 0; text = ""
+                for (i = 1; i <= length(value) + 1; ++i) {
+                    c = substr(value, i, 1)
+                    if (c == "\"") quoted = !quoted
+                    if (i <= length(value) && (c != "," || quoted)) { text = text c; continue }
+                    found = ""
+                    while (match(text, /\|cffffcc00[A-Za-z]\|r/)) {
+                        found = found toupper(substr(text, RSTART + 10, 1))
+                        text = substr(text, RSTART + RLENGTH)
+                    }
+                    want = letter[places == 1 ? 1 : level]
+                    if (found != want) print section " " lines[n] " (level " level ": " want ")"
+                    ++level; text = ""
+                }
+            }
+        }')
+    [ -z "$wrong" ] || fail "tooltips that do not name their key: $(head -n 3 <<<"$wrong")"
+    missing=$(awk '
+        NR == FNR { sub(/\r$/, ""); if (/^\[/) section = $0; else have[section " " tolower(substr($0, 1, index($0, "=") - 1))] = 1; next }
+        /^#/ || NF == 0 { next }
+        { if (!(($2 " " tolower($3)) in have)) print $0 }' "$keys" "$GRID_TOOLTIP_LINES")
+    [ -z "$missing" ] || fail "CustomKeys.txt lacks tooltips: $(head -n 5 <<<"$missing")"
+}

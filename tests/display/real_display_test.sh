@@ -85,6 +85,7 @@ WORK="$ROOT/grid"
 mkdir "$WORK"
 grid_journey
 check_grid_key_lines
+check_grid_tooltips
 
 # --- a player's own CustomKeys.txt for every race ----------------------------
 
