@@ -487,7 +487,7 @@ players_file_journey() {
 # compare, exactly one backup holds its bytes; without, nothing needed a
 # backup.
 check_players_file() {
-    local backup_of=${1:-} walk=${2:-} saved expected backups
+    local backup_of=${1:-} walk=${2:-} saved expected backups wrong
     saved=$(tr -d '\r\n' <"$WORK/dwchange.dat")
     [ "$saved" = "$PLAYERS_UNITS_AFTER" ] || fail "the units editor held $saved, not the file's letters"
     expected=$(mktemp)
@@ -498,12 +498,18 @@ check_players_file() {
         tolower($0) == "[aprg]" || tolower($0) == "[apg2]" { purge = 1 }
         /^\[/ { walk = ($0 == "[AOwk]") }
         { print }' "$PLAYERS_FILE" >"$expected"
-    cmp -s "$expected" "$WORK/CustomKeys.txt" || {
+    # The tooltips of the keys not the game's are added, in the English
+    # game's words, as the file's own tooltips are English.
+    cmp -s "$expected" <(without_added_tooltips "$WORK/CustomKeys.txt" "$PLAYERS_FILE") || {
         diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$WORK/CustomKeys.txt") >&2 || true
         rm -f "$expected"
-        fail "CustomKeys.txt changed beyond Purge's two lines"
+        fail "CustomKeys.txt changed beyond Purge's two lines and the tooltips"
     }
     rm -f "$expected"
+    tr -d '\r' <"$WORK/CustomKeys.txt" | grep -A2 -x '\[apg2\]' | grep -qxF 'Tip=Purge (|cffffcc00J|r)' ||
+        fail "Purge's tooltip is not the English game's naming J"
+    wrong=$(tooltips_not_naming_their_keys "$WORK/CustomKeys.txt" "$PLAYERS_FILE")
+    [ -z "$wrong" ] || fail "tooltips that do not name their key: $(head -n 3 <<<"$wrong")"
     backups=$(find "$WORK" -maxdepth 1 -name 'CustomKeys.backup-*')
     if [ -z "$backup_of" ]; then
         [ -z "$backups" ] || fail "a backup was made: $backups"
@@ -584,7 +590,7 @@ documents_journey() {
 # given the letter its box showed), an exact copy of the old file sits beside
 # it, and the game's folder holds the saved choices but no CustomKeys.txt.
 check_documents_file() {
-    local folder="$1/Warcraft III/CustomKeyBindings" expected old backups found
+    local folder="$1/Warcraft III/CustomKeyBindings" expected old backups found wrong
     expected=$(mktemp)
     old=$(mktemp)
     awk -v RS='\r\n' -v ORS='\r\n' -v walkKey="$PLAYERS_UNSHOWABLE_WALK" '
@@ -593,7 +599,7 @@ check_documents_file() {
         /^\[/ { move = ($0 == "[CmdMove]"); walk = ($0 == "[AOwk]") }
         { print }' "$PLAYERS_FILE" >"$expected"
     players_file_unshowable "$old"
-    if ! cmp -s "$expected" "$folder/CustomKeys.txt"; then
+    if ! cmp -s "$expected" <(without_added_tooltips "$folder/CustomKeys.txt" "$PLAYERS_FILE"); then
         diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$folder/CustomKeys.txt") >&2 || true
         rm -f "$expected" "$old"
         fail "the documents folder's CustomKeys.txt changed beyond 移动 and the other tool's line"
@@ -602,6 +608,8 @@ check_documents_file() {
     [ -n "$backups" ] && [ "$(wc -l <<<"$backups")" -eq 1 ] || fail "not one backup beside it: $backups"
     cmp -s "$old" "$backups" || fail "the backup does not hold the old file's bytes"
     rm -f "$expected" "$old"
+    wrong=$(tooltips_not_naming_their_keys "$folder/CustomKeys.txt" "$PLAYERS_FILE")
+    [ -z "$wrong" ] || fail "tooltips that do not name their key: $(head -n 3 <<<"$wrong")"
     [ "$(line "$WORK/mlchange.dat" 1)" = V ] || fail "mlchange.dat holds $(line "$WORK/mlchange.dat" 1), not V"
     found=$(find "$WORK/../.." -name 'CustomKeys*')
     [ -z "$found" ] || fail "CustomKeys files in the game's folder: $found"
@@ -646,29 +654,26 @@ check_grid_key_lines() {
     fi
 }
 
-# After grid_journey: every tooltip line names, level by level, the letter its
-# key line gives (Tip= and a hero's Revivetip= and Awakentip= Hotkey=,
-# Untip= Unhotkey=, Researchtip= Researchhotkey=; a key line of one letter
-# names it in every level), and every tooltip of
-# tests/display/grid-tooltip-lines.txt is there.
-GRID_TOOLTIP_LINES="$(dirname "${BASH_SOURCE[0]}")/grid-tooltip-lines.txt"
-check_grid_tooltips() {
-    local keys=$WORK/CustomKeys.txt wrong missing count
-    count=$(tr -d '\r' <"$keys" | grep -Eic '^(tip|untip|researchtip|revivetip|awakentip)=')
-    [ "$count" -ge "$(grep -vc '^#' "$GRID_TOOLTIP_LINES")" ] || fail "only $count tooltip lines"
-    wrong=$(tr -d '\r' <"$keys" | LC_ALL=C awk '
+# The tooltip lines of CustomKeys.txt $1 that do not name, level by level,
+# the letter their key line gives (Tip= and a hero's Revivetip= and
+# Awakentip= Hotkey=, Untip= Unhotkey=, Researchtip= Researchhotkey=; a key
+# line of one letter names it in every level), but for lines of $2, the file
+# as the player had it: their own, which the program did not touch.
+tooltips_not_naming_their_keys() {
+    tr -d '\r' <"$1" | LC_ALL=C awk -v original="${2:-}" '
         BEGIN { named["tip"] = "hotkey"; named["untip"] = "unhotkey"
                 named["researchtip"] = "researchhotkey"; named["revivetip"] = "hotkey"
-                named["awakentip"] = "hotkey" }
+                named["awakentip"] = "hotkey"
+                if (original != "") while ((getline kept < original) > 0) { sub(/\r$/, "", kept); theirs[kept] = 1 } }
         { lines[NR] = $0 }
-        /^\[/ { section = $0; next }
+        /^\[/ { section = tolower($0); next }
         { key = tolower(substr($0, 1, index($0, "=") - 1)); value = substr($0, index($0, "=") + 1)
           if (key ~ /hotkey$/ && !((section, key) in keys)) keys[section, key] = toupper(value) }
         END {
             for (n = 1; n <= NR; ++n) {
-                if (lines[n] ~ /^\[/) { section = lines[n]; continue }
+                if (lines[n] ~ /^\[/) { section = tolower(lines[n]); continue }
                 key = tolower(substr(lines[n], 1, index(lines[n], "=") - 1))
-                if (!(key in named)) continue
+                if (!(key in named) || lines[n] in theirs) continue
                 places = split(keys[section, named[key]], letter, ",")
                 value = substr(lines[n], index(lines[n], "=") + 1)
                 level = 1; quoted = 0; text = ""
@@ -686,7 +691,26 @@ check_grid_tooltips() {
                     ++level; text = ""
                 }
             }
-        }')
+        }'
+}
+
+# CustomKeys.txt $1 without the tooltip lines the exit added, those that are
+# no lines of $2, the file as the player had it.
+without_added_tooltips() {
+    awk -v RS='\r\n' -v ORS='\r\n' '
+        NR == FNR { theirs[$0] = 1; next }
+        tolower($0) ~ /^(tip|untip|researchtip|revivetip|awakentip)=/ && !($0 in theirs) { next }
+        { print }' "$2" "$1"
+}
+
+# After grid_journey: every tooltip line names its key's letters, and every
+# tooltip of tests/display/grid-tooltip-lines.txt is there.
+GRID_TOOLTIP_LINES="$(dirname "${BASH_SOURCE[0]}")/grid-tooltip-lines.txt"
+check_grid_tooltips() {
+    local keys=$WORK/CustomKeys.txt wrong missing count
+    count=$(tr -d '\r' <"$keys" | grep -Eic '^(tip|untip|researchtip|revivetip|awakentip)=')
+    [ "$count" -ge "$(grep -vc '^#' "$GRID_TOOLTIP_LINES")" ] || fail "only $count tooltip lines"
+    wrong=$(tooltips_not_naming_their_keys "$keys")
     [ -z "$wrong" ] || fail "tooltips that do not name their key: $(head -n 3 <<<"$wrong")"
     missing=$(awk '
         NR == FNR { sub(/\r$/, ""); if (/^\[/) section = $0; else have[section " " tolower(substr($0, 1, index($0, "=") - 1))] = 1; next }

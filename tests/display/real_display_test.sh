@@ -45,16 +45,19 @@ first_journey "$WORK/.startup"
 
 KEYS="$WORK/CustomKeys.txt"
 [ -f "$KEYS" ] || fail "CustomKeys.txt was not written"
-[ "$(wc -l <"$KEYS")" -eq 207 ] || fail "CustomKeys.txt has $(wc -l <"$KEYS") lines"
-[ "$(grep -c $'\r$' "$KEYS")" -eq 207 ] || fail "a line of CustomKeys.txt does not end in CR LF"
+# The key lines, and a tooltip line for each key not the Chinese game's.
+[ "$(wc -l <"$KEYS")" -eq 212 ] || fail "CustomKeys.txt has $(wc -l <"$KEYS") lines"
+[ "$(grep -c $'\r$' "$KEYS")" -eq 212 ] || fail "a line of CustomKeys.txt does not end in CR LF"
 [ "$(line "$KEYS" 1)" = "[AOwk]" ] && [ "$(line "$KEYS" 2)" = "Hotkey=W" ] || fail "heroes first"
 [ "$(line "$KEYS" 49)" = "[Aprg]" ] && [ "$(line "$KEYS" 50)" = "Hotkey=Z" ] || fail "units second"
 [ "$(line "$KEYS" 51)" = "[Apg2]" ] && [ "$(line "$KEYS" 52)" = "Hotkey=Z" ] || fail "purge in [Apg2]"
-[ "$(line "$KEYS" 105)" = "[CmdMove]" ] || fail "commands third"
-[ "$(line "$KEYS" 106)" = "Hotkey=Q" ] && [ "$(line "$KEYS" 108)" = "Hotkey=W" ] &&
-    [ "$(line "$KEYS" 110)" = "Hotkey=E" ] && [ "$(line "$KEYS" 112)" = "Hotkey=H" ] || fail "commands letters"
-[ "$(line "$KEYS" 128)" = "[opeo]" ] && [ "$(line "$KEYS" 129)" = "Hotkey=X" ] || fail "buildings last"
-[ "$(line "$KEYS" 207)" = "Hotkey=D" ] || fail "last line"
+[ "$(line "$KEYS" 53)" = "Tip=净化(|cffffcc00Z|r)" ] || fail "purge's tooltip"
+[ "$(line "$KEYS" 106)" = "[CmdMove]" ] || fail "commands third"
+[ "$(line "$KEYS" 107)" = "Hotkey=Q" ] && [ "$(line "$KEYS" 110)" = "Hotkey=W" ] &&
+    [ "$(line "$KEYS" 113)" = "Hotkey=E" ] && [ "$(line "$KEYS" 116)" = "Hotkey=H" ] || fail "commands letters"
+[ "$(line "$KEYS" 108)" = "Tip=移动(|cffffcc00Q|r)" ] || fail "move's tooltip"
+[ "$(line "$KEYS" 132)" = "[opeo]" ] && [ "$(line "$KEYS" 133)" = "Hotkey=X" ] || fail "buildings last"
+[ "$(line "$KEYS" 212)" = "Hotkey=D" ] || fail "last line"
 
 [ "$(od -An -c "$WORK/mlchange.dat" | tr -d ' \n')" = 'Q\r\nW\r\nE\r\nH\r\nA\r\nO\r\nY\r\nB\r\nR\r\nU\r\n' ] ||
     fail "mlchange.dat holds $(od -c "$WORK/mlchange.dat")"
@@ -69,8 +72,8 @@ done
 
 rm "$KEYS"
 second_journey
-[ "$(line "$KEYS" 106)" = "Hotkey=A" ] && [ "$(line "$KEYS" 108)" = "Hotkey=W" ] || fail "second run letters"
-[ "$(line "$KEYS" 52)" = "Hotkey=Z" ] && [ "$(line "$KEYS" 129)" = "Hotkey=X" ] || fail "second run kept others"
+[ "$(line "$KEYS" 107)" = "Hotkey=A" ] && [ "$(line "$KEYS" 110)" = "Hotkey=W" ] || fail "second run letters"
+[ "$(line "$KEYS" 52)" = "Hotkey=Z" ] && [ "$(line "$KEYS" 133)" = "Hotkey=X" ] || fail "second run kept others"
 
 # --- every race in one run ----------------------------------------------------
 

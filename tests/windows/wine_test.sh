@@ -129,6 +129,7 @@ WORK="$LINUX_DIR/grid"
 mkdir -p "$WORK"
 grid_journey
 check_grid_key_lines
+check_grid_tooltips
 # Qt's documents folder on Linux: $HOME/Documents.
 newer_install "$LINUX_DIR/newer"
 documents_journey "$HOME/Documents"
@@ -193,8 +194,9 @@ cp "$EXE" "$GAME/varnok.exe"
 WORK="$GAME"
 grid_journey
 check_grid_key_lines
+check_grid_tooltips
 same_files "grid" "$LINUX_DIR/grid" "$GAME" CustomKeys.txt varnok-undo.dat mlchange.dat
-pass "网格: every key on its place, saved and written as on Linux"
+pass "网格: every key on its place, every tooltip naming it, saved and written as on Linux"
 
 # A game folder that holds the player's own CustomKeys.txt for every race.
 GAME="$TMP/魔兽争霸 III 全种族"
