@@ -1,6 +1,6 @@
 #include "CustomKeysLines.h"
 
-QList<CustomKeysLine> splitCustomKeysLines(const QByteArray &body)
+QList<CustomKeysLine> splitLines(const QByteArray &body)
 {
     QList<CustomKeysLine> lines;
     qsizetype start = 0;

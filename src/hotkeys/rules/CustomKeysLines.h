@@ -15,7 +15,7 @@ struct CustomKeysLine
     QByteArray end;
 };
 
-QList<CustomKeysLine> splitCustomKeysLines(const QByteArray &body);
+QList<CustomKeysLine> splitLines(const QByteArray &body);
 
 // The line end the file's own lines use: its first one; CR LF when no line ends.
 QByteArray lineEndOf(const QList<CustomKeysLine> &lines);

@@ -1,6 +1,7 @@
 #include "CustomKeysText.h"
 
 #include "CategoryLetters.h"
+#include "CustomKeysLines.h"
 #include "HotkeyCategory.h"
 
 #include <QHash>
@@ -12,80 +13,8 @@ namespace {
 const QByteArray kByteOrderMark("\xef\xbb\xbf");
 const QByteArray kUtf16LittleEndianMark("\xff\xfe");
 const QByteArray kUtf16BigEndianMark("\xfe\xff");
-const QByteArray kLineEnd("\r\n");
-
-// One line of a file: its bytes without the line end, and the end itself
-// ("\r\n", "\n", "\r", or nothing for a last line without one).
-struct Line
-{
-    QByteArray text;
-    QByteArray end;
-};
-
-// What the game sees in a line.
-struct Meaning
-{
-    enum class Kind
-    {
-        Other, // blank, comment, anything without "="
-        Section,
-        Key,
-    };
-    Kind kind = Kind::Other;
-    QByteArray name;  // lower case: the section's, or the key's
-    QByteArray value; // a key's value, as written
-};
-
-QList<Line> splitLines(const QByteArray &body)
-{
-    QList<Line> lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < body.size()) {
-        const char c = body.at(i);
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        const qsizetype endSize =
-            c == '\r' && i + 1 < body.size() && body.at(i + 1) == '\n' ? 2 : 1;
-        lines.append({body.mid(start, i - start), body.mid(i, endSize)});
-        i += endSize;
-        start = i;
-    }
-    if (start < body.size())
-        lines.append({body.mid(start), {}});
-    return lines;
-}
-
-// The line end the file's own lines use: its first one; CR LF when no line ends.
-QByteArray lineEndOf(const QList<Line> &lines)
-{
-    for (const Line &line : lines) {
-        if (!line.end.isEmpty())
-            return line.end;
-    }
-    return kLineEnd;
-}
-
-Meaning meaningOf(const QByteArray &line)
-{
-    const QByteArray trimmed = line.trimmed();
-    Meaning meaning;
-    if (trimmed.startsWith('[')) {
-        const qsizetype close = trimmed.indexOf(']');
-        meaning.kind = Meaning::Kind::Section;
-        meaning.name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed().toLower();
-        return meaning;
-    }
-    const qsizetype equals = trimmed.indexOf('=');
-    if (equals <= 0)
-        return meaning;
-    meaning.kind = Meaning::Kind::Key;
-    meaning.name = trimmed.left(equals).trimmed().toLower();
-    meaning.value = trimmed.mid(equals + 1);
-    return meaning;
-}
+using Line = CustomKeysLine;
+using Meaning = LineMeaning;
 
 // The program's lines, from the fragments' text.
 struct OwnKey

@@ -69,7 +69,7 @@ QHash<QByteArray, int> ownPlaces(const QByteArray &own)
 {
     QHash<QByteArray, int> places;
     QByteArray section;
-    for (const CustomKeysLine &line : splitCustomKeysLines(own)) {
+    for (const CustomKeysLine &line : splitLines(own)) {
         const LineMeaning meaning = meaningOf(line.text);
         if (meaning.kind == LineMeaning::Kind::Section)
             section = meaning.name;
@@ -125,7 +125,7 @@ public:
     {
         const bool marked = withKeys.startsWith(kByteOrderMark);
         const QList<CustomKeysLine> lines =
-            splitCustomKeysLines(marked ? withKeys.mid(kByteOrderMark.size()) : withKeys);
+            splitLines(marked ? withKeys.mid(kByteOrderMark.size()) : withKeys);
         m_lineEnd = lineEndOf(lines);
         m_language = languageOf(lines);
         for (const CustomKeysLine &line : lines) {
