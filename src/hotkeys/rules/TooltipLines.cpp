@@ -5,7 +5,6 @@
 #include "TooltipText.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace {
 
@@ -40,15 +39,6 @@ bool isTooltipName(const QByteArray &name)
     return false;
 }
 
-bool isAscii(const QByteArray &text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // English when most of the file's tooltip lines that name a letter are.
 Language languageOf(const QList<CustomKeysLine> &lines)
 {
@@ -59,7 +49,7 @@ Language languageOf(const QList<CustomKeysLine> &lines)
         if (meaning.kind != LineMeaning::Kind::Key || !isTooltipName(meaning.name))
             continue;
         if (namesALetter(meaning.value))
-            ++(isAscii(meaning.value) ? english : other);
+            ++(isAsciiText(meaning.value) ? english : other);
     }
     return english > other ? Language::English : Language::Chinese;
 }

@@ -26,15 +26,6 @@ char inCaseOf(char letter, char model)
     return model >= 'a' && model <= 'z' ? lower(letter) : upper(letter);
 }
 
-bool isAscii(const QByteArray &text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Where a highlight starts at `i`: the gold, one letter, the colour's end.
 bool isHighlightAt(const QByteArray &text, qsizetype i)
 {
@@ -175,6 +166,15 @@ QByteArray namedLetters(const QByteArray &level)
     return letters;
 }
 
+bool isAsciiText(const QByteArray &text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 bool namesALetter(const QByteArray &value)
 {
     for (const QByteArray &level : tooltipLevels(value)) {
@@ -188,7 +188,7 @@ QByteArray withNamedLetter(const QByteArray &level, char from, char to)
 {
     QByteArray text = level;
     const QList<qsizetype> found = highlightsIn(level);
-    const bool ascii = isAscii(level);
+    const bool ascii = isAsciiText(level);
     // From the last: a change never moves a highlight before it.
     for (auto it = found.crbegin(); it != found.crend(); ++it) {
         const qsizetype at = *it;

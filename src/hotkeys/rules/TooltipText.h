@@ -18,6 +18,10 @@ QList<QByteArray> tooltipLevels(const QByteArray &value);
 // The letters a level's text names, in its order, as written.
 QByteArray namedLetters(const QByteArray &level);
 
+// True when every byte is ASCII: an English text, whose letters may move
+// within a word. Any other byte may belong to a local code page's character.
+bool isAsciiText(const QByteArray &text);
+
 // True when some level of the value names a letter.
 bool namesALetter(const QByteArray &value);
 
