@@ -8,7 +8,8 @@
 
 namespace {
 
-const QByteArray kByteOrderMark("\xef\xbb\xbf");
+// A UTF-8 file's mark, which stays at its start.
+constexpr QByteArrayView kByteOrderMark("\xef\xbb\xbf");
 
 enum class Language
 {
@@ -135,7 +136,7 @@ public:
         closeSection();
 
         TooltipLines result;
-        result.text = marked ? kByteOrderMark : QByteArray();
+        result.text = marked ? kByteOrderMark.toByteArray() : QByteArray();
         for (qsizetype i = 0; i < m_out.size(); ++i) {
             const CustomKeysLine &line = m_out.at(i);
             result.text += line.text;
