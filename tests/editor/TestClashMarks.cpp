@@ -80,7 +80,7 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
     QTest::newRow("wind walk on M")
         << "heroes"
         << "M" << QList<int>{0} << "疾风步" << QStringList{"与 剑圣 的 移动 (M) 同键"}
-        << QStringList{"疾步风(M) - [等级 1]", "学习疾步风(M) - [等级 1]"};
+        << QStringList{"疾步风(M) - [等级 1]"};
     // Units and heroes go by the screens' names for them (萨满, not the
     // game's 萨满祭司), buttons by their boxes' labels.
     QTest::newRow("purge on L, both marked")
@@ -101,7 +101,7 @@ void TestClashMarks::typedClashIsMarkedUntilCancel_data()
     QTest::newRow("a hero of another race")
         << "human_heroes"
         << "M" << QList<int>{0} << "暴风雪" << QStringList{"与 大魔法师 的 移动 (M) 同键"}
-        << QStringList{"暴风雪(M) - [等级 1]", "学习暴风雪(M) - [等级 1]"};
+        << QStringList{"暴风雪(M) - [等级 1]"};
     // One line for one button on several cards, the cards named.
     QTest::newRow("peon on Y, three halls")
         << "buildings"

@@ -197,6 +197,7 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
     QTest::addColumn<bool>("tooLarge");
     QTest::addColumn<QStringList>("says");
     QTest::addColumn<QStringList>("neverSays");
+    QTest::addColumn<QByteArray>("savedWindWalk"); // the heroes' saved choices, if any
 
     // Whatever the reason, it is no guess about who changed the file.
     const QString guess = QStringLiteral("被别的程序或手动改过");
@@ -204,7 +205,7 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
     QTest::newRow("an Orc key no box shows")
         << QByteArray("[AOwk]\r\nHotkey=512\r\nResearchhotkey=W\r\n") << false
         << QStringList{QStringLiteral("有 1 行快捷键"), QStringLiteral("[AOwk] Hotkey: 512 → W")}
-        << QStringList{guess, QStringLiteral("另有")};
+        << QStringList{guess, QStringLiteral("另有")} << QByteArray();
     QByteArray five;
     for (const char *section : {"[AOwk]", "[AOmi]", "[AOcr]", "[AOww]", "[AOcl]"})
         five += QByteArray(section) + "\r\nHotkey=512\r\n";
@@ -213,20 +214,23 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy_data()
         << QStringList{QStringLiteral("有 5 行快捷键"),
                        QStringLiteral("[AOwk] Hotkey: 512 → W；[AOmi] Hotkey: 512 → R；"
                                       "[AOcr] Hotkey: 512 → C；另有 2 行")}
-        << QStringList{guess, QStringLiteral("[AOww]")};
-    // No key line to set back, and a tooltip of the player's that named the
-    // game's letter: its letter follows the key the learn line gives.
+        << QStringList{guess, QStringLiteral("[AOww]")} << QByteArray();
+    // No key line to set back (the cast line the file lacks is added with
+    // the saved letter), and a tooltip of the player's that named the game's
+    // letter: its letter follows the key.
     QTest::newRow("a tooltip of the player's")
-        << QByteArray("[AOwk]\r\nResearchhotkey=Q\r\nTip=我的疾风步 |cffffcc00W|r\r\n") << false
+        << QByteArray("[AOwk]\r\nTip=我的疾风步 |cffffcc00W|r\r\n") << false
         << QStringList{QStringLiteral("有 1 行你自己写的按钮提示"),
-                       QStringLiteral("[AOwk] Tip: W → Q")}
-        << QStringList{guess, QStringLiteral("行快捷键"), QStringLiteral("另外")};
+                       QStringLiteral("[AOwk] Tip: W → R")}
+        << QStringList{guess, QStringLiteral("行快捷键"), QStringLiteral("另外")}
+        << QByteArray("R");
     QTest::newRow("UTF-16")
         << QByteArray("\xff\xfe[\0A\0O\0w\0k\0]\0\r\0\n\0H\0o\0t\0k\0e\0y\0=\0W\0", 34) << false
         << QStringList{QStringLiteral("UTF-16"), QStringLiteral("已转换成游戏读取的 UTF-8")}
-        << QStringList{guess, QStringLiteral("不同")};
-    QTest::newRow("too large to read") << QByteArray("[AOwk]\r\nHotkey=W\r\n") << true
-                                       << QStringList{QStringLiteral("太大")} << QStringList{guess};
+        << QStringList{guess, QStringLiteral("不同")} << QByteArray();
+    QTest::newRow("too large to read")
+        << QByteArray("[AOwk]\r\nHotkey=W\r\n") << true << QStringList{QStringLiteral("太大")}
+        << QStringList{guess} << QByteArray();
 }
 
 void TestStartupExit::exitThatBacksUpSaysWhereAndWhy()
@@ -235,9 +239,16 @@ void TestStartupExit::exitThatBacksUpSaysWhereAndWhy()
     QFETCH(bool, tooLarge);
     QFETCH(QStringList, says);
     QFETCH(QStringList, neverSays);
+    QFETCH(QByteArray, savedWindWalk);
 
     ShellFixture run;
     WorkingFolder::write(QStringLiteral("CustomKeys.txt"), old);
+    if (!savedWindWalk.isEmpty()) {
+        PlainLetters heroes(Categories::heroes());
+        heroes.setLetter(0, savedWindWalk);
+        WorkingFolder::write(QString::fromLatin1(Categories::heroes().savedChoicesFile),
+                             heroes.all().join("\r\n") + "\r\n");
+    }
     if (tooLarge)
         QVERIFY(QFile::resize(QStringLiteral("CustomKeys.txt"), 17 * 1024 * 1024));
     QVERIFY(run.start());

@@ -602,10 +602,10 @@ void TestCustomKeysInPlace::playersLayoutSurvivesAChange()
     QVERIFY(report.assembly.changes.isEmpty());
 }
 
-// Wind Walk (heroes box 0) moves from the file's letter to R: a tooltip line
-// in the player's words names R where it named that letter, after a
-// backup; one in the game's words, as an earlier exit wrote it, is the
-// program's and is simply set.
+// Wind Walk (heroes box 0, and its learn box) moves from the file's letter
+// to R: a tooltip line in the player's words names R where it named that
+// letter, after a backup; one in the game's words, as an earlier exit wrote
+// it, is the program's and is simply set.
 void TestCustomKeysInPlace::playersTooltipsAreBackedUp_data()
 {
     QTest::addColumn<QByteArray>("old");
@@ -645,7 +645,10 @@ void TestCustomKeysInPlace::playersTooltipsAreBackedUp()
     loadAllCategories();
     PlainLetters heroes(Categories::heroes());
     loadCategory(Categories::heroes(), heroes);
-    heroes.setLetter(0, "R");
+    for (const HotkeyEntry &entry : Categories::heroes().entries) {
+        if (entry.box == 0 || entry.castBox == 0)
+            heroes.setLetter(entry.box, "R");
+    }
     QVERIFY(confirmCategory(Categories::heroes(), heroes).ok());
 
     const ExitReport report = finishRun();
