@@ -197,7 +197,7 @@ AssemblyReport assembleCustomKeys()
     }
     // The tooltips name the keys the key lines now give.
     const TooltipLines tooltips =
-        withTooltips(old.result.ok() ? old.bytes : QByteArray(), text, joined);
+        withTooltips(old.result.ok() ? old.bytes : QByteArray(), text, keys.own);
     text = tooltips.text;
     report.tooltipChanges = tooltips.changes;
     if (old.result.ok()) {

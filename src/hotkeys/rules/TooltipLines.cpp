@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace {
 
 // A UTF-8 file's mark, which stays at its start.
@@ -129,7 +131,12 @@ public:
             }
             SectionTip *tip =
                 meaning.kind == LineMeaning::Kind::Key ? findTip(meaning.name) : nullptr;
-            m_out.append(tip ? edited(line, *tip) : line);
+            if (!tip)
+                m_out.append(line);
+            else if (const std::optional<CustomKeysLine> kept = edited(line, *tip))
+                m_out.append(*kept);
+            else
+                continue; // a line of the program's the game's letters need no more
             if (saysSomething(line.text))
                 m_insertAt = m_out.size();
         }
@@ -190,7 +197,9 @@ private:
         return nullptr;
     }
 
-    CustomKeysLine edited(const CustomKeysLine &line, SectionTip &tip)
+    // The line naming the key's letters now; none for a line in the game's
+    // words that named others, once the key is back at the game's letters.
+    std::optional<CustomKeysLine> edited(const CustomKeysLine &line, SectionTip &tip)
     {
         tip.present = true;
         const qsizetype start = line.text.indexOf('=') + 1;
@@ -200,11 +209,13 @@ private:
         const QByteArray value = line.text.mid(start, end - start);
         QByteArray changed;
         bool players = false;
-        if (isGameWords(value, tip.row->chinese))
-            changed = valueNaming(tip.row->chinese, tip.now);
-        else if (isGameWords(value, tip.row->english))
-            changed = valueNaming(tip.row->english, tip.now);
-        else {
+        const QByteArray gameLetters(tip.now.size(), tip.row->letter);
+        const bool chinese = isGameWords(value, tip.row->chinese);
+        if (chinese || isGameWords(value, tip.row->english)) {
+            changed = valueNaming(chinese ? tip.row->chinese : tip.row->english, tip.now);
+            if (changed != value && tip.now == gameLetters)
+                return std::nullopt;
+        } else {
             players = true;
             QList<QByteArray> levels = tooltipLevels(value);
             for (qsizetype k = 0; k < levels.size(); ++k) {
@@ -223,7 +234,7 @@ private:
                               joinedLetters(tooltipLevels(value)),
                               joinedLetters(tooltipLevels(changed))});
         }
-        return {line.text.left(start) + changed + line.text.mid(end), line.end};
+        return CustomKeysLine{line.text.left(start) + changed + line.text.mid(end), line.end};
     }
 
     const CustomKeysValues m_before;

@@ -18,9 +18,10 @@
 //   Where most of the file's tooltip lines that name a letter are in English,
 //   new lines take the English game's words.
 // - A line in the game's words, whatever letters it names (one this step
-//   wrote), names the key line's letters: the game's own text again once
-//   they are the game's. The line stays, so that the file keeps its lines
-//   and the language it was written in.
+//   wrote), names the key line's letters. Once they are the game's again it
+//   goes, as the game then shows the same words itself: a file the program
+//   wrote is its sections again, and 撤销 gives back the player's file. One
+//   that already names the game's letters stays as it is.
 // - Any other line is the player's: its words stay, and a letter it names
 //   changes only where it named the letter the key line held before this
 //   exit (the Chinese game's when the old file had no such line). Those

@@ -18,6 +18,7 @@
 #include "Race.h"
 #include "SharedSections.h"
 #include "Startup.h"
+#include "TooltipLines.h"
 #include "Watchdog.h"
 #include "WorkingFolder.h"
 
@@ -533,6 +534,8 @@ void TestGridLayout::undoGivesBackThePlayersFile()
     // The Tavern's Alchemist on 取消选定单位's place, as the game's data has it,
     // and a mercenary put there by the player.
     replace("[nfsp]\r\nHotkey=P\r\n", "[nfsp]\r\nButtonpos=0,0\r\nHotkey=P\r\n");
+    // The tooltips name the player's own keys, as an exit writes them.
+    players = withTooltips({}, players, players).text;
     WorkingFolder::write(kCustomKeysFile, players);
 
     loadAllCategories();

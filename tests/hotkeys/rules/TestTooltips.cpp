@@ -120,10 +120,14 @@ void TestTooltips::exitStep_data()
 
     // The file as the exit before wrote it, and the letter set back.
     const QByteArray written = berserk + tip("Tip=\"狂战士({Q})\"\r\n");
-    QTest::newRow("set back to the game's")
+    QTest::newRow("back at the game's")
         << written << tip("[Absk]\r\nHotkey=B\r\nTip=\"狂战士({Q})\"\r\n")
-        << QByteArray("[Absk]\r\nHotkey=B\r\n")
-        << tip("[Absk]\r\nHotkey=B\r\nTip=\"狂战士({B})\"\r\n") << QStringList();
+        << QByteArray("[Absk]\r\nHotkey=B\r\n") << QByteArray("[Absk]\r\nHotkey=B\r\n")
+        << QStringList();
+    const QByteArray gameWords = tip("[Absk]\r\nHotkey=B\r\nTip=\"狂战士({B})\"\r\n");
+    QTest::newRow("the game's own text stays")
+        << gameWords << gameWords << QByteArray("[Absk]\r\nHotkey=B\r\n") << gameWords
+        << QStringList();
     QTest::newRow("written again")
         << written << tip("[Absk]\r\nHotkey=W\r\nTip=\"狂战士({Q})\"\r\n")
         << QByteArray("[Absk]\r\nHotkey=W\r\n")
