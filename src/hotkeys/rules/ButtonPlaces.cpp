@@ -2,6 +2,8 @@
 
 #include "Clashes.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
 
@@ -84,16 +86,53 @@ bool sameLine(const CardButton &a, const CardButton &b)
     return std::strcmp(a.section, b.section) == 0 && std::strcmp(a.key, b.key) == 0;
 }
 
-// A button and those of its card that take its place in turn (an autocast
-// ability's two states): they move together.
+QByteArray boxName(const BoxRef &ref)
+{
+    return QByteArray(ref.category->id) + ':' + QByteArray::number(ref.box);
+}
+
+// The buttons each box gives its letter, each line once, by boxName().
+const QHash<QByteArray, QList<const CardButton *>> &boxButtons()
+{
+    static const QHash<QByteArray, QList<const CardButton *>> buttons = [] {
+        QHash<QByteArray, QList<const CardButton *>> found;
+        QSet<QByteArray> seen;
+        for (const CommandCard *card : CommandCards::all()) {
+            for (const CardButton &button : card->buttons) {
+                if (seen.contains(lineKey(button.section, button.key)))
+                    continue;
+                seen.insert(lineKey(button.section, button.key));
+                for (const BoxRef &ref : boxesOf(button))
+                    found[boxName(ref)].append(&button);
+            }
+        }
+        return found;
+    }();
+    return buttons;
+}
+
+// A button and those at its place that go with it: the buttons of its card
+// that take its place in turn (an autocast ability's two states), and those
+// of its box on other cards (a burrowed unit's), which keep one place since
+// the box has one letter. They move together.
 QList<const CardButton *> groupOf(const ButtonPlaces &places, const CommandCard &card,
                                   const CardButton &button)
 {
     QList<const CardButton *> group{&button};
     const CardPlace place = places.of(button);
-    for (const CardButton &other : card.buttons) {
-        if (&other != &button && shownApart(button, other) && places.of(other) == place)
+    const auto add = [&](const CardButton &other) {
+        const bool in = std::any_of(group.cbegin(), group.cend(),
+                                    [&other](const CardButton *b) { return sameLine(*b, other); });
+        if (!in && places.of(other) == place)
             group.append(&other);
+    };
+    for (const CardButton &other : card.buttons) {
+        if (&other != &button && shownApart(button, other))
+            add(other);
+    }
+    for (const BoxRef &ref : boxesOf(button)) {
+        for (const CardButton *mate : boxButtons().value(boxName(ref)))
+            add(*mate);
     }
     return group;
 }
@@ -183,67 +222,86 @@ bool stacked(const ButtonPlaces &places, const CardButton &a, const CardButton &
     return place.onGrid() && place == places.of(b) && !shownApart(a, b);
 }
 
-QList<SetPlace> unstack(ButtonPlaces &places)
+namespace {
+
+// Where a button and those that go with it would stand best: the first
+// place, in reading order, free on every card that shows one of them, else
+// the one taken on the fewest. `taken` says on how many it stands there.
+struct Move
 {
-    ButtonPlaces moved;
+    QList<const CardButton *> group;
+    CardPlace place;
+    qsizetype taken = 0;
+};
+
+Move bestMove(const ButtonPlaces &places, const CommandCard &card, const CardButton &button)
+{
+    Move move{groupOf(places, card, button), places.of(button), 0};
+    QList<const CommandCard *> showing;
+    for (const CardButton *b : std::as_const(move.group))
+        showing += cardsShowing().value(lineKey(b->section, b->key));
+    const auto takenOn = [&](const CardPlace &place) {
+        return std::count_if(showing.cbegin(), showing.cend(), [&](const CommandCard *other) {
+            return taken(places, *other, move.group, place);
+        });
+    };
+    move.taken = takenOn(move.place);
+    for (int index = 0; index < kCardColumns * kCardRows && move.taken > 0; ++index) {
+        const CardPlace place{index % kCardColumns, index / kCardColumns};
+        const qsizetype count = takenOn(place);
+        if (count < move.taken) {
+            move.place = place;
+            move.taken = count;
+        }
+    }
+    return move;
+}
+
+// One pass over the cards: each button on the place of an earlier one of
+// its card moves, as unstack() says; where it cannot get free there and the
+// earlier one can stand better, that one moves instead. Whether any moved.
+bool unstackPass(ButtonPlaces &places, ButtonPlaces &moved)
+{
+    bool any = false;
     for (const CommandCard *card : CommandCards::all()) {
         for (int j = 1; j < card->buttons.size; ++j) {
             const CardButton &later = card->buttons[j];
-            bool onAnother = false;
-            for (int i = 0; i < j && !onAnother; ++i)
-                onAnother = stacked(places, card->buttons[i], later);
-            if (!onAnother)
-                continue;
-            const QList<const CardButton *> group = groupOf(places, *card, later);
-            // Free on every card that shows a button of the group.
-            QList<const CommandCard *> showing;
-            for (const CardButton *button : group)
-                showing += cardsShowing().value(lineKey(button->section, button->key));
-            for (int index = 0; index < kCardColumns * kCardRows; ++index) {
-                const CardPlace place{index % kCardColumns, index / kCardColumns};
-                const bool free =
-                    std::none_of(showing.cbegin(), showing.cend(), [&](const CommandCard *other) {
-                        return taken(places, *other, group, place);
-                    });
-                if (!free)
-                    continue;
-                for (const CardButton *button : group) {
-                    const SetPlace move{button->section, button->key, place};
-                    places.set(move);
-                    moved.set(move);
-                }
-                break;
+            const CardButton *earlier = nullptr;
+            for (int i = 0; i < j && !earlier; ++i) {
+                if (stacked(places, card->buttons[i], later))
+                    earlier = &card->buttons[i];
             }
+            if (!earlier)
+                continue;
+            const CardPlace now = places.of(later);
+            Move move = bestMove(places, *card, later);
+            if (move.taken > 0) {
+                const Move instead = bestMove(places, *card, *earlier);
+                if (instead.place != now && instead.taken < move.taken)
+                    move = instead;
+            }
+            if (move.place == now)
+                continue;
+            for (const CardButton *button : std::as_const(move.group)) {
+                const SetPlace set{button->section, button->key, move.place};
+                places.set(set);
+                moved.set(set);
+            }
+            any = true;
         }
     }
-    return moved.setPlaces();
+    return any;
 }
 
-QList<SetPlace> rejoinTwins(ButtonPlaces &places)
+} // namespace
+
+QList<SetPlace> unstack(ButtonPlaces &places)
 {
     ButtonPlaces moved;
-    for (const CommandCard *card : CommandCards::all()) {
-        for (const CardButton &a : card->buttons) {
-            for (const CardButton &b : card->buttons) {
-                const CardPlace data = dataPlaces().value(lineKey(a.section, a.key));
-                if (&a == &b || !shownApart(a, b) || !data.onGrid() ||
-                    dataPlaces().value(lineKey(b.section, b.key)) != data)
-                    continue;
-                const CardPlace playersPlace = places.of(a);
-                if (playersPlace == data || places.of(b) != data)
-                    continue;
-                const QList<BoxRef> boxes = boxesOf(a);
-                const QList<BoxRef> others = boxesOf(b);
-                const bool oneBox = std::any_of(boxes.cbegin(), boxes.cend(), [&](const BoxRef &r) {
-                    return others.contains(r);
-                });
-                if (!oneBox)
-                    continue;
-                const SetPlace move{b.section, b.key, playersPlace};
-                places.set(move);
-                moved.set(move);
-            }
-        }
+    // A button moved onto a place taken on some card stacks there, maybe on
+    // a card the pass has left behind: another pass moves it on.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses && unstackPass(places, moved); ++pass) {
     }
     return moved.setPlaces();
 }

@@ -11,7 +11,8 @@
 // place on every card that shows it: the one CustomKeys.txt gives it
 // (Buttonpos= for a Hotkey= line, Unbuttonpos= for Unhotkey=,
 // Researchbuttonpos= for Researchhotkey=, "column,row"), else the game's
-// data's. The program itself sets a place there only to move a button off
+// data's. The program itself sets a place there only to keep a box's
+// buttons on one place (see joinBoxPlaces) and to move a button off
 // another's (see unstack).
 
 // A place on the card's grid, or none.
@@ -75,17 +76,12 @@ private:
 // buttons come before what it trains or sells) moves to the first place, in
 // reading order, that is free on every card showing it. A card that shows a
 // cancel button at the bottom right (a learn card, a build menu) keeps that
-// place for it. Returns the moves, which `places` now holds; a button with
-// no free place left stays where it is.
+// place for it. Where no place is free on all of them (a player's layout
+// that fills every hero's card differently), it goes to the place taken on
+// the fewest, if that is fewer than where it stands: the buttons there move
+// on in turn, as the later ones of their cards. Returns the moves, which
+// `places` now holds.
 QList<SetPlace> unstack(ButtonPlaces &places);
-
-// Two buttons of one box that take each other's place on a card (a toggle's
-// two states, a unit and what it is upgraded to) share one place in the
-// game's data. Where the player's file moves one and not the other, the one
-// left at the data's place moves to the other's: a box has one letter, which
-// can be the key of one place only. Returns the moves, which `places` now
-// holds.
-QList<SetPlace> rejoinTwins(ButtonPlaces &places);
 
 // Whether the two buttons of a card show together at one place.
 bool stacked(const ButtonPlaces &places, const CardButton &a, const CardButton &b);

@@ -82,6 +82,41 @@ CardPlace pressedPlace(const HotkeyCategory &category, int box, const ButtonPlac
     return {};
 }
 
+QList<SetPlace> joinBoxPlaces(ButtonPlaces &places)
+{
+    const ButtonPlaces data;
+    ButtonPlaces moved;
+    for (const HotkeyCategory *category : Categories::all()) {
+        for (int box = 0; box < category->boxCount; ++box) {
+            if (SharedSections::sourceOf(*category, box).category != category)
+                continue; // a mirror: its owner's box holds the lines
+            QList<std::pair<const char *, const char *>> lines;
+            for (const auto &line : linesOf(*category, box)) {
+                if (cardButton(line.first, line.second))
+                    lines.append(line);
+            }
+            CardPlace target;
+            for (const auto &[section, key] : std::as_const(lines)) {
+                const CardPlace place = places.of(section, key);
+                if (place.onGrid() && place != data.of(section, key)) {
+                    target = place;
+                    break;
+                }
+            }
+            if (!target.onGrid())
+                continue;
+            for (const auto &[section, key] : std::as_const(lines)) {
+                if (places.of(section, key) == target)
+                    continue;
+                const SetPlace move{section, key, target};
+                places.set(move);
+                moved.set(move);
+            }
+        }
+    }
+    return moved.setPlaces();
+}
+
 namespace {
 
 // The target letter of every box of every category, mirrors following
@@ -151,7 +186,7 @@ GridPlan planGrid(GridChoice choice, const ButtonPlaces &players,
     if (choice == GridChoice::Undo) {
         set = undo.places;
     } else if (choice != GridChoice::GameLetters) {
-        rejoinTwins(places);
+        joinBoxPlaces(places);
         unstack(places);
         set = places.setPlaces();
     }

@@ -37,6 +37,15 @@ char gridKey(GridChoice keyboard, int column, int row);
 // has a place.
 CardPlace pressedPlace(const HotkeyCategory &category, int box, const ButtonPlaces &places);
 
+// A box has one letter, the key of one place, and the game's data puts all
+// of a box's buttons at one place: a toggle's two states, an ability of two
+// forms of one unit (精灵之火 of the Druid of the Talon and of its crow
+// form), a building and what it is upgraded to. Where the player's file
+// moves some of them and not the others, or puts them apart, the others
+// join the place of the first it moves, in the order the box is pressed by
+// (see pressedPlace). Returns the moves, which `places` now holds.
+QList<SetPlace> joinBoxPlaces(ButtonPlaces &places);
+
 // What a choice changes.
 struct GridPlan
 {
@@ -58,8 +67,8 @@ struct GridUndo
 
 // The letters `now` gives each category, set as the choice says, with the
 // places the player's own file gives (`players`, without any the program
-// set). A keyboard's grid first puts the twins of one box back together
-// (see rejoinTwins) and moves buttons that would show at one place (see
+// set). A keyboard's grid first puts the buttons of each box on one place
+// (see joinBoxPlaces) and moves buttons that would show at one place (see
 // unstack), then gives every box the key of its button's place. A box
 // whose button has no place keeps its letter, unless that letter now meets
 // another button on one of its cards: then it takes the first key free on

@@ -127,6 +127,8 @@ private slots:
     void commonCommands_data();
     void commonCommands();
     void playersPlacesMoveTheLetter();
+    void playersLayoutIsKeyed_data();
+    void playersLayoutIsKeyed();
     void stackedButtonsMoveAndAreWritten();
     void writtenFileIsTheGrid_data();
     void writtenFileIsTheGrid();
@@ -298,6 +300,61 @@ void TestGridLayout::playersPlacesMoveTheLetter()
         written.contains("[AOre]\r\nResearchbuttonpos=3,0\r\nHotkey=R\r\nResearchhotkey=R\r\n"));
     QVERIFY(written.contains("[cmdmove]\r\nbuttonpos=1,1\r\nHotkey=S\r\n"));
     QCOMPARE(storedLetters(Categories::commands()).value(0), QByteArray("S"));
+}
+
+void TestGridLayout::playersLayoutIsKeyed_data()
+{
+    QTest::addColumn<QByteArray>("players");
+    // "section\nkey=value" of lines the written file must hold.
+    QTest::addColumn<QByteArrayList>("written");
+    QTest::newRow("one form's ability moved: the other form's joins it")
+        << QByteArray("[Afa2]\r\nButtonpos=2,1\r\nUnbuttonpos=2,1\r\n")
+        << QByteArrayList{"afae\nbuttonpos=2,1", "afae\nunbuttonpos=2,1", "afae\nhotkey=D",
+                          "afa2\nhotkey=D"};
+    QTest::newRow("a toggle's two states put apart: the second joins the first")
+        << QByteArray("[Astn]\r\nButtonpos=1,1\r\nUnbuttonpos=1,2\r\n")
+        << QByteArrayList{"astn\nbuttonpos=1,1", "astn\nunbuttonpos=1,1", "astn\nhotkey=S",
+                          "astn\nunhotkey=S"};
+    QTest::newRow("a building and its upgrade: the upgrade joins the player's place")
+        << QByteArray("[ostr]\r\nButtonpos=2,2\r\n")
+        << QByteArrayList{"ostr\nbuttonpos=2,2", "ofrt\nbuttonpos=2,2", "ostr\nhotkey=C",
+                          "ofrt\nhotkey=C"};
+    // 钻地 on 移动's place: the beetles' burrow and unburrow, on two cards,
+    // move off it together.
+    QTest::newRow("a box's buttons of two cards move off a stack together")
+        << QByteArray("[Abu3]\r\nButtonpos=0,0\r\n")
+        << QByteArrayList{"abu3\nbuttonpos=1,1", "abu3\nunbuttonpos=1,1", "abu2\nbuttonpos=1,1",
+                          "abu2\nunbuttonpos=1,1", "abu3\nunhotkey=S"};
+    // 巡逻 on 英雄技能's place; the three places left free on every hero's
+    // card each taken on one: 英雄技能 goes where it meets one skill, and
+    // that skill moves on.
+    QTest::newRow("no place free on every hero's card")
+        << QByteArray("[CmdPatrol]\r\nButtonpos=3,1\r\n[AOwk]\r\nButtonpos=0,1\r\n"
+                      "[AOfs]\r\nButtonpos=1,1\r\n[AOsh]\r\nButtonpos=2,1\r\n")
+        << QByteArrayList{"cmdpatrol\nbuttonpos=3,1", "cmdselectskill\nbuttonpos=0,1",
+                          "cmdselectskill\nhotkey=A", "aowk\nbuttonpos=1,1", "aowk\nhotkey=S"};
+}
+
+// A player's file that moves some of a box's buttons and not the others,
+// or fills the cards so that no place is free on all of them: the file the
+// exit writes, as the game reads it, still has every button on its place's
+// key and none two at one place or on one key.
+void TestGridLayout::playersLayoutIsKeyed()
+{
+    QFETCH(QByteArray, players);
+    QFETCH(QByteArrayList, written);
+    WorkingFolder folder;
+    WorkingFolder::write(kCustomKeysFile, players);
+    loadAllCategories();
+    QVERIFY(applied(GridChoice::Qwerty).saved.ok());
+    QVERIFY(finishRun().assembled);
+    const CustomKeysValues read = customKeysValues(WorkingFolder::read(kCustomKeysFile));
+    const QStringList faults = gridFaults(read, GridChoice::Qwerty);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QLatin1Char('\n'))));
+    for (const QByteArray &line : std::as_const(written)) {
+        const qsizetype equals = line.indexOf('=');
+        QCOMPARE(read.value(line.left(equals)), line.mid(equals + 1));
+    }
 }
 
 // Where the game's data puts two buttons that show together at one place,
