@@ -188,7 +188,8 @@ void TestGridScreen::fileNotTheProgramsIsAskedAbout()
     const QByteArray words("move\r\nstop\r\n");
     WorkingFolder::write(human.savedChoicesFile, words);
     WorkingFolder::write(
-        kGridUndoFile, gridUndoText({{{&human, QList<QByteArray>(human.boxCount, "K")}}, {}, {}}));
+        kGridUndoFile,
+        gridUndoText({{{&human, QList<QByteArray>(human.boxCount, "K")}}, {}, {}, {}, {}}));
     const QByteArray undo = WorkingFolder::read(kGridUndoFile);
     const QStringList files = QDir().entryList(QDir::Files);
 

@@ -68,10 +68,31 @@ bool learnLettersSplit(const HotkeyCategory &category, const CategoryLetters &le
 
 } // namespace
 
+// The short file reads back as these letters only where the player's
+// CustomKeys.txt learns no skill with another letter than its cast box's
+// (a file a grid choice's exit wrote, before 撤销 gave the letters back):
+// a read of the short file would take that one.
+bool learnLettersFromCustomKeysDiffer(const HotkeyCategory &category,
+                                      const CategoryLetters &letters)
+{
+    if (category.firstLearnBox() >= category.boxCount)
+        return false;
+    const CustomKeysValues values = playerCustomKeys();
+    if (values.isEmpty())
+        return false;
+    const QList<QByteArray> found = lettersInCustomKeys(category, values);
+    for (int box = category.firstLearnBox(); box < category.boxCount; ++box) {
+        if (!found.value(box).isEmpty() && found.at(box) != letters.letter(box).toUpper())
+            return true;
+    }
+    return false;
+}
+
 QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters)
 {
-    const int lines =
-        learnLettersSplit(category, letters) ? category.boxCount : category.firstLearnBox();
+    const bool full =
+        learnLettersSplit(category, letters) || learnLettersFromCustomKeysDiffer(category, letters);
+    const int lines = full ? category.boxCount : category.firstLearnBox();
     QByteArray text;
     for (int box = 0; box < lines; ++box)
         text += letters.letter(box) + kLineEnd;
@@ -372,6 +393,7 @@ CategoryConfirm saveCategories(const QList<ConfirmedLetters> &categories,
 
     // Every fragment first, then the saved-choices files, the first
     // category's last: a single category lists its files as it always has.
+    const CustomKeysReading reading;
     QList<FileCommit::NewFile> files;
     for (const ConfirmedLetters &c : categories) {
         PlainLetters letters(*c.category);

@@ -29,7 +29,8 @@ qint64 largestFragment(const HotkeyCategory &category);
 
 // The saved-choices file's bytes: one letter (none for an emptied box) and
 // CR LF per box, but for the learn boxes when every one holds its cast box's
-// letter.
+// letter and the player's CustomKeys.txt learns none with another (which a
+// read of the shorter file would take).
 QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters);
 
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);

@@ -3,6 +3,7 @@
 #include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeysBackup.h"
+#include "CustomKeysLines.h"
 #include "CustomKeysLocation.h"
 #include "CustomKeysText.h"
 #include "FileCommit.h"
@@ -99,6 +100,18 @@ QByteArray joinedFragments(const QList<const HotkeyCategory *> &categories,
     return joined;
 }
 
+// The sections the category's fragment prints, by lower-case name.
+QSet<QByteArray> printedSections(const HotkeyCategory &category)
+{
+    QSet<QByteArray> sections;
+    for (int i = 0; i < category.lineRecipe.size; ++i) {
+        const RecipeLine &line = category.lineRecipe[i];
+        if (line.kind == RecipeLine::Kind::Section && SharedSections::prints(category, i))
+            sections.insert(meaningOf(line.literal).name);
+    }
+    return sections;
+}
+
 // The program's place lines as its own file keeps them now.
 QByteArray placeLinesNow()
 {
@@ -121,20 +134,83 @@ OwnKeys ownKeysFor(const QByteArray &joined, const QList<const HotkeyCategory *>
                    RunStart::placeLines(placeLinesNow);
     keys.following = PlayerLayout::followingPlaces(categories, customKeysValues(old), laidOut);
     keys.restores = lines.restores;
+    keys.addedSections = lines.addedSections;
+    // A race the player confirmed again after 撤销 (a category of it whose
+    // saved-choices file the exit was to take away) is the player's: its
+    // sections, and the lines the choice added under them, stay. A line the
+    // player had is still put back.
+    QSet<QByteArray> confirmedAgain;
+    for (const HotkeyCategory *category : lines.unsaved) {
+        if (!RunStart::confirmed(*category))
+            continue;
+        for (const Race &race : Races::all()) {
+            const auto order = race.assemblyOrder();
+            if (std::find(order.cbegin(), order.cend(), category) == order.cend())
+                continue;
+            for (const HotkeyCategory *raceCategory : order)
+                confirmedAgain += printedSections(*raceCategory);
+        }
+    }
+    keys.addedSections -= confirmedAgain;
+    keys.restores.removeIf([&confirmedAgain](const LineRestores::iterator &it) {
+        return it->value.isNull() && confirmedAgain.contains(it.key().left(it.key().indexOf('\n')));
+    });
     return keys;
 }
 
+// The exit's text: the key lines set and the lines put back, the tooltips
+// naming them, then the tooltip lines put back and the sections the choice
+// added gone again. A tooltip line put back is never taken away by the
+// tooltip step. The player's tooltip lines that step changed go to
+// `tooltipChanges`, but for those a restore then puts back.
+QByteArray exitText(const QByteArray &old, const OwnKeys &keys,
+                    QList<KeyLineChange> *tooltipChanges = nullptr)
+{
+    LineRestores keyRestores;
+    LineRestores tooltipRestores;
+    QSet<QByteArray> kept;
+    for (auto it = keys.restores.cbegin(); it != keys.restores.cend(); ++it) {
+        if (!isTooltipKey(it.key().mid(it.key().indexOf('\n') + 1))) {
+            keyRestores.insert(it.key(), it.value());
+            continue;
+        }
+        tooltipRestores.insert(it.key(), it.value());
+        if (!it.value().value.isNull())
+            kept.insert(it.key());
+    }
+    const QByteArray withKeys = withRestores(withOwnKeys(old, keys), keyRestores);
+    TooltipLines tooltips = withTooltips(old, withKeys, keys.own, kept);
+    if (tooltipChanges) {
+        tooltips.changes.removeIf([&tooltipRestores](const KeyLineChange &change) {
+            return tooltipRestores.contains(change.section.toLower() + '\n' + change.key.toLower());
+        });
+        *tooltipChanges = tooltips.changes;
+    }
+    return withRestores(tooltips.text, tooltipRestores, keys.addedSections);
+}
+
 // The restores are done once an exit has written them: the file they go
-// from now holds no line of them. Best effort: one left is done again by
-// the next exit, where the line still holds what it expects.
+// from now holds no line of them. So are the saved-choices files 撤销 gave
+// back to the player's file, which go with them, but for a category the
+// player confirmed since. Best effort: what is left is done again by the
+// next exit, where a line still holds what it expects.
 void dropRestores(const ProgramLinesRead &read)
 {
-    if (!read.result.ok() || read.lines.restores.isEmpty())
+    if (!read.result.ok() || (read.lines.restores.isEmpty() && read.lines.addedSections.isEmpty() &&
+                              read.lines.unsaved.isEmpty()))
         return;
     ProgramLines kept = read.lines;
     kept.restores.clear();
-    FileCommit::commit({{QString::fromLatin1(kProgramLinesFile), programLinesText(kept)}},
-                       OwnFiles::isCommittedFile);
+    kept.addedSections.clear();
+    kept.unsaved.clear();
+    QList<FileCommit::NewFile> files{
+        {QString::fromLatin1(kProgramLinesFile), programLinesText(kept)}};
+    for (const HotkeyCategory *category : read.lines.unsaved) {
+        if (!RunStart::confirmed(*category))
+            files.append(
+                {QString::fromLatin1(category->savedChoicesFile), {}, Durability::Synced, true});
+    }
+    FileCommit::commit(files, OwnFiles::isCommittedFile);
 }
 
 } // namespace
@@ -190,16 +266,10 @@ AssemblyReport assembleCustomKeys()
     const ProgramLinesRead lines = readProgramLines();
     const OwnKeys keys = ownKeysFor(joined, categories, RunStart::laidOut, lines.lines,
                                     old.result.ok() ? old.bytes : QByteArray());
-    QByteArray text = withOwnKeys(QByteArray(), keys);
-    if (old.result.ok()) {
-        text = withOwnKeys(old.bytes, keys);
+    const QByteArray text =
+        exitText(old.result.ok() ? old.bytes : QByteArray(), keys, &report.tooltipChanges);
+    if (old.result.ok())
         report.changes = ownKeysChanges(old.bytes, keys);
-    }
-    // The tooltips name the keys the key lines now give.
-    const TooltipLines tooltips =
-        withTooltips(old.result.ok() ? old.bytes : QByteArray(), text, keys.own);
-    text = tooltips.text;
-    report.tooltipChanges = tooltips.changes;
     if (old.result.ok()) {
         const bool converted = customKeysEncoding(old.bytes) != CustomKeysEncoding::EightBit;
         if (converted || !report.changes.isEmpty() || !report.tooltipChanges.isEmpty()) {
@@ -241,7 +311,7 @@ AssemblyReport assembleCustomKeys()
 QByteArray customKeysAfter(const QByteArray &old, const ExitState &state)
 {
     const QByteArray joined = joinedFragments(state.categories, state.letters);
-    return withOwnKeys(old, ownKeysFor(joined, state.categories, state.laidOut, state.lines, old));
+    return exitText(old, ownKeysFor(joined, state.categories, state.laidOut, state.lines, old));
 }
 
 QList<FileResult> deleteFragments(const std::vector<const HotkeyCategory *> &categories)

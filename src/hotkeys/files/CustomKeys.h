@@ -80,8 +80,8 @@ deleteFragments(const std::vector<const HotkeyCategory *> &categories = Categori
 
 // What the exit would write, for a step that plans it (a grid choice): the
 // old file's text with the categories' lines as these letters print them,
-// laid out or not, and the program's other lines (its places, the lines it
-// puts back).
+// laid out or not, the tooltips naming them, and the program's other lines
+// (its places, the lines and sections it puts back).
 struct ExitState
 {
     QList<const HotkeyCategory *> categories;

@@ -10,7 +10,9 @@
 #include "RegularFile.h"
 #include "ReplaceFile.h"
 #include "RunStart.h"
+#include "TooltipLines.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -88,6 +90,12 @@ QByteArray gridUndoText(const GridUndoFile &undo)
         text += "line\t" + parts.value(0) + '\t' + parts.value(1) + '\t' +
                 encodedValue(undo.lines.value(name)) + kLineEnd;
     }
+    QList<QByteArray> sections(undo.addedSections.cbegin(), undo.addedSections.cend());
+    std::sort(sections.begin(), sections.end());
+    for (const QByteArray &section : std::as_const(sections))
+        text += "section\t" + section + kLineEnd;
+    for (const HotkeyCategory *category : undo.newCategories)
+        text += "new\t" + QByteArray(category->id) + kLineEnd;
     return text + kUndoEnd + kLineEnd;
 }
 
@@ -144,6 +152,21 @@ GridUndoRead readGridUndo()
             read.undo.lines.insert(name, value);
             continue;
         }
+        if (!lettersOnly && fields.first() == "section") {
+            if (fields.size() != 2 || !isLineName(fields.at(1)) ||
+                read.undo.addedSections.contains(fields.at(1)))
+                return notOurs();
+            read.undo.addedSections.insert(fields.at(1));
+            continue;
+        }
+        if (!lettersOnly && fields.first() == "new") {
+            const HotkeyCategory *category =
+                fields.size() == 2 ? Categories::byId(fields.at(1).constData()) : nullptr;
+            if (!category || read.undo.newCategories.contains(category))
+                return notOurs();
+            read.undo.newCategories.append(category);
+            continue;
+        }
         ConfirmedLetters c;
         if (fields.size() != 1 || !parseLetters(line, lettersOnly, &c))
             return notOurs();
@@ -165,6 +188,13 @@ bool replaceable(const QString &fileName)
 {
     QString target;
     return replacementTarget(fileName, Links::Replace, &target).ok();
+}
+
+// Whether a file (or a link) of the name is there.
+bool hasFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.exists() || info.isSymLink();
 }
 
 using Letters = std::function<QList<QByteArray>(const HotkeyCategory &)>;
@@ -241,19 +271,52 @@ int placesChanged(const QList<MovedPlace> &before, const QList<MovedPlace> &afte
     return changed + static_cast<int>(was.size());
 }
 
-// What puts each line of `wanted` back where the exit would otherwise
-// leave it otherwise (`willBe`, without any restore), over the restores
-// still to be made of other lines. A line that is not there cannot be put
-// back, and is not.
-LineRestores restoresFor(const QHash<QByteArray, QByteArray> &wanted,
-                         const CustomKeysValues &willBe, const LineRestores &pending)
+// What puts each line of `wanted` back, over the restores still to be made
+// of other lines (those `after` holds), where the exit of `after` would
+// otherwise leave it otherwise. The exit puts key lines back before its
+// tooltip step and tooltip lines after it (see exitText), so the tooltip
+// lines' restores are planned on the text with the key lines put back; a
+// tooltip line the player had is put back even where it holds its value
+// already, so that the tooltip step keeps it. A line the player had that is
+// not there (a tooltip the choice's exit took away) comes back at the end of
+// its section.
+LineRestores restoresFor(const QHash<QByteArray, QByteArray> &wanted, const QByteArray &oldText,
+                         ExitState after)
 {
-    LineRestores restores = pending;
+    LineRestores restores = after.lines.restores;
+    QHash<QByteArray, QByteArray> keyLines;
+    QHash<QByteArray, QByteArray> tooltipLines;
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         restores.remove(it.key());
-        const auto now = willBe.constFind(it.key());
-        if (now != willBe.cend() && *now != it.value())
+        const bool tooltip = isTooltipKey(it.key().mid(it.key().indexOf('\n') + 1));
+        (tooltip ? tooltipLines : keyLines).insert(it.key(), it.value());
+    }
+    after.lines.restores = restores;
+    const CustomKeysValues withoutKeyRestores = customKeysValues(customKeysAfter(oldText, after));
+    for (auto it = keyLines.cbegin(); it != keyLines.cend(); ++it) {
+        const auto now = withoutKeyRestores.constFind(it.key());
+        if (now == withoutKeyRestores.cend()) {
+            if (!it.value().isNull())
+                restores.insert(it.key(), {QByteArray(), it.value()});
+        } else if (*now != it.value() || it.value().isNull()) {
             restores.insert(it.key(), {*now, it.value()});
+        }
+    }
+    // The tooltip lines kept, each as it stands.
+    after.lines.restores = restores;
+    for (auto it = tooltipLines.cbegin(); it != tooltipLines.cend(); ++it) {
+        if (!it.value().isNull())
+            after.lines.restores.insert(it.key(), {it.value(), it.value()});
+    }
+    const CustomKeysValues withKeyRestores = customKeysValues(customKeysAfter(oldText, after));
+    for (auto it = tooltipLines.cbegin(); it != tooltipLines.cend(); ++it) {
+        const auto now = withKeyRestores.constFind(it.key());
+        if (now == withKeyRestores.cend()) {
+            if (!it.value().isNull())
+                restores.insert(it.key(), {QByteArray(), it.value()});
+        } else {
+            restores.insert(it.key(), {*now, it.value()});
+        }
     }
     return restores;
 }
@@ -304,28 +367,40 @@ GridStep planGridStep(GridChoice choice)
     const FileBytes old = readRegularFile(customKeysLocation().path, kLargestCustomKeys);
     const QByteArray oldText = old.result.ok() ? old.bytes : QByteArray();
     const ExitState before{assembledCategories(), now, RunStart::laidOut, linesNow.lines};
-    const CustomKeysValues willBe = customKeysValues(customKeysAfter(oldText, before));
+    const QByteArray willBeText = customKeysAfter(oldText, before);
+    const CustomKeysValues willBe = customKeysValues(willBeText);
     const CustomKeysValues players = playersOwnValues(willBe, linesNow.lines);
 
-    step.plan =
-        planGrid(choice, ButtonPlaces(players), now,
-                 {step.undo.undo.letters, ProgramLines{step.undo.undo.places, {}}.setPlaces()});
+    step.plan = planGrid(
+        choice, ButtonPlaces(players), now,
+        {step.undo.undo.letters, ProgramLines{step.undo.undo.places, {}, {}, {}}.setPlaces()});
 
+    const QList<const HotkeyCategory *> saving = changedCategories(step.plan);
     // The program's lines after the choice: its places, and what the exit
     // puts back.
     // A keyboard's grid and the game's letters set every line of every race.
     const QList<const HotkeyCategory *> setAll(Categories::all().cbegin(),
                                                Categories::all().cend());
-    ExitState after{
-        assembledCategories(choice == GridChoice::Undo ? changedCategories(step.plan) : setAll),
-        lettersAfter(step.plan, now),
-        [choice](const HotkeyCategory &) { return choice != GridChoice::Undo; }, linesNow.lines};
-    if (choice == GridChoice::Undo)
+    ExitState after{assembledCategories(choice == GridChoice::Undo ? saving : setAll),
+                    lettersAfter(step.plan, now),
+                    [choice](const HotkeyCategory &) { return choice != GridChoice::Undo; },
+                    linesNow.lines};
+    // A category the step saves again keeps its saved-choices file.
+    after.lines.unsaved.removeIf(
+        [&saving](const HotkeyCategory *category) { return saving.contains(category); });
+    if (choice == GridChoice::Undo) {
         after.lines.places = step.undo.undo.places;
-    else
+        // The sections the choice added go again, with its lines; and so do
+        // the saved-choices files it made, once the exit has written the
+        // file as the player had it.
+        after.lines.addedSections += step.undo.undo.addedSections;
+        for (const HotkeyCategory *category : std::as_const(step.undo.undo.newCategories)) {
+            if (!after.lines.unsaved.contains(category))
+                after.lines.unsaved.append(category);
+        }
+    } else {
         after.lines.places = movedPlaces(step.plan.places, linesNow.lines, players);
-    after.lines.restores.clear();
-    const CustomKeysValues willBeAfter = customKeysValues(customKeysAfter(oldText, after));
+    }
     QHash<QByteArray, QByteArray> wanted = step.undo.undo.lines;
     if (choice != GridChoice::Undo) {
         // A place taken back goes back to the line the player had there.
@@ -338,14 +413,15 @@ GridStep planGridStep(GridChoice choice)
                 wanted.insert(line, moved.before);
         }
     }
-    after.lines.restores = restoresFor(wanted, willBeAfter, linesNow.lines.restores);
+    after.lines.restores = restoresFor(wanted, oldText, after);
     step.lines = after.lines;
     step.moved = placesChanged(linesNow.lines.places, after.lines.places);
 
     // The undo file: what this choice changes, as it was; and every line
     // that kept a letter of the player's, which a later exit would
     // otherwise set to its box's letter, changed by the choice or not.
-    const CustomKeysValues written = customKeysValues(customKeysAfter(oldText, after));
+    const QByteArray writtenText = customKeysAfter(oldText, after);
+    const CustomKeysValues written = customKeysValues(writtenText);
     const QHash<QByteArray, QByteArray> changed = changedLines(willBe, written);
     QHash<QByteArray, QByteArray> undoLines = changed;
     for (const QByteArray &place : PlayerLayout::followingPlaces(
@@ -353,13 +429,24 @@ GridStep planGridStep(GridChoice choice)
         const QByteArray line = place.left(place.lastIndexOf('\n'));
         undoLines.insert(line, willBe.value(line));
     }
-    step.undoAfter = {step.plan.before, linesNow.lines.places, undoLines};
+    step.undoAfter = {step.plan.before,
+                      linesNow.lines.places,
+                      undoLines,
+                      customKeysSections(writtenText) - customKeysSections(willBeText),
+                      {}};
+    // The saved-choices files this step makes: none there, or one the next
+    // exit was to take away.
+    for (const HotkeyCategory *category : std::as_const(saving)) {
+        if (!hasFile(QString::fromLatin1(category->savedChoicesFile)) ||
+            linesNow.lines.unsaved.contains(category))
+            step.undoAfter.newCategories.append(category);
+    }
     step.linesChange = !changed.isEmpty() || step.moved > 0;
 
     if (!step.changes())
         return step;
-    for (const ConfirmedLetters &c : std::as_const(step.plan.changed)) {
-        const auto found = unread.constFind(c.category);
+    for (const HotkeyCategory *category : saving) {
+        const auto found = unread.constFind(category);
         if (found != unread.cend() && replaceable(found->fileName))
             step.notPrograms.append(*found);
     }
@@ -383,6 +470,10 @@ GridResult applyGridStep(const GridStep &step)
                         {QString::fromLatin1(kProgramLinesFile), programLinesText(step.lines)}});
     if (!result.saved.ok())
         return result;
+    // A category whose file the exit takes away is no longer confirmed in
+    // this run, unless the player confirms it again.
+    for (const HotkeyCategory *category : step.lines.unsaved)
+        RunStart::noteUnconfirmed(*category);
     // A keyboard's grid and the game's letters set every line of every
     // button; 撤销 brings back the lines as they were.
     if (step.choice == GridChoice::Undo) {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 // A grid choice as the program keeps it: saved with its undo file in one
 // step.
@@ -20,7 +21,12 @@
 //  - the places the program had set (see ProgramLines), "place" lines;
 //  - every line of CustomKeys.txt the choice changed as the exit would
 //    have written it before, "line", the section and key (lower case) and
-//    the value ("=" and its bytes percent-encoded, or "-" for no line).
+//    the value ("=" and its bytes percent-encoded, or "-" for no line);
+//  - every section the choice added to CustomKeys.txt, "section" and its
+//    name (lower case), which goes again once its lines are put back;
+//  - every category whose saved-choices file the choice made, "new" and
+//    the category's id: after 撤销 the exit takes that file away again, so
+//    that a race is written at exit only where the player confirmed it.
 // A header line first ("varnok-undo 2"; a file of "varnok-undo 1", from
 // before, holds letters alone), "end" last, CR LF after every line.
 inline constexpr char kGridUndoFile[] = "varnok-undo.dat";
@@ -31,6 +37,8 @@ struct GridUndoFile
     QList<MovedPlace> places;
     // The lines' values, by "section\nkey"; null for a line that was not there.
     QHash<QByteArray, QByteArray> lines;
+    QSet<QByteArray> addedSections;
+    QList<const HotkeyCategory *> newCategories;
 };
 
 struct GridUndoRead

@@ -111,6 +111,12 @@ QByteArray programLinesText(const ProgramLines &lines)
         text += "restore\t" + parts.value(0) + '\t' + parts.value(1) + '\t' +
                 encodedValue(restore.expect) + '\t' + encodedValue(restore.value) + kLineEnd;
     }
+    QList<QByteArray> sections(lines.addedSections.cbegin(), lines.addedSections.cend());
+    std::sort(sections.begin(), sections.end());
+    for (const QByteArray &section : std::as_const(sections))
+        text += "section\t" + section + kLineEnd;
+    for (const HotkeyCategory *category : lines.unsaved)
+        text += "unsave\t" + QByteArray(category->id) + kLineEnd;
     return text + kEnd + kLineEnd;
 }
 
@@ -134,7 +140,7 @@ ProgramLinesRead readProgramLines()
         return read;
     };
     // Read as strictly as it is written: CR LF after every line, every
-    // place a button line of the cards once, every restore once.
+    // place a button line of the cards once, every restore, section and category once.
     if (!file.bytes.endsWith(kLineEnd))
         return notOurs();
     const QList<QByteArray> lines = file.bytes.chopped(kLineEnd.size()).split('\n');
@@ -159,10 +165,20 @@ ProgramLinesRead readProgramLines()
             LineRestore restore;
             if (!isName(fields.at(1)) || !isName(fields.at(2)) ||
                 read.lines.restores.contains(name) ||
-                !parseEncodedValue(fields.at(3), &restore.expect) || restore.expect.isNull() ||
-                !parseEncodedValue(fields.at(4), &restore.value))
+                !parseEncodedValue(fields.at(3), &restore.expect) ||
+                !parseEncodedValue(fields.at(4), &restore.value) ||
+                (restore.expect.isNull() && restore.value.isNull()))
                 return notOurs();
             read.lines.restores.insert(name, restore);
+        } else if (fields.size() == 2 && fields.at(0) == "section") {
+            if (!isName(fields.at(1)) || read.lines.addedSections.contains(fields.at(1)))
+                return notOurs();
+            read.lines.addedSections.insert(fields.at(1));
+        } else if (fields.size() == 2 && fields.at(0) == "unsave") {
+            const HotkeyCategory *category = Categories::byId(fields.at(1).constData());
+            if (!category || read.lines.unsaved.contains(category))
+                return notOurs();
+            read.lines.unsaved.append(category);
         } else {
             return notOurs();
         }

@@ -3,9 +3,11 @@
 #include "ButtonPlaces.h"
 #include "CustomKeysText.h"
 #include "FileResult.h"
+#include "HotkeyCategory.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 // What the program sets in CustomKeys.txt besides the boxes' key lines, kept
 // between runs in a file of its own, varnok-lines.dat, and saved in the same
@@ -14,7 +16,9 @@
 //    together share a place (a grid choice's, see unstack); the exit writes
 //    their place lines ("[ngsp]", "Buttonpos=1,0") every time;
 //  - lines the next exit puts back as the player's file had them (a place
-//    taken back, 撤销's), which go once that exit has written them.
+//    taken back, 撤销's), and sections it takes away again where it put
+//    back every line under them (撤销's of a section the choice added),
+//    which go once that exit has written them.
 
 inline constexpr char kProgramLinesFile[] = "varnok-lines.dat";
 
@@ -31,6 +35,10 @@ struct ProgramLines
 {
     QList<MovedPlace> places;
     LineRestores restores;
+    QSet<QByteArray> addedSections; // lower-case names
+    // The categories whose saved-choices files the next exit takes away once
+    // it has written the player's file back (撤销 of a choice that made them).
+    QList<const HotkeyCategory *> unsaved;
 
     QList<SetPlace> setPlaces() const;
     // "section\nkey" of the place line of a moved button, as
@@ -44,8 +52,9 @@ struct ProgramLines
 // Every line the program writes, one per item, CR LF after each: a header,
 // "place", the section, the key, "column,row" and the line before; "restore",
 // the section and key (lower case), the value expected and the value put
-// back; "end". A value is "=" and its bytes percent-encoded, or "-" for no
-// line.
+// back ("-" expected: a line that comes back); "section" and an added
+// section's name (lower case); "unsave" and a category's id; "end". A value is "=" and its bytes
+// percent-encoded, or "-" for no line.
 QByteArray programLinesText(const ProgramLines &lines);
 
 // The pieces the program's files write of these: a value as "=" and its

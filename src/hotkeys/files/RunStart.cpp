@@ -117,3 +117,8 @@ bool RunStart::confirmed(const HotkeyCategory &category)
 {
     return state().confirmed.contains(&category);
 }
+
+void RunStart::noteUnconfirmed(const HotkeyCategory &category)
+{
+    state().confirmed.remove(&category);
+}

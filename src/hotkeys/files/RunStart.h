@@ -63,5 +63,8 @@ QByteArray placeLines(const std::function<QByteArray()> &now);
 // Called for every category whose files a confirmation wrote.
 void noteConfirmed(const HotkeyCategory &category);
 bool confirmed(const HotkeyCategory &category);
+// 撤销 took the category's saved-choices file away again: it is no more
+// confirmed than before the choice that made it.
+void noteUnconfirmed(const HotkeyCategory &category);
 
 } // namespace RunStart

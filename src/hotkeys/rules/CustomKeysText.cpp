@@ -187,36 +187,100 @@ QByteArray restored(const LineRestores &restores, const QByteArray &section, con
                     const QByteArray &value)
 {
     const auto restore = restores.constFind(section + '\n' + key);
-    if (restore == restores.cend() || value.trimmed() != restore->expect)
+    if (restore == restores.cend() || restore->expect.isNull() ||
+        value.trimmed() != restore->expect)
         return value;
     return restore->value;
 }
 
-// Puts back the lines the restores name, where they hold what was expected.
-void applyRestores(QList<Line> &lines, const LineRestores &restores)
+// "Tip=" of "tip", as the game's files spell a key.
+QByteArray keySpelt(const QByteArray &name)
+{
+    return name.left(1).toUpper() + name.mid(1) + '=';
+}
+
+// Puts back the lines the restores name, where they hold what was expected,
+// and adds those that come back to each copy of their section that lacks
+// them, after its last line that says something.
+void applyRestores(QList<Line> &lines, const LineRestores &restores, const QByteArray &lineEnd)
 {
     if (restores.isEmpty())
         return;
+    QList<Line> out;
     QByteArray section;
-    for (qsizetype i = 0; i < lines.size();) {
-        const Meaning meaning = meaningOf(lines.at(i).text);
-        if (meaning.kind == Meaning::Kind::Section)
+    QSet<QByteArray> present; // the open section's keys, "section\nkey"
+    qsizetype insertAt = 0;
+    const auto closeSection = [&]() {
+        if (section.isNull())
+            return;
+        QList<QByteArray> back;
+        for (auto it = restores.cbegin(); it != restores.cend(); ++it) {
+            const qsizetype newline = it.key().indexOf('\n');
+            if (it->expect.isNull() && !it->value.isNull() && it.key().left(newline) == section &&
+                !present.contains(it.key()))
+                back.append(keySpelt(it.key().mid(newline + 1)) + it->value);
+        }
+        std::sort(back.begin(), back.end());
+        for (qsizetype k = 0; k < back.size(); ++k)
+            out.insert(insertAt + k, {back.at(k), lineEnd});
+    };
+    for (const Line &line : std::as_const(lines)) {
+        const Meaning meaning = meaningOf(line.text);
+        if (meaning.kind == Meaning::Kind::Section) {
+            closeSection();
+            out.append(line);
             section = meaning.name;
-        if (meaning.kind != Meaning::Kind::Key || section.isNull()) {
-            ++i;
+            present.clear();
+            insertAt = out.size();
             continue;
         }
-        const QByteArray value = restored(restores, section, meaning.name, meaning.value);
-        if (value.isNull()) {
+        if (meaning.kind == Meaning::Kind::Key && !section.isNull()) {
+            present.insert(section + '\n' + meaning.name);
+            const QByteArray value = restored(restores, section, meaning.name, meaning.value);
+            if (value.isNull())
+                continue;
+            if (value != meaning.value)
+                out.append({line.text.left(line.text.indexOf('=') + 1) + value, line.end});
+            else
+                out.append(line);
+        } else {
+            out.append(line);
+        }
+        if (saysSomething(line.text))
+            insertAt = out.size();
+    }
+    closeSection();
+    lines = out;
+}
+
+// Takes away the headers of these sections that have no line under them.
+void dropEmptySections(QList<Line> &lines, const QSet<QByteArray> &sections)
+{
+    if (sections.isEmpty())
+        return;
+    for (qsizetype i = 0; i < lines.size();) {
+        const Meaning meaning = meaningOf(lines.at(i).text);
+        const bool last = i + 1 == lines.size();
+        if (meaning.kind == Meaning::Kind::Section && sections.contains(meaning.name) &&
+            (last || meaningOf(lines.at(i + 1).text).kind == Meaning::Kind::Section)) {
             lines.removeAt(i);
             continue;
         }
-        if (value != meaning.value) {
-            const QByteArray &text = lines.at(i).text;
-            lines[i].text = text.left(text.indexOf('=') + 1) + value;
-        }
         ++i;
     }
+}
+
+// The lines as text. An old last line without an end gets one once lines
+// follow it.
+QByteArray joinedLines(const QList<Line> &lines, bool marked, const QByteArray &lineEnd)
+{
+    QByteArray text = marked ? kByteOrderMark : QByteArray();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines.at(i);
+        text += line.text;
+        text += line.end.isEmpty() && i + 1 < lines.size() ? lineEnd : line.end;
+    }
+    return text;
 }
 
 } // namespace
@@ -339,16 +403,31 @@ QByteArray withOwnKeys(const QByteArray &old, const OwnKeys &keys)
         for (const OwnKey &key : section.keys)
             out.append({key.line, lineEnd});
     }
-    applyRestores(out, keys.restores);
+    return joinedLines(out, marked, lineEnd);
+}
 
-    QByteArray text = marked ? kByteOrderMark : QByteArray();
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const Line &line = out.at(i);
-        text += line.text;
-        // An old last line without an end gets one once lines follow it.
-        text += line.end.isEmpty() && i + 1 < out.size() ? lineEnd : line.end;
+QByteArray withRestores(const QByteArray &text, const LineRestores &restores,
+                        const QSet<QByteArray> &addedSections)
+{
+    if (restores.isEmpty() && addedSections.isEmpty())
+        return text;
+    const bool marked = text.startsWith(kByteOrderMark);
+    QList<Line> lines = splitLines(withoutByteOrderMark(text));
+    const QByteArray lineEnd = lineEndOf(lines);
+    applyRestores(lines, restores, lineEnd);
+    dropEmptySections(lines, addedSections);
+    return joinedLines(lines, marked, lineEnd);
+}
+
+QSet<QByteArray> customKeysSections(const QByteArray &text)
+{
+    QSet<QByteArray> sections;
+    for (const Line &line : splitLines(bodyOf(text))) {
+        const Meaning meaning = meaningOf(line.text);
+        if (meaning.kind == Meaning::Kind::Section)
+            sections.insert(meaning.name);
     }
-    return text;
+    return sections;
 }
 
 QList<KeyLineChange> ownKeysChanges(const QByteArray &old, const OwnKeys &keys)

@@ -62,7 +62,9 @@ QList<QByteArray> lettersInCustomKeys(const HotkeyCategory &category,
 // the program's (网格's 撤销, a place taken back): where the exit would
 // otherwise leave the line "section\nkey" (lower case, as customKeysValues()
 // names it) with the value `expect`, it writes `value` there instead, or
-// drops the line when `value` is null.
+// drops the line when `value` is null. With a null `expect`, where the exit
+// would leave no such line in the section, the line comes back at the end
+// of the section, its key spelt as the game's files spell it ("Tip=").
 struct LineRestore
 {
     QByteArray expect;
@@ -79,6 +81,10 @@ struct OwnKeys
     // The places that only follow their box, by placeKey().
     QSet<QByteArray> following;
     LineRestores restores;
+    // Sections a choice of the program's added to the player's file, by
+    // lower-case name: 撤销 takes each away again once it puts back every
+    // line under it (see withRestores).
+    QSet<QByteArray> addedSections;
 };
 
 // "section\nkey\nplace" of one place of a key line, section and key as the
@@ -95,9 +101,18 @@ QByteArray placeKey(const QByteArray &section, const QByteArray &key, int place)
 // in `own`'s order. Added lines, and an old last line that lines now follow,
 // end as the file's first line does (CR LF when none ends). A UTF-16 file
 // comes back as UTF-8 text without a byte order mark, every line kept. With
-// an empty old file, the result is `own`, each section once. Last, the
-// restores are applied to every key line of the file.
+// an empty old file, the result is `own`, each section once. The restores
+// are not made here: the exit makes them last (see withRestores).
 QByteArray withOwnKeys(const QByteArray &old, const OwnKeys &keys);
+
+// The text (as withOwnKeys() gives it) with the restores made on every line
+// of the file, of any section. A header of one of the added sections
+// (lower-case names) with nothing left under it goes too.
+QByteArray withRestores(const QByteArray &text, const LineRestores &restores,
+                        const QSet<QByteArray> &addedSections = {});
+
+// The sections the text holds, by lower-case name.
+QSet<QByteArray> customKeysSections(const QByteArray &text);
 
 // One key line of the old file whose meaning the exit changes.
 struct KeyLineChange

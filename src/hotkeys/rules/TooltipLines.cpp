@@ -32,7 +32,9 @@ QByteArray nameOf(const char *literal)
     return name.toLower();
 }
 
-bool isTooltipName(const QByteArray &name)
+} // namespace
+
+bool isTooltipKey(const QByteArray &name)
 {
     for (const TooltipKey key : {TooltipKey::Tip, TooltipKey::Untip, TooltipKey::Researchtip,
                                  TooltipKey::Revivetip, TooltipKey::Awakentip}) {
@@ -42,6 +44,8 @@ bool isTooltipName(const QByteArray &name)
     return false;
 }
 
+namespace {
+
 // English when most of the file's tooltip lines that name a letter are.
 Language languageOf(const QList<CustomKeysLine> &lines)
 {
@@ -49,7 +53,7 @@ Language languageOf(const QList<CustomKeysLine> &lines)
     int other = 0;
     for (const CustomKeysLine &line : lines) {
         const LineMeaning meaning = meaningOf(line.text);
-        if (meaning.kind != LineMeaning::Kind::Key || !isTooltipName(meaning.name))
+        if (meaning.kind != LineMeaning::Kind::Key || !isTooltipKey(meaning.name))
             continue;
         if (namesALetter(meaning.value))
             ++(isAsciiText(meaning.value) ? english : other);
@@ -108,9 +112,10 @@ struct SectionTip
 class Step
 {
 public:
-    Step(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own)
+    Step(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own,
+         const QSet<QByteArray> &kept)
         : m_before(customKeysValues(old)), m_after(customKeysValues(withKeys)),
-          m_places(ownPlaces(own))
+          m_places(ownPlaces(own)), m_kept(kept)
     {
     }
 
@@ -156,6 +161,7 @@ public:
 private:
     void openSection(const QByteArray &text, const QByteArray &name)
     {
+        m_section = name;
         const QByteArray trimmed = text.trimmed();
         const qsizetype close = trimmed.indexOf(']');
         m_sectionName = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
@@ -213,7 +219,9 @@ private:
         const bool chinese = isGameWords(value, tip.row->chinese);
         if (chinese || isGameWords(value, tip.row->english)) {
             changed = valueNaming(chinese ? tip.row->chinese : tip.row->english, tip.now);
-            if (changed != value && tip.now == gameLetters)
+            const bool putBack =
+                m_kept.contains(m_section + '\n' + nameOf(tooltipLiteral(tip.row->key)));
+            if (changed != value && tip.now == gameLetters && !putBack)
                 return std::nullopt;
         } else {
             players = true;
@@ -240,19 +248,22 @@ private:
     const CustomKeysValues m_before;
     const CustomKeysValues m_after;
     const QHash<QByteArray, int> m_places;
+    const QSet<QByteArray> m_kept;
     QByteArray m_lineEnd;
     Language m_language = Language::Chinese;
     QList<CustomKeysLine> m_out;
     QList<KeyLineChange> m_changes;
-    // The open section.
+    // The open section, as the file names it and in lower case.
     QByteArray m_sectionName;
+    QByteArray m_section;
     QList<SectionTip> m_tips;
     qsizetype m_insertAt = 0;
 };
 
 } // namespace
 
-TooltipLines withTooltips(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own)
+TooltipLines withTooltips(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own,
+                          const QSet<QByteArray> &kept)
 {
-    return Step(old, withKeys, own).run(withKeys);
+    return Step(old, withKeys, own, kept).run(withKeys);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 
 // The exit's tooltip step: in the game, each button's tooltip names its key
 // ("暴风雪(|cffffcc00B|r)"), from the game's own data, so a button moved to
@@ -42,5 +43,12 @@ struct TooltipLines
 
 // `withKeys`: the file's new text with the program's key lines set; `old`:
 // the file as it was, for the letters its key lines held before; `own`: the
-// joined fragments.
-TooltipLines withTooltips(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own);
+// joined fragments. `kept`: the tooltip lines ("section\nkey", lower case)
+// that the exit puts back as the player had them (撤销's), which this step
+// never takes away, whatever words they are in.
+TooltipLines withTooltips(const QByteArray &old, const QByteArray &withKeys, const QByteArray &own,
+                          const QSet<QByteArray> &kept = {});
+
+// Whether a line's key ("tip", lower case, as customKeysValues() names it)
+// is one of a tooltip.
+bool isTooltipKey(const QByteArray &name);

@@ -49,7 +49,8 @@ FileResult stepFailure(Problem problem, const QString &fileName)
 }
 
 // One line of a record: rename a temporary file over its target, or remove
-// a target that did not exist before the step.
+// a target (one the step takes away, or one that did not exist before a
+// step that is put back).
 struct Entry
 {
     QString temporary; // empty: remove the target
@@ -258,7 +259,8 @@ Result putBack(const QList<NewFile> &files, const QList<OldFile> &olds,
     const auto forward = [&]() {
         QStringList waiting;
         for (qsizetype i = renamed; i < files.size(); ++i) {
-            temporaries[static_cast<std::size_t>(i)]->taken();
+            if (TemporaryFile *temporary = temporaries[static_cast<std::size_t>(i)].get())
+                temporary->taken();
             waiting.append(files.at(i).name);
         }
         return failed(Outcome::NewAtNextStart, failure, waiting);
@@ -335,6 +337,11 @@ Result commit(const QList<NewFile> &files, const OwnFileTest &isOwnFile)
     QList<Entry> entries;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const NewFile &file = files.at(i);
+        if (file.remove) {
+            temporaries.push_back(nullptr);
+            entries.append({QString(), file.name});
+            continue;
+        }
         temporaries.push_back(std::make_unique<TemporaryFile>(file.name));
         const FileResult written = writeTemporary(*temporaries.back(), file.name, file.bytes,
                                                   olds.at(i).mode, file.durability);
@@ -348,16 +355,24 @@ Result commit(const QList<NewFile> &files, const OwnFileTest &isOwnFile)
 
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString &name = files.at(i).name;
-        TemporaryFile &temporary = *temporaries[static_cast<std::size_t>(i)];
+        TemporaryFile *temporary = temporaries[static_cast<std::size_t>(i)].get();
         clearSystemError();
         FileResult renamed = FileResult::success(name);
-        if (!stepAllowed(QStringLiteral("rename ") + name))
+        if (!temporary) {
+            const bool there = NativeFile::isLink(name) || QFileInfo::exists(name);
+            if (!stepAllowed(QStringLiteral("remove ") + name))
+                renamed = stepFailure(Problem::CannotDelete, name);
+            else if (there && !QFile::remove(name))
+                renamed = systemFailure(Problem::CannotDelete, name);
+        } else if (!stepAllowed(QStringLiteral("rename ") + name)) {
             renamed = stepFailure(Problem::CannotWrite, name);
-        else if (!NativeFile::renameOver(temporary.path(), name))
+        } else if (!NativeFile::renameOver(temporary->path(), name)) {
             renamed = renameFailure(name);
+        }
         if (!renamed.ok())
             return putBack(files, olds, temporaries, i, renamed);
-        temporary.taken();
+        if (temporary)
+            temporary->taken();
     }
     syncFolder();
     removeRecord();

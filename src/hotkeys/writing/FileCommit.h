@@ -27,12 +27,16 @@ namespace FileCommit {
 
 inline constexpr char kRecordFile[] = "varnok-commit.dat";
 
-// One file a step makes new.
+// One file a step makes new, or takes away.
 struct NewFile
 {
     QString name; // one of the program's own files, in the working folder
     QByteArray bytes;
     Durability durability = Durability::Synced;
+    // The step takes the file away instead (撤销 of the step that made it):
+    // a regular file or a link of the name goes; nothing there is nothing
+    // to do; a folder, pipe or device stops the step.
+    bool remove = false;
 };
 
 // Where the files of a step stand after it.

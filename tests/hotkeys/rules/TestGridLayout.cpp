@@ -136,10 +136,15 @@ private slots:
     void gameLettersAndUndo();
     void undoGivesBackThePlayersFile_data();
     void undoGivesBackThePlayersFile();
+    void undoTakesAwayTheSavedChoicesItMade_data();
+    void undoTakesAwayTheSavedChoicesItMade();
     void undoKeepsAnEmptiedBox();
     void undoFileOfAnEarlierVersion();
     void undoFileThatIsNotTheProgramsIsNotFollowed_data();
     void undoFileThatIsNotTheProgramsIsNotFollowed();
+    void programLinesReadBackAsWritten();
+    void programLinesNotTheProgramsAreRefused_data();
+    void programLinesNotTheProgramsAreRefused();
     void filesNotTheProgramsAreNamedFirst_data();
     void filesNotTheProgramsAreNamedFirst();
 };
@@ -554,9 +559,24 @@ void TestGridLayout::undoGivesBackThePlayersFile_data()
 {
     QTest::addColumn<bool>("restart"); // between the choice and 撤销, with an exit
     QTest::addColumn<GridChoice>("choice");
-    QTest::newRow("QWERTY, 撤销 in the same run") << false << GridChoice::Qwerty;
-    QTest::newRow("QWERTY, exit, restart, 撤销") << true << GridChoice::Qwerty;
-    QTest::newRow("游戏默认, exit, restart, 撤销") << true << GridChoice::GameLetters;
+    // The player's file; empty for one of every line the program writes.
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("QWERTY, 撤销 in the same run") << false << GridChoice::Qwerty << QByteArray();
+    QTest::newRow("QWERTY, exit, restart, 撤销") << true << GridChoice::Qwerty << QByteArray();
+    QTest::newRow("游戏默认, exit, restart, 撤销")
+        << true << GridChoice::GameLetters << QByteArray();
+    // A few sections of the races, a tooltip in the game's words naming the
+    // game's letter where the file has no key line: the sections the choice
+    // adds go again, the tooltip stays.
+    const QByteArray few(
+        "// mine\r\n[Aabs]\r\nTip=\"吸收魔法(|cffffcc00B|r)\"\r\n"
+        "[CmdMove]\r\nHotkey=Q\r\nTip=移动(|cffffcc00Q|r)\r\n[custom]\r\nHotkey=Z\r\n");
+    QTest::newRow("a few sections, QWERTY, 撤销 in the same run")
+        << false << GridChoice::Qwerty << few;
+    QTest::newRow("a few sections, QWERTY, exit, restart, 撤销")
+        << true << GridChoice::Qwerty << few;
+    QTest::newRow("a few sections, 游戏默认, exit, restart, 撤销")
+        << true << GridChoice::GameLetters << few;
 }
 
 // A player's file of every line the program writes, some of them the
@@ -568,6 +588,7 @@ void TestGridLayout::undoGivesBackThePlayersFile()
 {
     QFETCH(bool, restart);
     QFETCH(GridChoice, choice);
+    QFETCH(QByteArray, file);
     WorkingFolder folder;
     // Every line the program writes, as the game's letters give them.
     loadAllCategories();
@@ -593,6 +614,8 @@ void TestGridLayout::undoGivesBackThePlayersFile()
     replace("[nfsp]\r\nHotkey=P\r\n", "[nfsp]\r\nButtonpos=0,0\r\nHotkey=P\r\n");
     // The tooltips name the player's own keys, as an exit writes them.
     players = withTooltips({}, players, players).text;
+    if (!file.isEmpty())
+        players = file;
     WorkingFolder::write(kCustomKeysFile, players);
 
     loadAllCategories();
@@ -620,6 +643,69 @@ void TestGridLayout::undoGivesBackThePlayersFile()
     Module1::keysChanged = Module1::True;
     QVERIFY(finishRun().assembled);
     QCOMPARE(WorkingFolder::read(kCustomKeysFile), players);
+}
+
+void TestGridLayout::undoTakesAwayTheSavedChoicesItMade_data()
+{
+    QTest::addColumn<bool>("restart");              // between the choice and 撤销, with an exit
+    QTest::addColumn<QByteArray>("confirmedAfter"); // a category the player confirms after 撤销
+    QTest::newRow("撤销 in the same run") << false << QByteArray();
+    QTest::newRow("exit, restart, 撤销") << true << QByteArray();
+    QTest::newRow("exit, restart, 撤销, 人族命令 confirmed")
+        << true << QByteArray("human_commands");
+}
+
+// A player of the Orc's commands alone: the grid saves every race's letters,
+// and 撤销 gives back the file of the Orc's sections. The saved-choices files
+// the grid made go once the exit has written it, so that a later exit
+// writes only what the player confirmed; one the player confirms after
+// 撤销 is theirs, and stays.
+void TestGridLayout::undoTakesAwayTheSavedChoicesItMade()
+{
+    QFETCH(bool, restart);
+    QFETCH(QByteArray, confirmedAfter);
+    WorkingFolder folder;
+    loadAllCategories();
+    QVERIFY(saveCategories(
+                {{&Categories::commands(), {"Q", "P", "S", "H", "A", "O", "Y", "B", "R", "U"}}})
+                .ok());
+    QVERIFY(finishRun().assembled);
+    const QByteArray orcs = WorkingFolder::read(kCustomKeysFile);
+    const QStringList savedBefore = QDir().entryList({QStringLiteral("*change.dat")});
+    QCOMPARE(savedBefore, QStringList{QStringLiteral("mlchange.dat")});
+
+    loadAllCategories();
+    QVERIFY(applied(GridChoice::Qwerty).saved.ok());
+    if (restart) {
+        QVERIFY(finishRun().assembled);
+        loadAllCategories();
+    }
+    QVERIFY(applied(GridChoice::Undo).saved.ok());
+    // Until the exit, every page shows the letters before the grid.
+    const HotkeyCategory &human = *Categories::byId("human_heroes");
+    QCOMPARE(storedLetters(human), PlainLetters(human).all());
+    if (!confirmedAfter.isEmpty()) {
+        const HotkeyCategory &category = *Categories::byId(confirmedAfter.constData());
+        QVERIFY(saveCategories({{&category, PlainLetters(category).all()}}).ok());
+    }
+    QVERIFY(finishRun().assembled);
+    QStringList saved{QStringLiteral("mlchange.dat")};
+    if (!confirmedAfter.isEmpty())
+        saved.append(
+            QString::fromLatin1(Categories::byId(confirmedAfter.constData())->savedChoicesFile));
+    saved.sort();
+    QCOMPARE(QDir().entryList({QStringLiteral("*change.dat")}), saved);
+    if (confirmedAfter.isEmpty())
+        QCOMPARE(WorkingFolder::read(kCustomKeysFile), orcs);
+    else
+        QVERIFY(WorkingFolder::read(kCustomKeysFile).startsWith(orcs));
+
+    // A later exit writes the same.
+    const QByteArray written = WorkingFolder::read(kCustomKeysFile);
+    loadAllCategories();
+    Module1::keysChanged = Module1::True;
+    QVERIFY(finishRun().assembled);
+    QCOMPARE(WorkingFolder::read(kCustomKeysFile), written);
 }
 
 void TestGridLayout::undoKeepsAnEmptiedBox()
@@ -680,6 +766,61 @@ void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed_data()
         << now + commands + "line\tcmdmove\thotkey\t=M M\r\n" + end;
     QTest::newRow("places in a file of before them")
         << header + commands + "place\t[ngsp]\tHotkey=\t1,0\t-\r\n" + end;
+    QTest::newRow("a section in capitals") << now + commands + "section\tAOwk\r\n" + end;
+    QTest::newRow("a section listed twice")
+        << now + commands + "section\taowk\r\nsection\taowk\r\n" + end;
+    QTest::newRow("a new file of no category") << now + commands + "new\tnosuch\r\n" + end;
+    QTest::newRow("a new file listed twice")
+        << now + commands + "new\thuman_units\r\nnew\thuman_units\r\n" + end;
+}
+
+// The program's lines, every kind of item, read back as they were written.
+void TestGridLayout::programLinesReadBackAsWritten()
+{
+    WorkingFolder folder;
+    ProgramLines lines;
+    lines.places.append({{"[ngsp]", "Hotkey=", {2, 0}}, QByteArray("0,0")});
+    lines.restores.insert("cmdmove\nhotkey", {"Q", "M"});
+    lines.restores.insert("aabs\ntip", {QByteArray(), "\"吸收魔法(|cffffcc00B|r)\""});
+    lines.restores.insert("aowk\nhotkey", {"Z", QByteArray()});
+    lines.addedSections = {"hpal", "ahbz"};
+    lines.unsaved = {Categories::byId("human_units"), &Categories::heroes()};
+    WorkingFolder::write(kProgramLinesFile, programLinesText(lines));
+    const ProgramLinesRead read = readProgramLines();
+    QVERIFY(read.result.ok());
+    QCOMPARE(programLinesText(read.lines), programLinesText(lines));
+    QCOMPARE(read.lines.restores.value("aabs\ntip").expect.isNull(), true);
+    QCOMPARE(read.lines.restores.value("aowk\nhotkey").value.isNull(), true);
+    QCOMPARE(read.lines.unsaved, lines.unsaved);
+}
+
+void TestGridLayout::programLinesNotTheProgramsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray header("varnok-lines 1\r\n");
+    const QByteArray end("end\r\n");
+    QTest::newRow("a restore of nothing to nothing")
+        << header + "restore\tcmdmove\thotkey\t-\t-\r\n" + end;
+    QTest::newRow("a section in capitals") << header + "section\tCmdMove\r\n" + end;
+    QTest::newRow("a section listed twice")
+        << header + "section\tcmdmove\r\nsection\tcmdmove\r\n" + end;
+    QTest::newRow("a category that is not there") << header + "unsave\tnosuch\r\n" + end;
+    QTest::newRow("a category listed twice")
+        << header + "unsave\thuman_units\r\nunsave\thuman_units\r\n" + end;
+    QTest::newRow("an item of no kind") << header + "forget\tcmdmove\r\n" + end;
+}
+
+// The program's lines are read as strictly as they are written: anything
+// else is not the program's, and sets nothing.
+void TestGridLayout::programLinesNotTheProgramsAreRefused()
+{
+    QFETCH(QByteArray, file);
+    WorkingFolder folder;
+    WorkingFolder::write(kProgramLinesFile, file);
+    const ProgramLinesRead read = readProgramLines();
+    QCOMPARE(read.result.cause, FileResult::Cause::NotProgramsFile);
+    QVERIFY(read.lines.restores.isEmpty() && read.lines.unsaved.isEmpty() &&
+            read.lines.addedSections.isEmpty());
 }
 
 void TestGridLayout::undoFileThatIsNotTheProgramsIsNotFollowed()
@@ -745,7 +886,7 @@ void TestGridLayout::filesNotTheProgramsAreNamedFirst()
         QVERIFY(units);
         WorkingFolder::write(
             kGridUndoFile,
-            gridUndoText({{{units, QList<QByteArray>(units->boxCount, "K")}}, {}, {}}));
+            gridUndoText({{{units, QList<QByteArray>(units->boxCount, "K")}}, {}, {}, {}, {}}));
     }
     if (choice == GridChoice::GameLetters)
         WorkingFolder::write("mlchange.dat", "K\r\n");

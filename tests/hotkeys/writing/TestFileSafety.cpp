@@ -67,6 +67,8 @@ private slots:
     void refusedRecordIsDroppedAndSaid();
     void recordNeverReplacesAPipeOrFolder_data();
     void recordNeverReplacesAPipeOrFolder();
+    void stepThatTakesAFileAway_data();
+    void stepThatTakesAFileAway();
     void vanishedTemporaryIsSaid();
     void leftoverBesideALinkedCustomKeys();
     void linkedCustomKeysThatLeadsNowhere();
@@ -506,6 +508,70 @@ void TestFileSafety::recordNeverReplacesAPipeOrFolder()
     QCOMPARE(finished.first().cause, cause);
     QCOMPARE(finished.first().fileName, QStringLiteral("mlchange.dat"));
     QCOMPARE(WorkingFolder::read(kTemporary), QByteArray("Z\r\n"));
+}
+
+void TestFileSafety::stepThatTakesAFileAway_data()
+{
+    QTest::addColumn<QString>("failing"); // the step that fails, or none
+    QTest::addColumn<bool>("killed");     // the process ends there instead
+    QTest::addColumn<bool>("taken");      // every file ends new
+    QTest::newRow("all goes well") << QString() << false << true;
+    QTest::newRow("the removal fails") << "remove rzjzchange.dat" << false << false;
+    QTest::newRow("the rename after the removal fails")
+        << "rename rzdwchange.dat" << false << false;
+    QTest::newRow("killed right after the removal") << "rename rzdwchange.dat" << true << true;
+    QTest::newRow("killed before the record") << "write record" << true << false;
+}
+
+// A step that takes a file away (撤销's exit) among files it makes new: all
+// or none, whatever fails or wherever the process ends; a file put back
+// has its old bytes.
+void TestFileSafety::stepThatTakesAFileAway()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, killed);
+    QFETCH(bool, taken);
+    WorkingFolder folder;
+    WorkingFolder::write("rzmlchange.dat", "old ml\r\n");
+    WorkingFolder::write("rzjzchange.dat", "old jz\r\n");
+    WorkingFolder::write("rzdwchange.dat", "old dw\r\n");
+    const QList<FileCommit::NewFile> files{
+        {QStringLiteral("rzmlchange.dat"), "new ml\r\n"},
+        {QStringLiteral("rzjzchange.dat"), {}, Durability::Synced, true},
+        {QStringLiteral("rzdwchange.dat"), "new dw\r\n"}};
+    if (killed) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            FileCommit::setStepHook([&failing](const QString &step) {
+                if (step == failing)
+                    ::_exit(0);
+                return true;
+            });
+            FileCommit::commit(files, OwnFiles::isCommittedFile);
+            ::_exit(1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(FileCommit::finishInterrupted(OwnFiles::isCommittedFile).isEmpty());
+        removeLeftovers();
+    } else {
+        FileCommit::setStepHook([&failing](const QString &step) { return step != failing; });
+        const FileCommit::Result result = FileCommit::commit(files, OwnFiles::isCommittedFile);
+        FileCommit::setStepHook({});
+        QCOMPARE(result.taken(), taken);
+    }
+    QCOMPARE(WorkingFolder::read("rzmlchange.dat"),
+             QByteArray(taken ? "new ml\r\n" : "old ml\r\n"));
+    QCOMPARE(WorkingFolder::exists("rzjzchange.dat"), !taken);
+    if (!taken)
+        QCOMPARE(WorkingFolder::read("rzjzchange.dat"), QByteArray("old jz\r\n"));
+    QCOMPARE(WorkingFolder::read("rzdwchange.dat"),
+             QByteArray(taken ? "new dw\r\n" : "old dw\r\n"));
+    QVERIFY(!WorkingFolder::exists(FileCommit::kRecordFile));
+    for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.contains(".varnok-tmp-"), qPrintable(name));
 }
 
 // Something else removes a temporary file before it takes its name: the OK
