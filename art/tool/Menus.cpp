@@ -306,10 +306,11 @@ QImage Menus::helpBackground()
          {QStringLiteral("主菜单选种族或中立(酒馆、营地、物品), 再选类别"),
           QStringLiteral("每格键入一个英文字母, 光标自动跳格"),
           QStringLiteral("确定保存, 恢复默认还原; 网格一键按位置排键, 可撤销"),
+          QStringLiteral("网格按你的按钮位置, 挪开重叠的按钮, 升级键按学技能卡"),
           QStringLiteral("红框: 与同卡按钮同键; 鼠标停留可看游戏提示和详情")}},
     };
     // Each box as tall as its lines, the second below the first.
-    constexpr qreal lineStep = 17;
+    constexpr qreal lineStep = 16;
     qreal top = 202;
     for (int b = 0; b < 2; ++b) {
         const QRectF frame(22, top, 356, 34 + boxes[b].lines.size() * lineStep);
