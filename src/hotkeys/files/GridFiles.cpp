@@ -56,19 +56,6 @@ bool parseLetters(const QByteArray &line, bool beforeLearnBoxes, ConfirmedLetter
     return true;
 }
 
-// A line's name of the undo file, "section" and "key" as the file's lookup
-// names them: lower case, nothing that would not survive a line of its own.
-bool isLineName(const QByteArray &name)
-{
-    if (name.isEmpty())
-        return false;
-    for (const char c : name) {
-        if (c <= ' ' || c == '=' || c == '[' || c == ']' || (c >= 'A' && c <= 'Z'))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 QByteArray gridUndoText(const GridUndoFile &undo)
@@ -90,12 +77,8 @@ QByteArray gridUndoText(const GridUndoFile &undo)
         text += "line\t" + parts.value(0) + '\t' + parts.value(1) + '\t' +
                 encodedValue(undo.lines.value(name)) + kLineEnd;
     }
-    QList<QByteArray> sections(undo.addedSections.cbegin(), undo.addedSections.cend());
-    std::sort(sections.begin(), sections.end());
-    for (const QByteArray &section : std::as_const(sections))
-        text += "section\t" + section + kLineEnd;
-    for (const HotkeyCategory *category : undo.newCategories)
-        text += "new\t" + QByteArray(category->id) + kLineEnd;
+    text += namedItems("section", undo.addedSections);
+    text += namedItems("new", undo.newCategories);
     return text + kUndoEnd + kLineEnd;
 }
 
@@ -146,25 +129,20 @@ GridUndoRead readGridUndo()
         if (!lettersOnly && fields.first() == "line") {
             QByteArray value;
             const QByteArray name = fields.value(1) + '\n' + fields.value(2);
-            if (fields.size() != 4 || !isLineName(fields.at(1)) || !isLineName(fields.at(2)) ||
+            if (fields.size() != 4 || !isLowerName(fields.at(1)) || !isLowerName(fields.at(2)) ||
                 read.undo.lines.contains(name) || !parseEncodedValue(fields.at(3), &value))
                 return notOurs();
             read.undo.lines.insert(name, value);
             continue;
         }
         if (!lettersOnly && fields.first() == "section") {
-            if (fields.size() != 2 || !isLineName(fields.at(1)) ||
-                read.undo.addedSections.contains(fields.at(1)))
+            if (!parseNamedItem(fields, &read.undo.addedSections))
                 return notOurs();
-            read.undo.addedSections.insert(fields.at(1));
             continue;
         }
         if (!lettersOnly && fields.first() == "new") {
-            const HotkeyCategory *category =
-                fields.size() == 2 ? Categories::byId(fields.at(1).constData()) : nullptr;
-            if (!category || read.undo.newCategories.contains(category))
+            if (!parseNamedItem(fields, &read.undo.newCategories))
                 return notOurs();
-            read.undo.newCategories.append(category);
             continue;
         }
         ConfirmedLetters c;
@@ -291,33 +269,29 @@ LineRestores restoresFor(const QHash<QByteArray, QByteArray> &wanted, const QByt
         const bool tooltip = isTooltipKey(it.key().mid(it.key().indexOf('\n') + 1));
         (tooltip ? tooltipLines : keyLines).insert(it.key(), it.value());
     }
-    after.lines.restores = restores;
-    const CustomKeysValues withoutKeyRestores = customKeysValues(customKeysAfter(oldText, after));
-    for (auto it = keyLines.cbegin(); it != keyLines.cend(); ++it) {
-        const auto now = withoutKeyRestores.constFind(it.key());
-        if (now == withoutKeyRestores.cend()) {
-            if (!it.value().isNull())
-                restores.insert(it.key(), {QByteArray(), it.value()});
-        } else if (*now != it.value() || it.value().isNull()) {
-            restores.insert(it.key(), {*now, it.value()});
+    // Each line as the exit of `after` leaves it: one that is not there
+    // comes back; one that is, is put back where it differs, or always.
+    const auto putBack = [&](const QHash<QByteArray, QByteArray> &lines, bool always) {
+        const CustomKeysValues leaves = customKeysValues(customKeysAfter(oldText, after));
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            const auto now = leaves.constFind(it.key());
+            if (now == leaves.cend()) {
+                if (!it.value().isNull())
+                    restores.insert(it.key(), {QByteArray(), it.value()});
+            } else if (always || *now != it.value() || it.value().isNull()) {
+                restores.insert(it.key(), {*now, it.value()});
+            }
         }
-    }
+    };
+    after.lines.restores = restores;
+    putBack(keyLines, false);
     // The tooltip lines kept, each as it stands.
     after.lines.restores = restores;
     for (auto it = tooltipLines.cbegin(); it != tooltipLines.cend(); ++it) {
         if (!it.value().isNull())
             after.lines.restores.insert(it.key(), {it.value(), it.value()});
     }
-    const CustomKeysValues withKeyRestores = customKeysValues(customKeysAfter(oldText, after));
-    for (auto it = tooltipLines.cbegin(); it != tooltipLines.cend(); ++it) {
-        const auto now = withKeyRestores.constFind(it.key());
-        if (now == withKeyRestores.cend()) {
-            if (!it.value().isNull())
-                restores.insert(it.key(), {QByteArray(), it.value()});
-        } else {
-            restores.insert(it.key(), {*now, it.value()});
-        }
-    }
+    putBack(tooltipLines, true);
     return restores;
 }
 

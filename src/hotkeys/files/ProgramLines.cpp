@@ -54,11 +54,7 @@ bool parseMovedPlace(const QList<QByteArray> &fields, qsizetype first, MovedPlac
            parseEncodedValue(fields.at(first + 3), &moved->before);
 }
 
-namespace {
-
-// A section or key name of a restore: lower case, as the file's lookup
-// names it, with nothing that would not survive a line of its own.
-bool isName(const QByteArray &name)
+bool isLowerName(const QByteArray &name)
 {
     if (name.isEmpty())
         return false;
@@ -69,7 +65,41 @@ bool isName(const QByteArray &name)
     return true;
 }
 
-} // namespace
+QByteArray namedItems(const char *kind, const QSet<QByteArray> &names)
+{
+    QList<QByteArray> sorted(names.cbegin(), names.cend());
+    std::sort(sorted.begin(), sorted.end());
+    QByteArray text;
+    for (const QByteArray &name : std::as_const(sorted))
+        text += kind + ('\t' + name) + kLineEnd;
+    return text;
+}
+
+QByteArray namedItems(const char *kind, const QList<const HotkeyCategory *> &categories)
+{
+    QByteArray text;
+    for (const HotkeyCategory *category : categories)
+        text += kind + ('\t' + QByteArray(category->id)) + kLineEnd;
+    return text;
+}
+
+bool parseNamedItem(const QList<QByteArray> &fields, QSet<QByteArray> *names)
+{
+    if (fields.size() != 2 || !isLowerName(fields.at(1)) || names->contains(fields.at(1)))
+        return false;
+    names->insert(fields.at(1));
+    return true;
+}
+
+bool parseNamedItem(const QList<QByteArray> &fields, QList<const HotkeyCategory *> *categories)
+{
+    const HotkeyCategory *category =
+        fields.size() == 2 ? Categories::byId(fields.at(1).constData()) : nullptr;
+    if (!category || categories->contains(category))
+        return false;
+    categories->append(category);
+    return true;
+}
 
 QList<SetPlace> ProgramLines::setPlaces() const
 {
@@ -111,12 +141,8 @@ QByteArray programLinesText(const ProgramLines &lines)
         text += "restore\t" + parts.value(0) + '\t' + parts.value(1) + '\t' +
                 encodedValue(restore.expect) + '\t' + encodedValue(restore.value) + kLineEnd;
     }
-    QList<QByteArray> sections(lines.addedSections.cbegin(), lines.addedSections.cend());
-    std::sort(sections.begin(), sections.end());
-    for (const QByteArray &section : std::as_const(sections))
-        text += "section\t" + section + kLineEnd;
-    for (const HotkeyCategory *category : lines.unsaved)
-        text += "unsave\t" + QByteArray(category->id) + kLineEnd;
+    text += namedItems("section", lines.addedSections);
+    text += namedItems("unsave", lines.unsaved);
     return text + kEnd + kLineEnd;
 }
 
@@ -163,22 +189,19 @@ ProgramLinesRead readProgramLines()
         } else if (fields.size() == 5 && fields.at(0) == "restore") {
             const QByteArray name = fields.at(1) + '\n' + fields.at(2);
             LineRestore restore;
-            if (!isName(fields.at(1)) || !isName(fields.at(2)) ||
+            if (!isLowerName(fields.at(1)) || !isLowerName(fields.at(2)) ||
                 read.lines.restores.contains(name) ||
                 !parseEncodedValue(fields.at(3), &restore.expect) ||
                 !parseEncodedValue(fields.at(4), &restore.value) ||
                 (restore.expect.isNull() && restore.value.isNull()))
                 return notOurs();
             read.lines.restores.insert(name, restore);
-        } else if (fields.size() == 2 && fields.at(0) == "section") {
-            if (!isName(fields.at(1)) || read.lines.addedSections.contains(fields.at(1)))
+        } else if (fields.at(0) == "section") {
+            if (!parseNamedItem(fields, &read.lines.addedSections))
                 return notOurs();
-            read.lines.addedSections.insert(fields.at(1));
-        } else if (fields.size() == 2 && fields.at(0) == "unsave") {
-            const HotkeyCategory *category = Categories::byId(fields.at(1).constData());
-            if (!category || read.lines.unsaved.contains(category))
+        } else if (fields.at(0) == "unsave") {
+            if (!parseNamedItem(fields, &read.lines.unsaved))
                 return notOurs();
-            read.lines.unsaved.append(category);
         } else {
             return notOurs();
         }

@@ -67,6 +67,18 @@ QByteArray movedPlaceFields(const MovedPlace &moved);
 // `fields` holds the four fields from `first` on.
 bool parseMovedPlace(const QList<QByteArray> &fields, qsizetype first, MovedPlace *moved);
 
+// A section or key name of the program's files: lower case, as the file's
+// lookup names it, with nothing that would not survive a line of its own.
+bool isLowerName(const QByteArray &name);
+// Items of one name each, "section\taowk" or "unsave\thuman_units", CR LF
+// after each: the names sorted, the categories in their order.
+QByteArray namedItems(const char *kind, const QSet<QByteArray> &names);
+QByteArray namedItems(const char *kind, const QList<const HotkeyCategory *> &categories);
+// One such item's fields, added to the names; false for anything else, or a
+// name already there.
+bool parseNamedItem(const QList<QByteArray> &fields, QSet<QByteArray> *names);
+bool parseNamedItem(const QList<QByteArray> &fields, QList<const HotkeyCategory *> *categories);
+
 struct ProgramLinesRead
 {
     // Fails for a file that cannot be read or is not one the program wrote.
