@@ -155,8 +155,9 @@ QList<FileResult> CategoryEditor::onLoad()
 
 QList<FileResult> CategoryEditor::onLoadWrites()
 {
-    // The fragment is rewritten from the letters the load read.
-    return {writeFragment(m_category, letters())};
+    // The fragment is rewritten from the letters the load read, unless a
+    // step under way has it.
+    return {rewriteFragment(m_category, letters())};
 }
 
 void CategoryEditor::onActivated()

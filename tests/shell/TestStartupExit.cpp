@@ -2,10 +2,12 @@
 // what the user is told when a file cannot be written, and that the process
 // ends only through the main menu's way out.
 
+#include "CategoryFiles.h"
 #include "CategoryLetters.h"
 #include "CustomKeysLocation.h"
 #include "FileCommit.h"
 #include "Fragments.h"
+#include "HotkeyCategory.h"
 #include "NonRegularFiles.h"
 #include "ShellFixture.h"
 #include "StepLock.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -51,6 +54,7 @@ private slots:
     void exitSaysOnlyAStepOfThisRunWaits_data();
     void exitSaysOnlyAStepOfThisRunWaits();
     void refusedRecordIsToldAtStart();
+    void startWhileAnotherCopySaves();
     void newerGameIsToldWhereTheFileWent_data();
     void newerGameIsToldWhereTheFileWent();
     // Keep last: once told to quit, no later event loop of this process runs.
@@ -705,6 +709,46 @@ void TestStartupExit::refusedRecordIsToldAtStart()
     auto *commands = qobject_cast<CategoryEditor *>(run.screens().screen(ScreenNames::commands()));
     QVERIFY(commands);
     QCOMPARE(commands->letters().letter(0), QByteArray("K"));
+}
+
+// Another copy of the program is between the renames of its OK: 移动 on Q,
+// its fragment renamed, its saved choices still to go. The start waits a
+// moment, says so, and leaves every file of that step as it is, the
+// fragment its loads would write from the old letters too. Once that copy is
+// gone, the exit finishes its step.
+void TestStartupExit::startWhileAnotherCopySaves()
+{
+    ShellFixture run;
+    const HotkeyCategory &commands = Categories::commands();
+    PlainLetters confirmed(commands);
+    confirmed.setLetter(0, "Q");
+    const QByteArray temporary("mlchange.dat.varnok-tmp-AbCdEf");
+    WorkingFolder::write(QStringLiteral("ml.dat"), fragmentText(commands, confirmed));
+    WorkingFolder::write(QString::fromLatin1(temporary), savedChoicesText(commands, confirmed));
+    WorkingFolder::write(QString::fromLatin1(FileCommit::kRecordFile),
+                         "varnok-commit 1\r\nrename\tml.dat.varnok-tmp-QwErTy\tml.dat\r\n"
+                         "rename\t" +
+                             temporary + "\tmlchange.dat\r\nend\r\n");
+    QLockFile otherCopy(QString::fromLatin1(FileCommit::kLockFile));
+    QVERIFY(otherCopy.tryLock(0));
+    const QStringList names = QDir().entryList(QDir::Files);
+    const QByteArray fragment = WorkingFolder::read(QStringLiteral("ml.dat"));
+    {
+        Watchdog watchdog("a start while another copy saves");
+        QVERIFY(run.start());
+    }
+    QCOMPARE(run.messages().size(), 1);
+    const QString text = run.messages().first().text;
+    QVERIFY2(text.contains(QStringLiteral("另一个正在运行的本程序正在保存")), qPrintable(text));
+    QCOMPARE(QDir().entryList(QDir::Files), names);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("ml.dat")), fragment);
+
+    otherCopy.unlock();
+    closeMainMenu(run, false);
+    QCOMPARE(run.quits(), 1);
+    QCOMPARE(WorkingFolder::read(QStringLiteral("mlchange.dat")),
+             savedChoicesText(commands, confirmed));
+    QVERIFY(!WorkingFolder::exists(QString::fromLatin1(FileCommit::kRecordFile)));
 }
 
 void TestStartupExit::newerGameIsToldWhereTheFileWent_data()

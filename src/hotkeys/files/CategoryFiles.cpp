@@ -52,6 +52,13 @@ FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &
                        Durability::Transient);
 }
 
+FileResult rewriteFragment(const HotkeyCategory &category, const CategoryLetters &letters)
+{
+    if (FileCommit::recordInFolder())
+        return FileResult::success(QString::fromLatin1(category.fragmentFile));
+    return writeFragment(category, letters);
+}
+
 namespace {
 
 // A player who never gave a skill a learn letter of its own keeps a file an
@@ -347,7 +354,7 @@ CategoryLoad readCategory(const HotkeyCategory &category, CategoryLetters &lette
 CategoryLoad loadCategory(const HotkeyCategory &category, CategoryLetters &letters)
 {
     CategoryLoad load = readCategory(category, letters);
-    load.fragment = writeFragment(category, letters);
+    load.fragment = rewriteFragment(category, letters);
     return load;
 }
 

@@ -34,6 +34,11 @@ qint64 largestFragment(const HotkeyCategory &category);
 QByteArray savedChoicesText(const HotkeyCategory &category, const CategoryLetters &letters);
 
 FileResult writeFragment(const HotkeyCategory &category, const CategoryLetters &letters);
+// A load's rewrite of the fragment. While a step's record is in the folder
+// (FileCommit::recordInFolder) the fragment is left to that step, which makes
+// it new: written now, from letters read before the step is done, it would
+// put the old letters back. A fragment the exit then lacks is rebuilt.
+FileResult rewriteFragment(const HotkeyCategory &category, const CategoryLetters &letters);
 FileResult writeSavedChoices(const HotkeyCategory &category, const CategoryLetters &letters);
 
 struct SavedChoicesRead

@@ -26,6 +26,9 @@ QList<StartupLoad> loadAllCategories()
 
 QList<FileResult> removeStaleFragments()
 {
+    // A step under way may have made them new: they are its files.
+    if (FileCommit::recordInFolder())
+        return {};
     std::vector<const HotkeyCategory *> later;
     for (const HotkeyCategory *category : Categories::all()) {
         if (&Races::of(*category) != &Races::orc())

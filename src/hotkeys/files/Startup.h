@@ -24,6 +24,7 @@ QList<StartupLoad> loadAllCategories();
 // The other races start only when their menu is opened, and a run that was
 // killed may have left their fragments behind: those are removed at start-up,
 // so the exit never joins a fragment that no load of this run wrote (it
-// rebuilds a missing one from the stored letters). Returns the ones that
+// rebuilds a missing one from the stored letters). While a step's record is
+// in the folder they are that step's files, and stay. Returns the ones that
 // could not be removed.
 QList<FileResult> removeStaleFragments();

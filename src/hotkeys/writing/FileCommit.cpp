@@ -421,6 +421,11 @@ QList<FileResult> finishInterrupted(const OwnFileTest &isOwnFile)
     return apply(entries);
 }
 
+bool recordInFolder()
+{
+    return isRegularFile(recordName());
+}
+
 bool ownRecordWaits()
 {
     if (g_ownRecord.isEmpty() || !isRegularFile(recordName()))

@@ -86,6 +86,11 @@ Result commit(const QList<NewFile> &files, const OwnFileTest &isOwnFile);
 // it.
 QList<FileResult> finishInterrupted(const OwnFileTest &isOwnFile);
 
+// True while a step's record is in the folder: another copy of the program
+// is between the renames of its step, or a step could not be finished yet.
+// The files it names are that step's until it is done.
+bool recordInFolder();
+
 // True while the record waiting in the folder is one this process wrote: a
 // step of this run that could not be finished.
 bool ownRecordWaits();

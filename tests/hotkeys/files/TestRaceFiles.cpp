@@ -430,6 +430,9 @@ void TestRaceFiles::twoCopiesSaveOneAtATime()
             if (second == QLatin1String("start")) {
                 refused = FileCommit::finishInterrupted(OwnFiles::isCommittedFile);
                 refused += removeLeftovers(); // its temporary files are not left over
+                // The loads read the files half-way through the first one's
+                // OK: the fragments it made new stay as it wrote them.
+                loadAllCategories();
             } else {
                 const CategoryConfirm confirm = confirmCategory(Categories::commands(), orc);
                 QCOMPARE(confirm.outcome, FileCommit::Outcome::Old);
