@@ -119,6 +119,12 @@ QString describeFileError(const FileResult &result)
         return {};
     if (result.problem == FileResult::Problem::Abandoned)
         return abandonedText(result);
+    // A start (or exit) that found another copy's save under way wrote
+    // nothing: it left that save to its owner.
+    if (result.cause == FileResult::Cause::OtherCopySaving && isStepFile(result.fileName))
+        return QStringLiteral("另一个正在运行的本程序正在保存文件（记录在“%1”里），"
+                              "本程序没有改动它要保存的任何文件。")
+            .arg(shownName(result));
     if (result.cause == FileResult::Cause::DanglingLink && !result.linkTarget.isEmpty())
         return QStringLiteral("%1“%2”：它是一个链接，指向的“%3”不存在。")
             .arg(problemWords(result.problem), shownName(result),

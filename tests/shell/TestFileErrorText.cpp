@@ -1,6 +1,7 @@
 // The Chinese wording of file failures: which file, what went wrong, and why
 // in a few Chinese words.
 
+#include "FileCommit.h"
 #include "FileErrorText.h"
 #include "SaveStepText.h"
 
@@ -17,6 +18,7 @@ class TestFileErrorText : public QObject
 private slots:
     void describe_data();
     void describe();
+    void anotherCopySaving();
     void everyCauseInChinese_data();
     void everyCauseInChinese();
     void severalFailuresOnePerLine();
@@ -69,6 +71,23 @@ void TestFileErrorText::describe()
 
     QCOMPARE(describeFileError(FileResult::failure(problem, QStringLiteral("x.dat"), cause, code)),
              expected);
+}
+
+// Another copy's save under way: an OK that could not save says which file
+// it could not write; a start that left the save to its owner wrote nothing,
+// and says so.
+void TestFileErrorText::anotherCopySaving()
+{
+    using Cause = FileResult::Cause;
+    QCOMPARE(describeFileError(FileResult::failure(FileResult::Problem::CannotWrite,
+                                                   QStringLiteral("mlchange.dat"),
+                                                   Cause::OtherCopySaving)),
+             QStringLiteral("无法写入文件“mlchange.dat”：另一个正在运行的本程序正在保存文件。"));
+    QCOMPARE(describeFileError(FileResult::failure(FileResult::Problem::CannotWrite,
+                                                   QString::fromLatin1(FileCommit::kRecordFile),
+                                                   Cause::OtherCopySaving)),
+             QStringLiteral("另一个正在运行的本程序正在保存文件（记录在“varnok-commit.dat”里），"
+                            "本程序没有改动它要保存的任何文件。"));
 }
 
 void TestFileErrorText::everyCauseInChinese_data()
