@@ -143,13 +143,8 @@ OwnKeys ownKeysFor(const QByteArray &joined, const QList<const HotkeyCategory *>
     for (const HotkeyCategory *category : lines.unsaved) {
         if (!RunStart::confirmed(*category))
             continue;
-        for (const Race &race : Races::all()) {
-            const auto order = race.assemblyOrder();
-            if (std::find(order.cbegin(), order.cend(), category) == order.cend())
-                continue;
-            for (const HotkeyCategory *raceCategory : order)
-                confirmedAgain += printedSections(*raceCategory);
-        }
+        for (const HotkeyCategory *raceCategory : Races::of(*category).assemblyOrder())
+            confirmedAgain += printedSections(*raceCategory);
     }
     keys.addedSections -= confirmedAgain;
     keys.restores.removeIf([&confirmedAgain](const LineRestores::iterator &it) {

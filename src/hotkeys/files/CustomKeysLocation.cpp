@@ -1,5 +1,7 @@
 #include "CustomKeysLocation.h"
 
+#include "RegularFile.h"
+
 #include "CustomKeys.h"
 #include "SystemError.h"
 
@@ -17,13 +19,6 @@
 #endif
 
 namespace {
-
-// Something of that name is there, whatever it is.
-bool present(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 bool makeOneFolder(const QString &path)
 {
@@ -62,7 +57,7 @@ bool isBuildInfoInstall(const QString &workingFolder)
 {
     QDir folder(QDir(workingFolder).absolutePath());
     for (int level = 0; level < 3; ++level) {
-        if (present(folder.filePath(QLatin1String(kBuildInfoFile))))
+        if (namePresent(folder.filePath(QLatin1String(kBuildInfoFile))))
             return true;
         if (!folder.cdUp())
             break;
@@ -127,14 +122,14 @@ FileResult makeCustomKeysFolder()
     // The missing folders, outermost first, below the nearest one that is there.
     QStringList missing;
     QString folder = location.folder;
-    while (!present(folder)) {
+    while (!namePresent(folder)) {
         missing.prepend(folder);
         const QString parent = QFileInfo(folder).path();
         if (parent == folder)
             break;
         folder = parent;
     }
-    if (present(folder) && !QFileInfo(folder).isDir()) {
+    if (namePresent(folder) && !QFileInfo(folder).isDir()) {
         // A file where a folder must be: nothing can be made inside it.
         return FileResult::failure(FileResult::Problem::CannotMakeFolder, folder,
                                    FileResult::Cause::AlreadyExists);

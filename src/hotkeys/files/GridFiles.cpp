@@ -12,7 +12,6 @@
 #include "RunStart.h"
 #include "TooltipLines.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -166,13 +165,6 @@ bool replaceable(const QString &fileName)
 {
     QString target;
     return replacementTarget(fileName, Links::Replace, &target).ok();
-}
-
-// Whether a file (or a link) of the name is there.
-bool hasFile(const QString &fileName)
-{
-    const QFileInfo info(fileName);
-    return info.exists() || info.isSymLink();
 }
 
 using Letters = std::function<QList<QByteArray>(const HotkeyCategory &)>;
@@ -411,7 +403,7 @@ GridStep planGridStep(GridChoice choice)
     // The saved-choices files this step makes: none there, or one the next
     // exit was to take away.
     for (const HotkeyCategory *category : std::as_const(saving)) {
-        if (!hasFile(QString::fromLatin1(category->savedChoicesFile)) ||
+        if (!namePresent(QString::fromLatin1(category->savedChoicesFile)) ||
             linesNow.lines.unsaved.contains(category))
             step.undoAfter.newCategories.append(category);
     }

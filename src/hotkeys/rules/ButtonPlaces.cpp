@@ -301,7 +301,9 @@ QList<SetPlace> unstack(ButtonPlaces &places)
     // A button moved onto a place taken on some card stacks there, maybe on
     // a card the pass has left behind: another pass moves it on.
     constexpr int kPasses = 4;
-    for (int pass = 0; pass < kPasses && unstackPass(places, moved); ++pass) {
+    for (int pass = 0; pass < kPasses; ++pass) {
+        if (!unstackPass(places, moved))
+            break;
     }
     return moved.setPlaces();
 }

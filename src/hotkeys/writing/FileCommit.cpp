@@ -359,10 +359,9 @@ Result commit(const QList<NewFile> &files, const OwnFileTest &isOwnFile)
         clearSystemError();
         FileResult renamed = FileResult::success(name);
         if (!temporary) {
-            const bool there = NativeFile::isLink(name) || QFileInfo::exists(name);
             if (!stepAllowed(QStringLiteral("remove ") + name))
                 renamed = stepFailure(Problem::CannotDelete, name);
-            else if (there && !QFile::remove(name))
+            else if (namePresent(name) && !QFile::remove(name))
                 renamed = systemFailure(Problem::CannotDelete, name);
         } else if (!stepAllowed(QStringLiteral("rename ") + name)) {
             renamed = stepFailure(Problem::CannotWrite, name);

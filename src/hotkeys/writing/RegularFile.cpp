@@ -87,3 +87,9 @@ FileBytes readRegularFile(const QString &fileName, qint64 maxBytes)
     }
     return read;
 }
+
+bool namePresent(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}

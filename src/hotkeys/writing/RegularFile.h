@@ -24,6 +24,10 @@ struct FileBytes
     bool missing() const { return result.cause == FileResult::Cause::NoSuchFile; }
 };
 
+// Something of that name is there, whatever it is: a file, a folder, a pipe
+// or a link, one that points nowhere too.
+bool namePresent(const QString &path);
+
 // The whole file, when it is a regular file of at most maxBytes bytes; a
 // larger one fails with Cause::TooLarge and is never read past that bound.
 FileBytes readRegularFile(const QString &fileName, qint64 maxBytes);
