@@ -1,8 +1,7 @@
 #include "CustomKeysLocation.h"
 
-#include "RegularFile.h"
-
 #include "CustomKeys.h"
+#include "RegularFile.h"
 #include "SystemError.h"
 
 #include <QDir>
